@@ -1,0 +1,185 @@
+#pragma once
+// The client wrapper over Firebird: one connection re-pointed from database to database,
+// transactions and queries with named parameters, rows read by column name.
+//
+// Connection strings: "server:path" goes through the server; a plain path opens the file
+// embedded. The user name and the password are only ever login parameters.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/model/Errors.h"
+
+namespace valtriq::hostdb {
+
+// A database error keeps Firebird's own message text.
+class DatabaseError : public valtriq::Error {
+public:
+    explicit DatabaseError(const std::string& message, long sqlCode = 0, long gdsCode = 0)
+        : Error(message), sqlCode_(sqlCode), gdsCode_(gdsCode) {}
+    const char* typeName() const noexcept override { return "EIBInterBaseError"; }
+    long sqlCode() const { return sqlCode_; }
+    long gdsCode() const { return gdsCode_; }
+
+private:
+    long sqlCode_;
+    long gdsCode_;
+};
+
+using Date = std::chrono::year_month_day;
+
+class Transaction;
+class Query;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void setDatabaseName(std::string connectionString);
+    const std::string& databaseName() const { return databaseName_; }
+    // Login parameters as the host hands them over: "user_name=..." and "password=...".
+    void clearParams();
+    void addParam(const std::string& param);
+    void open();   // throws DatabaseError
+    void close();  // ends open transactions (rolled back) and detaches; never throws
+    bool connected() const;
+
+    // While a unit of work is open, every transaction of this connection shares one
+    // Firebird transaction: their commits wait and the unit commits or rolls back the lot.
+    class UnitOfWork {
+    public:
+        explicit UnitOfWork(Connection& connection);
+        ~UnitOfWork();  // rolls back unless committed
+        UnitOfWork(const UnitOfWork&) = delete;
+        UnitOfWork& operator=(const UnitOfWork&) = delete;
+        void commit();
+
+    private:
+        Connection& connection_;
+        bool done_ = false;
+    };
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::string databaseName_;
+    std::vector<std::string> params_;
+    std::unique_ptr<Impl> impl_;
+};
+
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void start();  // starts a fresh one (rolling back one still active)
+    void commit();
+    void rollback();
+    bool active() const;
+    // Stop and start again, as before every statement.
+    void restart() { start(); }
+    Connection& connection() { return connection_; }
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    Connection& connection_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// A value read from a row. Null reads as empty text or 0.
+class Field {
+public:
+    Field() = default;
+    bool isNull() const { return null_; }
+    std::string asText() const;
+    double asDouble() const;
+    long long asInteger() const;
+    std::optional<Date> asDate() const;
+    std::optional<std::chrono::system_clock::time_point> asTimestamp() const;
+
+    // Used by the query when it reads a row.
+    enum class Kind { Null, Integer, Double, Text, Date, Time, Timestamp };
+    static Field null();
+    static Field integer(long long v, int scale = 0);
+    static Field real(double v);
+    static Field text(std::string v);
+    static Field date(Date d);
+    static Field timestamp(std::chrono::system_clock::time_point t);
+    static Field time(std::chrono::seconds sinceMidnight);
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_ = Kind::Null;
+    bool null_ = true;
+    long long int_ = 0;
+    int scale_ = 0;
+    double real_ = 0;
+    std::string text_;
+    Date date_{};
+    std::chrono::system_clock::time_point ts_{};
+};
+
+class Param {
+public:
+    void setInteger(long long v);
+    void setDouble(double v);
+    void setText(std::string v);
+    void setDate(Date d);
+    void setTimestamp(std::chrono::system_clock::time_point t);
+    void setTime(std::chrono::seconds sinceMidnight);
+    void setNull();
+    const Field& value() const { return value_; }
+
+private:
+    Field value_;
+};
+
+class Query {
+public:
+    Query(Connection& connection, Transaction& transaction);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // Named parameters ":Name": matched without regard to case, a name may repeat, nothing
+    // inside quotes or comments is taken for a parameter.
+    void setSql(std::string sql);
+    const std::string& sql() const { return sql_; }
+    Param& param(std::string_view name);  // throws std::logic_error for an unknown name
+    std::vector<std::string> paramNames() const;
+
+    void open();     // a statement that returns rows; the first row is current
+    bool eof() const;
+    void next();
+    void close();
+    void execute();  // a statement without rows
+    bool active() const;
+    // Reads a column of the current row by name, without regard to case.
+    Field field(std::string_view column) const;
+    Field operator[](std::string_view column) const { return field(column); }
+    std::vector<std::string> columnNames() const;
+
+    struct Impl;
+
+private:
+    Connection& connection_;
+    Transaction& transaction_;
+    std::string sql_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace valtriq::hostdb

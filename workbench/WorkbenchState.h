@@ -1,0 +1,40 @@
+#pragma once
+// The process-wide workbench state: one instance shared by every window of the plug-in.
+// A second CallProc overwrites it.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "workbench/Stores.h"
+
+namespace valtriq {
+
+struct WorkbenchState {
+    int LibId = 0;
+    std::string UserName;
+    std::string HomeDatabaseName;
+    std::string CurrentStore;
+    std::string SupportDatabaseName;
+    std::array<std::string, kStoreCount> StoreDatabaseName{};  // by store index
+    bool IsBikeStore = false;
+
+    bool PermissaoCalculo = false;
+    bool PermissaoCalculo50000 = false;
+    bool PermissaoCalculoPromocoes = false;
+    bool PermissaoCalculoNegativo = false;
+    std::vector<std::string> PromocoesRestritas;
+
+    bool BatchRunning = false;
+    bool BatchSaving = false;
+    bool BatchAutomatico = false;
+    std::string BatchFile;
+
+    // Connection string of a store, "" for a text that is no store.
+    const std::string& storeDatabase(const std::string& storeCode) const;
+};
+
+// The one instance of the process.
+WorkbenchState& processWorkbenchState();
+
+}  // namespace valtriq

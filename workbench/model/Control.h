@@ -1,0 +1,85 @@
+#pragma once
+// A control of a window model: a small value object named as the behaviour names it.
+// Its value is its text; the Qt layer only mirrors it.
+
+#include <string>
+#include <vector>
+
+namespace valtriq {
+
+enum class ControlKind {
+    Edit,         // free text input
+    NumberEdit,   // numeric input with fixed decimals
+    DateEdit,     // date picker, text "dd/mm/yyyy"
+    Label,        // caption only
+    CheckBox,
+    RadioButton,  // exclusive within its parent
+    ComboBox,     // drop-down list
+    Button,
+    Panel,        // container
+    GroupBox,     // container with a caption
+    ScrollBox,    // scrolling container
+    ProgressBar,
+    ListBox,
+};
+
+// Colours as the host's window system writes them: 0x00BBGGRR.
+namespace colour {
+inline constexpr int White = 0xFFFFFF;
+inline constexpr int Locked = 14540253;  // 0xDDDDDD, light grey of a locked field
+inline constexpr int Black = 0x000000;
+inline constexpr int Red = 0x0000FF;
+inline constexpr int Blue = 0xFF0000;
+inline constexpr int Default = -1;  // the control's usual colour
+}  // namespace colour
+
+struct Control {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    std::string parent;  // name of the containing control; empty for the window itself
+    std::string text;    // text of an input, caption of anything else
+    bool enabled = true;
+    bool visible = true;
+    bool readOnly = false;
+    bool tabStop = true;
+    bool checked = false;
+    bool rightToLeft = false;
+    bool allSelected = false;  // the whole text is selected: typing replaces it
+    int colour = colour::Default;
+    int fontColour = colour::Black;
+    int decimals = 2;  // NumberEdit only
+    int maxLength = 0;  // 0: no limit
+    bool upperCase = false;
+    std::vector<std::string> items;  // ComboBox, ListBox
+    int itemIndex = -1;
+    int left = 0;
+    int top = 0;
+    int position = 0;  // ProgressBar
+    int maxPosition = 100;
+
+    bool isContainer() const {
+        return kind == ControlKind::Panel || kind == ControlKind::GroupBox ||
+               kind == ControlKind::ScrollBox;
+    }
+    bool canTakeFocus() const {
+        switch (kind) {
+            case ControlKind::Edit:
+            case ControlKind::NumberEdit:
+            case ControlKind::DateEdit:
+            case ControlKind::CheckBox:
+            case ControlKind::RadioButton:
+            case ControlKind::ComboBox:
+            case ControlKind::Button:
+            case ControlKind::ListBox:
+                return true;
+            default:
+                return false;
+        }
+    }
+    bool isInput() const {
+        return kind == ControlKind::Edit || kind == ControlKind::NumberEdit ||
+               kind == ControlKind::DateEdit;
+    }
+};
+
+}  // namespace valtriq

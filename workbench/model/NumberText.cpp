@@ -1,0 +1,178 @@
+#include "workbench/model/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace valtriq {
+
+double roundDecimals(double value, int decimals) {
+    if (!std::isfinite(value) || value == 0.0) return value == 0.0 ? 0.0 : value;
+    // The 15-significant-digit decimal form: d.dddddddddddddd e E.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string digits;
+    digits.reserve(15);
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits.push_back(*p);
+    const int exponent = std::atoi(p + 1);
+    const int keep = exponent + 1 + decimals;  // digits that stay
+    const bool negative = value < 0;
+    if (keep >= static_cast<int>(digits.size())) return std::strtod(buf, nullptr) * (negative ? -1 : 1);
+    if (keep < 0) return 0.0;
+    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
+    int scale = exponent + 1 - keep;  // the kept digits stand for kept * 10^scale
+    if (digits[static_cast<std::size_t>(keep)] >= '5') {
+        // Halves and above go away from zero.
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0; --i) {
+            if (kept[static_cast<std::size_t>(i)] == '9') {
+                kept[static_cast<std::size_t>(i)] = '0';
+            } else {
+                ++kept[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) kept.insert(kept.begin(), '1');
+    }
+    if (kept.empty()) return 0.0;
+    const std::string text = (negative ? "-" : "") + kept + "e" + std::to_string(scale);
+    const double r = std::strtod(text.c_str(), nullptr);
+    return r == 0.0 ? 0.0 : r;
+}
+
+double roundHalfEven2(double value) {
+    return std::nearbyint(value / 0.01) * 0.01;
+}
+
+std::string formatFixed(double value, int decimals) {
+    double v = roundDecimals(value, decimals);
+    if (v == 0.0) v = 0.0;  // no "-0,00"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string s(buf);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+std::string formatMask(double value, std::string_view mask) {
+    const auto point = mask.find('.');
+    const int decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+    const bool thousands = mask.find(',') != std::string_view::npos;
+    const bool mandatoryDigit = mask.find('0') != std::string_view::npos;
+    const double v = roundDecimals(value, decimals);
+    if (v == 0.0 && !mandatoryDigit) return "";
+    std::string fixed = formatFixed(v, decimals);
+    const bool negative = !fixed.empty() && fixed[0] == '-';
+    if (negative) fixed.erase(0, 1);
+    const auto comma = fixed.find(',');
+    std::string whole = fixed.substr(0, comma);
+    const std::string frac = comma == std::string::npos ? "" : fixed.substr(comma);
+    if (thousands)
+        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
+            whole.insert(static_cast<std::size_t>(i), ".");
+    return (negative ? "-" : "") + whole + frac;
+}
+
+std::string trim(std::string_view text) {
+    const auto b = text.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    const auto e = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(b, e - b + 1));
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    std::string t;
+    for (char c : trim(text)) {
+        if (c == '.') continue;
+        t.push_back(c == ',' ? '.' : c);
+    }
+    if (t.empty()) return std::nullopt;
+    for (char c : t)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<long long> parseInteger(std::string_view text) {
+    const std::string t = trim(text);
+    if (t.empty()) return std::nullopt;
+    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i == t.size()) return std::nullopt;
+    for (std::size_t j = i; j < t.size(); ++j)
+        if (t[j] < '0' || t[j] > '9') return std::nullopt;
+    if (t.size() - i > 18) return std::nullopt;
+    return std::stoll(t);
+}
+
+long long integerOr0(std::string_view text) { return parseInteger(text).value_or(0); }
+
+std::string StripDots(std::string_view text) {
+    if (text.empty()) return "0,00";
+    std::string r;
+    for (char c : text)
+        if (c != '.') r.push_back(c);
+    return r;
+}
+
+double TextToNumber(std::string_view text) { return parseNumber(StripDots(text)).value_or(0.0); }
+
+std::string DigitsOnly(std::string_view text) {
+    std::string r;
+    for (char c : text)
+        if (c >= '0' && c <= '9') r.push_back(c);
+    return r;
+}
+
+namespace {
+std::tm localTm(std::chrono::system_clock::time_point t) {
+    const std::time_t tt = std::chrono::system_clock::to_time_t(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    return tm;
+}
+}  // namespace
+
+Date today() {
+    const std::tm tm = localTm(std::chrono::system_clock::now());
+    return Date{std::chrono::year{tm.tm_year + 1900},
+                std::chrono::month{static_cast<unsigned>(tm.tm_mon + 1)},
+                std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
+}
+
+std::string formatDate(const Date& date) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    return buf;
+}
+
+std::optional<Date> parseDate(std::string_view text) {
+    const std::string t = trim(text);
+    int d = 0, m = 0, y = 0;
+    char tail = 0;
+    if (std::sscanf(t.c_str(), "%d/%d/%d%c", &d, &m, &y, &tail) == 3 ||
+        std::sscanf(t.c_str(), "%d-%d-%d%c", &y, &m, &d, &tail) == 3) {
+        const Date r{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                     std::chrono::day{static_cast<unsigned>(d)}};
+        if (r.ok()) return r;
+    }
+    return std::nullopt;
+}
+
+std::string formatDateTime(std::chrono::system_clock::time_point t) {
+    const std::tm tm = localTm(t);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", tm.tm_mday, tm.tm_mon + 1,
+                  tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+}  // namespace valtriq

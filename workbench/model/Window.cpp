@@ -1,0 +1,315 @@
+#include "workbench/model/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "workbench/model/NumberText.h"
+
+namespace valtriq {
+
+Control& Window::add(Control control) {
+    if (control.name.empty()) throw std::logic_error("control without a name");
+    if (!control.parent.empty() && !has(control.parent))
+        throw std::logic_error("unknown parent " + control.parent + " of " + control.name);
+    auto [it, inserted] = controls_.emplace(control.name, std::move(control));
+    if (!inserted) throw std::logic_error("control added twice: " + it->first);
+    order_.push_back(it->first);
+    return it->second;
+}
+
+bool Window::has(std::string_view name) const { return controls_.find(name) != controls_.end(); }
+
+Control& Window::find(std::string_view name) {
+    auto it = controls_.find(name);
+    if (it == controls_.end())
+        throw std::logic_error("no control named " + std::string(name) + " in " + name_);
+    return it->second;
+}
+
+const Control& Window::operator[](std::string_view name) const {
+    auto it = controls_.find(name);
+    if (it == controls_.end())
+        throw std::logic_error("no control named " + std::string(name) + " in " + name_);
+    return it->second;
+}
+
+Handlers& Window::on(std::string_view name) {
+    find(name);
+    auto it = handlers_.find(name);
+    if (it == handlers_.end()) it = handlers_.emplace(std::string(name), Handlers{}).first;
+    return it->second;
+}
+
+void Window::notify(const Control& c) {
+    if (observer_) observer_->controlChanged(c);
+}
+
+void Window::run(const std::function<void()>& handler) {
+    if (handler) handler();
+}
+
+void Window::setText(std::string_view name, const std::string& text) {
+    Control& c = find(name);
+    if (c.text == text) return;
+    c.text = text;
+    c.allSelected = false;
+    notify(c);
+    auto h = handlers_.find(name);
+    if (h != handlers_.end()) run(h->second.change);
+}
+
+double Window::number(std::string_view name) const {
+    return parseNumber((*this)[name].text).value_or(0.0);
+}
+
+void Window::setNumber(std::string_view name, double value) {
+    const Control& c = (*this)[name];
+    const int decimals = c.kind == ControlKind::NumberEdit ? c.decimals : 2;
+    setText(name, formatFixed(roundDecimals(value, decimals), decimals));
+}
+
+void Window::setChecked(std::string_view name, bool checked) {
+    Control& c = find(name);
+    if (c.checked == checked) return;
+    c.checked = checked;
+    if (checked && c.kind == ControlKind::RadioButton) {
+        for (auto& [n, other] : controls_)
+            if (&other != &c && other.kind == ControlKind::RadioButton &&
+                other.parent == c.parent && other.checked) {
+                other.checked = false;
+                notify(other);
+            }
+    }
+    notify(c);
+    auto h = handlers_.find(name);
+    if (h != handlers_.end()) run(h->second.click);
+}
+
+void Window::setEnabled(std::string_view name, bool enabled) {
+    modify(name, [&](Control& c) { c.enabled = enabled; });
+}
+
+void Window::setVisible(std::string_view name, bool visible) {
+    modify(name, [&](Control& c) { c.visible = visible; });
+}
+
+void Window::setItemIndex(std::string_view name, int index) {
+    modify(name, [&](Control& c) {
+        if (index < 0 || index >= static_cast<int>(c.items.size())) {
+            c.itemIndex = -1;
+            c.text.clear();
+        } else {
+            c.itemIndex = index;
+            c.text = c.items[static_cast<std::size_t>(index)];
+        }
+    });
+}
+
+void Window::selectAll(std::string_view name) {
+    modify(name, [](Control& c) { c.allSelected = true; });
+}
+
+bool Window::isShowing(std::string_view name) const {
+    for (const Control* c = &(*this)[name];;) {
+        if (!c->visible) return false;
+        if (c->parent.empty()) return true;
+        c = &(*this)[c->parent];
+    }
+}
+
+bool Window::isEnabledChain(std::string_view name) const {
+    for (const Control* c = &(*this)[name];;) {
+        if (!c->enabled) return false;
+        if (c->parent.empty()) return true;
+        c = &(*this)[c->parent];
+    }
+}
+
+bool Window::canFocus(std::string_view name) const {
+    const Control& c = (*this)[name];
+    return c.canTakeFocus() && isShowing(name) && isEnabledChain(name);
+}
+
+void Window::setFocus(std::string_view name) {
+    if (!canFocus(name) || focused_ == name) return;
+    const std::string previous = focused_;
+    if (!previous.empty()) {
+        Control& old = find(previous);
+        if (old.kind == ControlKind::NumberEdit) normaliseNumber(old);
+        auto h = handlers_.find(previous);
+        if (h != handlers_.end()) run(h->second.exit);
+        // A leave handler that moved the focus elsewhere has the last word.
+        if (focused_ != previous) return;
+    }
+    focused_ = std::string(name);
+    if (observer_) observer_->focusChanged(focused_);
+    auto h = handlers_.find(name);
+    if (h != handlers_.end()) run(h->second.enter);
+}
+
+void Window::focusNext(bool forward) {
+    if (order_.empty()) return;
+    const auto n = static_cast<long>(order_.size());
+    long start = 0;
+    if (!focused_.empty()) {
+        auto it = std::find(order_.begin(), order_.end(), focused_);
+        start = it - order_.begin();
+    } else if (!forward) {
+        start = 0;
+    } else {
+        start = n - 1;
+    }
+    for (long step = 1; step <= n; ++step) {
+        const long i = ((start + (forward ? step : -step)) % n + n) % n;
+        const std::string& candidate = order_[static_cast<std::size_t>(i)];
+        if ((*this)[candidate].tabStop && canFocus(candidate)) {
+            setFocus(candidate);
+            return;
+        }
+    }
+}
+
+void Window::normaliseNumber(Control& c) {
+    if (auto v = parseNumber(c.text)) {
+        const std::string t = formatFixed(roundDecimals(*v, c.decimals), c.decimals);
+        if (t != c.text) {
+            c.text = t;
+            notify(c);
+        }
+    }
+}
+
+void Window::dispatch(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        if (errorHandler_) {
+            try {
+                errorHandler_(e);
+            } catch (...) {
+                // The error handler itself must never take the window down.
+            }
+        }
+    }
+}
+
+void Window::userFocus(std::string_view name) {
+    const std::string n(name);
+    dispatch([&] { setFocus(n); });
+}
+
+void Window::userClick(std::string_view name) {
+    const std::string n(name);
+    dispatch([&] {
+        Control& c = find(n);
+        if (!canFocus(n) && c.canTakeFocus()) return;  // disabled or hidden: no click
+        if (c.kind == ControlKind::CheckBox) {
+            setFocus(n);
+            setChecked(n, !c.checked);  // runs the click handler
+            return;
+        }
+        if (c.kind == ControlKind::RadioButton) {
+            setFocus(n);
+            if (!c.checked) {
+                setChecked(n, true);
+            } else {
+                auto h = handlers_.find(n);
+                if (h != handlers_.end()) run(h->second.click);
+            }
+            return;
+        }
+        if (c.canTakeFocus() && c.kind == ControlKind::Button) setFocus(n);
+        auto h = handlers_.find(n);
+        if (h != handlers_.end()) run(h->second.click);
+    });
+}
+
+void Window::userMouseDown(std::string_view name) {
+    const std::string n(name);
+    dispatch([&] {
+        find(n);
+        auto h = handlers_.find(n);
+        if (h != handlers_.end()) run(h->second.mouseDown);
+    });
+}
+
+void Window::userMouseUp(std::string_view name) {
+    const std::string n(name);
+    dispatch([&] {
+        find(n);
+        auto h = handlers_.find(n);
+        if (h != handlers_.end()) run(h->second.mouseUp);
+    });
+}
+
+void Window::userSelectItem(std::string_view name, int index) {
+    const std::string n(name);
+    dispatch([&] {
+        if (!canFocus(n)) return;
+        setFocus(n);
+        Control& c = find(n);
+        if (index < 0 || index >= static_cast<int>(c.items.size())) return;
+        const bool changed = c.itemIndex != index;
+        c.itemIndex = index;
+        c.text = c.items[static_cast<std::size_t>(index)];
+        notify(c);
+        auto h = handlers_.find(n);
+        if (h == handlers_.end()) return;
+        run(h->second.click);
+        if (changed) run(h->second.change);
+    });
+}
+
+void Window::userText(std::string_view name, const std::string& text) {
+    const std::string n(name);
+    dispatch([&] {
+        Control& c = find(n);
+        if (c.readOnly || !isEnabledChain(n)) return;
+        setText(n, text);
+    });
+}
+
+void Window::userKey(std::string_view name, Key key) {
+    const std::string n(name);
+    dispatch([&] {
+        if (!canFocus(n)) return;
+        setFocus(n);
+        if (focused_ != n) return;
+        if (keyPreview_) keyPreview_(key);
+        if (key.discarded()) return;
+        auto h = handlers_.find(n);
+        if (h != handlers_.end() && h->second.keyPress) h->second.keyPress(key);
+        if (key.discarded()) return;
+        // The key's own effect lands on the control it was typed into.
+        defaultKey(find(n), key);
+    });
+}
+
+void Window::defaultKey(Control& c, const Key& key) {
+    if (!c.isInput() || c.readOnly || !isEnabledChain(c.name)) return;
+    std::string t = c.text;
+    if (key.code == Key::Char) {
+        if (c.maxLength > 0 && !c.allSelected &&
+            static_cast<int>(t.size()) >= c.maxLength)
+            return;
+        std::string ch = key.ch;
+        if (c.upperCase)
+            std::transform(ch.begin(), ch.end(), ch.begin(),
+                           [](unsigned char x) { return static_cast<char>(std::toupper(x)); });
+        t = c.allSelected ? ch : t + ch;
+    } else if (key.code == Key::Backspace) {
+        if (c.allSelected) {
+            t.clear();
+        } else if (!t.empty()) {
+            // Remove one UTF-8 character.
+            std::size_t cut = t.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+            t.erase(cut);
+        }
+    } else {
+        return;
+    }
+    setText(c.name, t);
+}
+
+}  // namespace valtriq

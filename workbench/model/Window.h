@@ -1,0 +1,123 @@
+#pragma once
+// The window model: named controls, focus that enters and leaves them, keys, clicks.
+// Behaviour is written against this class; the Qt layer and the headless runner drive it
+// through the user* entry points, which form the one boundary where escaping errors are
+// caught and handed to the error handler.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/model/Control.h"
+#include "workbench/model/Key.h"
+
+namespace valtriq {
+
+struct Handlers {
+    std::function<void()> enter;
+    std::function<void()> exit;
+    std::function<void()> click;
+    std::function<void()> change;
+    std::function<void()> mouseDown;
+    std::function<void()> mouseUp;
+    std::function<void(Key&)> keyPress;
+};
+
+class WindowObserver {
+public:
+    virtual ~WindowObserver() = default;
+    virtual void controlChanged(const Control& control) = 0;
+    virtual void focusChanged(const std::string& name) = 0;
+};
+
+class Window {
+public:
+    using ErrorHandler = std::function<void(const std::exception&)>;
+
+    explicit Window(std::string name = {}) : name_(std::move(name)) {}
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const std::string& name() const { return name_; }
+    std::string caption;
+
+    // --- building the window ---------------------------------------------------------------
+    // Controls are kept in the order added; that order is the tab order.
+    Control& add(Control control);
+    bool has(std::string_view name) const;
+    const std::vector<std::string>& controlNames() const { return order_; }
+    Handlers& on(std::string_view name);
+    void setKeyPreview(std::function<void(Key&)> handler) { keyPreview_ = std::move(handler); }
+    void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+    void setObserver(WindowObserver* observer) { observer_ = observer; }
+
+    // --- reading and writing controls (behaviour side) ----------------------------------
+    // Unknown names throw std::logic_error: a misspelt control is a programming error.
+    const Control& operator[](std::string_view name) const;
+    // Changes a control's properties; observers are told afterwards.
+    template <typename F>
+    void modify(std::string_view name, F&& change) {
+        Control& c = find(name);
+        change(c);
+        notify(c);
+    }
+
+    const std::string& text(std::string_view name) const { return (*this)[name].text; }
+    // Setting a different text runs the control's change handler, as typing would.
+    void setText(std::string_view name, const std::string& text);
+    // Numbers: a NumberEdit keeps its value rounded to its decimals.
+    double number(std::string_view name) const;
+    void setNumber(std::string_view name, double value);
+    bool checked(std::string_view name) const { return (*this)[name].checked; }
+    // Changing the check mark runs the click handler, as the host's check boxes do.
+    void setChecked(std::string_view name, bool checked);
+    void setEnabled(std::string_view name, bool enabled);
+    void setVisible(std::string_view name, bool visible);
+    // Selects a combo-box entry by index (-1: none) without running any handler.
+    void setItemIndex(std::string_view name, int index);
+    void selectAll(std::string_view name);
+
+    // --- focus --------------------------------------------------------------------------
+    const std::string& focused() const { return focused_; }
+    // Runs the leave handler of the focused control, then the enter handler of the new one.
+    // A control that cannot take the focus (disabled, hidden, or inside something hidden)
+    // is left alone.
+    void setFocus(std::string_view name);
+    // Moves to the next (or previous) control of the tab order that can take the focus.
+    void focusNext(bool forward = true);
+    bool canFocus(std::string_view name) const;
+    bool isShowing(std::string_view name) const;  // visible itself and all its parents
+    bool isEnabledChain(std::string_view name) const;
+
+    // --- the user's side: every event enters here ----------------------------------------
+    void userFocus(std::string_view name);
+    void userClick(std::string_view name);
+    void userKey(std::string_view name, Key key);
+    void userText(std::string_view name, const std::string& text);  // replaces the text
+    void userSelectItem(std::string_view name, int index);
+    void userMouseDown(std::string_view name);
+    void userMouseUp(std::string_view name);
+    // Runs any action inside the boundary: escaping errors go to the error handler.
+    void dispatch(const std::function<void()>& action);
+
+private:
+    Control& find(std::string_view name);
+    void notify(const Control& c);
+    void run(const std::function<void()>& handler);
+    void defaultKey(Control& c, const Key& key);
+    void normaliseNumber(Control& c);
+
+    std::string name_;
+    std::map<std::string, Control, std::less<>> controls_;
+    std::map<std::string, Handlers, std::less<>> handlers_;
+    std::vector<std::string> order_;
+    std::string focused_;
+    std::function<void(Key&)> keyPreview_;
+    ErrorHandler errorHandler_;
+    WindowObserver* observer_ = nullptr;
+};
+
+}  // namespace valtriq
