@@ -40,6 +40,29 @@ Handlers& Window::on(std::string_view name) {
     return it->second;
 }
 
+void Window::chain(std::function<void()>& slot, std::function<void()> f) {
+    if (!slot) {
+        slot = std::move(f);
+        return;
+    }
+    slot = [first = std::move(slot), second = std::move(f)] {
+        first();
+        second();
+    };
+}
+
+void Window::onKeyPress(std::string_view name, std::function<void(Key&)> f) {
+    auto& slot = on(name).keyPress;
+    if (!slot) {
+        slot = std::move(f);
+        return;
+    }
+    slot = [first = std::move(slot), second = std::move(f)](Key& k) {
+        first(k);
+        if (!k.discarded()) second(k);
+    };
+}
+
 void Window::notify(const Control& c) {
     if (observer_) observer_->controlChanged(c);
 }

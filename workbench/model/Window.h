@@ -50,6 +50,14 @@ public:
     bool has(std::string_view name) const;
     const std::vector<std::string>& controlNames() const { return order_; }
     Handlers& on(std::string_view name);
+    // Adds a handler to an event; handlers bound to the same event run in binding order.
+    void onEnter(std::string_view name, std::function<void()> f) { chain(on(name).enter, std::move(f)); }
+    void onExit(std::string_view name, std::function<void()> f) { chain(on(name).exit, std::move(f)); }
+    void onClick(std::string_view name, std::function<void()> f) { chain(on(name).click, std::move(f)); }
+    void onChange(std::string_view name, std::function<void()> f) { chain(on(name).change, std::move(f)); }
+    void onMouseDown(std::string_view name, std::function<void()> f) { chain(on(name).mouseDown, std::move(f)); }
+    void onMouseUp(std::string_view name, std::function<void()> f) { chain(on(name).mouseUp, std::move(f)); }
+    void onKeyPress(std::string_view name, std::function<void(Key&)> f);
     void setKeyPreview(std::function<void(Key&)> handler) { keyPreview_ = std::move(handler); }
     void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
     void setObserver(WindowObserver* observer) { observer_ = observer; }
@@ -104,6 +112,7 @@ public:
     void dispatch(const std::function<void()>& action);
 
 private:
+    static void chain(std::function<void()>& slot, std::function<void()> f);
     Control& find(std::string_view name);
     void notify(const Control& c);
     void run(const std::function<void()>& handler);
