@@ -112,7 +112,7 @@ public:
     std::optional<std::chrono::system_clock::time_point> asTimestamp() const;
 
     // Used by the query when it reads a row.
-    enum class Kind { Null, Integer, Double, Text, Date, Time, Timestamp };
+    enum class Kind { Null, Integer, Double, Text, DateValue, Time, Timestamp };
     static Field null();
     static Field integer(long long v, int scale = 0);
     static Field real(double v);
