@@ -7,7 +7,7 @@
 namespace valtriq {
 
 class StandardValues {
-public:
+  public:
     void clear() { values_.clear(); }
     // Appends in the order given; the support database returns them ascending.
     void append(double v) { values_.push_back(v); }
@@ -18,7 +18,7 @@ public:
     double MinValue() const { return values_.empty() ? 0 : values_.front(); }
     double MaxValue() const { return values_.empty() ? 0 : values_.back(); }
 
-private:
+  private:
     std::vector<double> values_;
 };
 

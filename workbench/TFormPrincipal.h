@@ -19,7 +19,7 @@
 namespace valtriq {
 
 class TFormPrincipal {
-public:
+  public:
     TFormPrincipal(WorkbenchState& state, Interaction& io);
     ~TFormPrincipal();
     TFormPrincipal(const TFormPrincipal&) = delete;
@@ -78,11 +78,7 @@ public:
     // The product code typed in eCodigo, 0 when it is not a number.
     long long TypedCode() const;
 
-    // Handlers of the promotional-table boxes that DisablePromoTables runs; the promotional
-    // tables bind them.
-    std::function<void(const std::string& box)> promoBoxClick;
-
-private:
+  private:
     void buildControls();
 };
 

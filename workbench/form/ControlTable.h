@@ -10,7 +10,7 @@
 namespace valtriq::controls {
 
 class Builder {
-public:
+  public:
     explicit Builder(Window& w) : w_(w) {}
     // Everything added from now on lives inside this container.
     Builder& in(std::string parent) {
@@ -30,7 +30,7 @@ public:
     Control& scroll(const std::string& name);
     Control& progress(const std::string& name);
 
-private:
+  private:
     Control& add(Control c);
     Window& w_;
     std::string parent_;
@@ -41,8 +41,8 @@ void addMainControls(Window& w);
 void addPanelControls(Window& w);
 
 // Stores with a block in the summary panel, top to bottom, and the prefix of its cells.
-inline constexpr const char* kSummaryBlockStores[] = {"VARENS", "ZOBERANI", "QUILMETA",
-                                                      "DORVALEX", "SIRFA"};
+inline constexpr const char* kSummaryBlockStores[] = {"VARENS", "ZOBERANI", "QUILMETA", "DORVALEX",
+                                                      "SIRFA"};
 // Name of a block's copy of a footer or strip cell: "pcVARENS_Label32".
 std::string blockCell(const std::string& store, const std::string& cell);
 

@@ -46,9 +46,9 @@ void addPurchaseInputs(Builder& b) {
 
 void addSaleInputs(Builder& b) {
     b.in("Grupo");
-    for (const char* e : {"eFilial", "eCAT", "eIPI_Saida", "eICMS_Saida", "ePIS_Saida",
-                          "eCofins_Saida", "eIRPJ", "eCSLL", "eDespesas", "ePREVIDENCIA",
-                          "eCartaoCredito", "eCusto", "eLucro"})
+    for (const char* e :
+         {"eFilial", "eCAT", "eIPI_Saida", "eICMS_Saida", "ePIS_Saida", "eCofins_Saida", "eIRPJ",
+          "eCSLL", "eDespesas", "ePREVIDENCIA", "eCartaoCredito", "eCusto", "eLucro"})
         b.number(e, 2);
     for (const char* v : {"vIPI_Saida", "vICMS_Saida", "vPIS_Saida", "vCofins_Saida", "vIRPJ",
                           "vCSLL", "vDespesas", "vPrevidencia", "vCartaoCredito"})
@@ -57,17 +57,17 @@ void addSaleInputs(Builder& b) {
 
 void addPriceGrid(Builder& b) {
     b.in("Grupo");
-    for (const char* p : {"VlCalculado1", "VlCalculado2", "VlCalculado3", "VlCalculado4",
-                          "VlBalcao5", "VlBalcao6"})
+    for (const char* p :
+         {"VlCalculado1", "VlCalculado2", "VlCalculado3", "VlCalculado4", "VlBalcao5", "VlBalcao6"})
         b.number(p, 2);
     for (const char* p : {"vlrFora1", "vlrFora2", "vlrFora3", "vlrFora4"}) {
         Control& c = b.number(p, 2);
         c.readOnly = true;
         c.colour = colour::Locked;
     }
-    for (const char* p : {"vlAtual1", "vlAtual2", "vlAtual3", "vlAtual4", "VlAtual5",
-                          "VlAtual6", "vlVarens1", "vlVarens2", "vlVarens3", "vlVarens4",
-                          "VlVarens5", "VlVarens6", "eDifBalcao1", "eDifBalcao2"})
+    for (const char* p : {"vlAtual1", "vlAtual2", "vlAtual3", "vlAtual4", "VlAtual5", "VlAtual6",
+                          "vlVarens1", "vlVarens2", "vlVarens3", "vlVarens4", "VlVarens5",
+                          "VlVarens6", "eDifBalcao1", "eDifBalcao2"})
         b.number(p, 2, false);
     b.edit("ePromoNumerica", "0");
     b.edit("ePromoComissao", "0");

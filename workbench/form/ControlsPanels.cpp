@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::array<const char*, 5> kStripBoxes{"cb50000", "cb60000", "cb70000", "cb80000",
                                                  "cb90000"};
-constexpr std::array<const char*, 5> kStripCodeLabels{"Label84", "Label90", "Label106",
-                                                      "Label118", "Label121"};
+constexpr std::array<const char*, 5> kStripCodeLabels{"Label84", "Label90", "Label106", "Label118",
+                                                      "Label121"};
 constexpr std::array<const char*, 6> kStripPrices{"eVlr50", "eVlr60", "eVlr602",
                                                   "eVlr70", "eVlr80", "eVlr90"};
 constexpr std::array<const char*, 9> kStripQuantities{"eQde501", "eQde502", "eQde503",
@@ -40,8 +40,7 @@ void addStrip(Builder& b, const std::string& prefix, const std::string& parent) 
         Control& c = b.check(prefix + kStripBoxes[static_cast<std::size_t>(i)],
                              std::string(kStripBoxes[static_cast<std::size_t>(i)]).substr(2));
         c.enabled = false;
-        b.label(prefix + kStripCodeLabels[static_cast<std::size_t>(i)], "0000000").enabled =
-            false;
+        b.label(prefix + kStripCodeLabels[static_cast<std::size_t>(i)], "0000000").enabled = false;
     };
     const auto price = [&](const char* n) {
         Control& c = b.number(prefix + n, 2, false);

@@ -8,17 +8,17 @@
 namespace valtriq {
 
 enum class ControlKind {
-    Edit,         // free text input
-    NumberEdit,   // numeric input with fixed decimals
-    DateEdit,     // date picker, text "dd/mm/yyyy"
-    Label,        // caption only
+    Edit,        // free text input
+    NumberEdit,  // numeric input with fixed decimals
+    DateEdit,    // date picker, text "dd/mm/yyyy"
+    Label,       // caption only
     CheckBox,
     RadioButton,  // exclusive within its parent
     ComboBox,     // drop-down list
     Button,
-    Panel,        // container
-    GroupBox,     // container with a caption
-    ScrollBox,    // scrolling container
+    Panel,      // container
+    GroupBox,   // container with a caption
+    ScrollBox,  // scrolling container
     ProgressBar,
     ListBox,
 };
@@ -47,7 +47,7 @@ struct Control {
     bool allSelected = false;  // the whole text is selected: typing replaces it
     int colour = colour::Default;
     int fontColour = colour::Black;
-    int decimals = 2;  // NumberEdit only
+    int decimals = 2;   // NumberEdit only
     int maxLength = 0;  // 0: no limit
     bool upperCase = false;
     std::vector<std::string> items;  // ComboBox, ListBox

@@ -11,11 +11,16 @@ std::string errorTypeName(const std::exception& e) {
 
 const char* answerName(Answer answer) {
     switch (answer) {
-        case Answer::Ok: return "Ok";
-        case Answer::Cancel: return "Cancel";
-        case Answer::Yes: return "Yes";
-        case Answer::No: return "No";
-        case Answer::None: break;
+        case Answer::Ok:
+            return "Ok";
+        case Answer::Cancel:
+            return "Cancel";
+        case Answer::Yes:
+            return "Yes";
+        case Answer::No:
+            return "No";
+        case Answer::None:
+            break;
     }
     return "None";
 }

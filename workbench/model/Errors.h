@@ -7,21 +7,21 @@
 namespace valtriq {
 
 class Error : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
     virtual const char* typeName() const noexcept { return "Exception"; }
 };
 
 // A text that should have been a number.
 class ConvertError : public Error {
-public:
+  public:
     using Error::Error;
     const char* typeName() const noexcept override { return "EConvertError"; }
 };
 
 // A division by zero in a calculation step.
 class ZeroDivide : public Error {
-public:
+  public:
     ZeroDivide() : Error("Floating point division by zero") {}
     const char* typeName() const noexcept override { return "EZeroDivide"; }
 };

@@ -22,7 +22,7 @@ struct Message {
 };
 
 class Interaction {
-public:
+  public:
     virtual ~Interaction() = default;
     virtual Answer showMessage(const Message& message) = 0;
     // Shows a dialog built from a window model modally; returns Ok or Cancel.

@@ -14,14 +14,22 @@ Key keyFromName(const std::string& name) {
 
 std::string keyName(const Key& key) {
     switch (key.code) {
-        case Key::Enter: return "Enter";
-        case Key::Backspace: return "Backspace";
-        case Key::Esc: return "Esc";
-        case Key::Tab: return "Tab";
-        case Key::F5: return "F5";
-        case Key::F6: return "F6";
-        case Key::Char: return key.ch;
-        case Key::None: break;
+        case Key::Enter:
+            return "Enter";
+        case Key::Backspace:
+            return "Backspace";
+        case Key::Esc:
+            return "Esc";
+        case Key::Tab:
+            return "Tab";
+        case Key::F5:
+            return "F5";
+        case Key::F6:
+            return "F6";
+        case Key::Char:
+            return key.ch;
+        case Key::None:
+            break;
     }
     return "";
 }

@@ -20,7 +20,8 @@ double roundDecimals(double value, int decimals) {
     const int exponent = std::atoi(p + 1);
     const int keep = exponent + 1 + decimals;  // digits that stay
     const bool negative = value < 0;
-    if (keep >= static_cast<int>(digits.size())) return std::strtod(buf, nullptr) * (negative ? -1 : 1);
+    if (keep >= static_cast<int>(digits.size()))
+        return std::strtod(buf, nullptr) * (negative ? -1 : 1);
     if (keep < 0) return 0.0;
     std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
     int scale = exponent + 1 - keep;  // the kept digits stand for kept * 10^scale
@@ -112,7 +113,9 @@ std::optional<long long> parseInteger(std::string_view text) {
     return std::stoll(t);
 }
 
-long long integerOr0(std::string_view text) { return parseInteger(text).value_or(0); }
+long long integerOr0(std::string_view text) {
+    return parseInteger(text).value_or(0);
+}
 
 std::string StripDots(std::string_view text) {
     if (text.empty()) return "0,00";
@@ -122,7 +125,9 @@ std::string StripDots(std::string_view text) {
     return r;
 }
 
-double TextToNumber(std::string_view text) { return parseNumber(StripDots(text)).value_or(0.0); }
+double TextToNumber(std::string_view text) {
+    return parseNumber(StripDots(text)).value_or(0.0);
+}
 
 std::string DigitsOnly(std::string_view text) {
     std::string r;

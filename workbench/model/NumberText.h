@@ -29,16 +29,16 @@ std::optional<long long> parseInteger(std::string_view text);
 long long integerOr0(std::string_view text);
 
 // Text conversions of the information panels.
-std::string StripDots(std::string_view text);    // every full stop removed; "" gives "0,00"
-double TextToNumber(std::string_view text);      // StripDots, then a number or 0
-std::string DigitsOnly(std::string_view text);   // only the digits 0-9 stay
+std::string StripDots(std::string_view text);   // every full stop removed; "" gives "0,00"
+double TextToNumber(std::string_view text);     // StripDots, then a number or 0
+std::string DigitsOnly(std::string_view text);  // only the digits 0-9 stay
 
 std::string trim(std::string_view text);
 
 using Date = std::chrono::year_month_day;
 Date today();
-std::string formatDate(const Date& date);                  // "dd/mm/yyyy"
-std::optional<Date> parseDate(std::string_view text);      // "dd/mm/yyyy" or "yyyy-mm-dd"
+std::string formatDate(const Date& date);              // "dd/mm/yyyy"
+std::optional<Date> parseDate(std::string_view text);  // "dd/mm/yyyy" or "yyyy-mm-dd"
 std::string formatDateTime(std::chrono::system_clock::time_point t);  // "dd/mm/yyyy hh:mm:ss"
 
 }  // namespace valtriq

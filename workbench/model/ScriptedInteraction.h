@@ -12,7 +12,7 @@
 namespace valtriq {
 
 class ScriptedInteraction : public Interaction {
-public:
+  public:
     struct Shown {
         Message message;
         Answer answer;
@@ -41,7 +41,7 @@ public:
     std::vector<std::string> texts() const;
     void clear();
 
-private:
+  private:
     std::deque<Answer> answers_;
 };
 

@@ -17,7 +17,9 @@ Control& Window::add(Control control) {
     return it->second;
 }
 
-bool Window::has(std::string_view name) const { return controls_.find(name) != controls_.end(); }
+bool Window::has(std::string_view name) const {
+    return controls_.find(name) != controls_.end();
+}
 
 Control& Window::find(std::string_view name) {
     auto it = controls_.find(name);
@@ -312,9 +314,7 @@ void Window::defaultKey(Control& c, const Key& key) {
     if (!c.isInput() || c.readOnly || !isEnabledChain(c.name)) return;
     std::string t = c.text;
     if (key.code == Key::Char) {
-        if (c.maxLength > 0 && !c.allSelected &&
-            static_cast<int>(t.size()) >= c.maxLength)
-            return;
+        if (c.maxLength > 0 && !c.allSelected && static_cast<int>(t.size()) >= c.maxLength) return;
         std::string ch = key.ch;
         if (c.upperCase)
             std::transform(ch.begin(), ch.end(), ch.begin(),

@@ -27,14 +27,14 @@ struct Handlers {
 };
 
 class WindowObserver {
-public:
+  public:
     virtual ~WindowObserver() = default;
     virtual void controlChanged(const Control& control) = 0;
     virtual void focusChanged(const std::string& name) = 0;
 };
 
 class Window {
-public:
+  public:
     using ErrorHandler = std::function<void(const std::exception&)>;
 
     explicit Window(std::string name = {}) : name_(std::move(name)) {}
@@ -51,12 +51,24 @@ public:
     const std::vector<std::string>& controlNames() const { return order_; }
     Handlers& on(std::string_view name);
     // Adds a handler to an event; handlers bound to the same event run in binding order.
-    void onEnter(std::string_view name, std::function<void()> f) { chain(on(name).enter, std::move(f)); }
-    void onExit(std::string_view name, std::function<void()> f) { chain(on(name).exit, std::move(f)); }
-    void onClick(std::string_view name, std::function<void()> f) { chain(on(name).click, std::move(f)); }
-    void onChange(std::string_view name, std::function<void()> f) { chain(on(name).change, std::move(f)); }
-    void onMouseDown(std::string_view name, std::function<void()> f) { chain(on(name).mouseDown, std::move(f)); }
-    void onMouseUp(std::string_view name, std::function<void()> f) { chain(on(name).mouseUp, std::move(f)); }
+    void onEnter(std::string_view name, std::function<void()> f) {
+        chain(on(name).enter, std::move(f));
+    }
+    void onExit(std::string_view name, std::function<void()> f) {
+        chain(on(name).exit, std::move(f));
+    }
+    void onClick(std::string_view name, std::function<void()> f) {
+        chain(on(name).click, std::move(f));
+    }
+    void onChange(std::string_view name, std::function<void()> f) {
+        chain(on(name).change, std::move(f));
+    }
+    void onMouseDown(std::string_view name, std::function<void()> f) {
+        chain(on(name).mouseDown, std::move(f));
+    }
+    void onMouseUp(std::string_view name, std::function<void()> f) {
+        chain(on(name).mouseUp, std::move(f));
+    }
     void onKeyPress(std::string_view name, std::function<void(Key&)> f);
     void setKeyPreview(std::function<void(Key&)> handler) { keyPreview_ = std::move(handler); }
     void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
@@ -111,7 +123,7 @@ public:
     // Runs any action inside the boundary: escaping errors go to the error handler.
     void dispatch(const std::function<void()>& action);
 
-private:
+  private:
     static void chain(std::function<void()>& slot, std::function<void()> f);
     Control& find(std::string_view name);
     void notify(const Control& c);

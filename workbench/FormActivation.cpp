@@ -1,0 +1,99 @@
+// The form's activation: configuration, standard values and the user's permissions, read
+// from the support database, after which the connection returns to the home database.
+
+#include "workbench/DbConfig.h"
+#include "workbench/HostFolder.h"
+#include "workbench/PromotionRule.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq {
+
+void TFormPrincipal::FormActivate() {
+    LoadDbConfig();
+    LoadStandardValues();
+    state.PermissaoCalculo50000 = ReadPermission("PERMISSAO_CALCULO_50000");
+    state.PermissaoCalculo = ReadPermission("PERMISSAO_CALCULO");
+    ReadPromotionRule();
+    state.PermissaoCalculoNegativo = ReadPermission("PERMISSAO_CALCULO_NEGATIVO");
+    for (const char* b : {"btGravar", "btRepetir", "Button5"})
+        w.setVisible(b, state.PermissaoCalculo);
+    state.BatchAutomatico = false;
+}
+
+void TFormPrincipal::LoadDbConfig() {
+    loadDbConfig(hostFolder() / "dbconfig.ini", state);
+}
+
+void TFormPrincipal::OnSupportDatabase(const std::function<void()>& work) {
+    try {
+        Repoint(state.SupportDatabaseName);
+        Tra_Geral.restart();
+        Qry_Geral.close();
+        work();
+    } catch (...) {
+        // Back to the home database before the error is reported; the first error is
+        // the one the user needs to see.
+        try {
+            Repoint(state.HomeDatabaseName);
+        } catch (...) {
+        }
+        throw;
+    }
+    Repoint(state.HomeDatabaseName);
+}
+
+void TFormPrincipal::LoadStandardValues() {
+    OnSupportDatabase([this] {
+        Qry_Geral.setSql("SELECT DISTINCT VALOR FROM VALORES_PADRAO ORDER BY VALOR");
+        Qry_Geral.open();
+        tbPrecosPadrao.clear();
+        for (; !Qry_Geral.eof(); Qry_Geral.next())
+            tbPrecosPadrao.append(Qry_Geral.field("VALOR").asDouble());
+        Qry_Geral.close();
+    });
+}
+
+namespace {
+// The permission names are the workbench's own constants; quoted as SQL string literals.
+std::string sqlLiteral(const std::string& text) {
+    std::string r = "'";
+    for (char c : text) {
+        r.push_back(c);
+        if (c == '\'') r.push_back('\'');
+    }
+    return r + "'";
+}
+}  // namespace
+
+bool TFormPrincipal::ReadPermission(const std::string& name) {
+    bool granted = false;
+    OnSupportDatabase([&] {
+        Qry_Geral.setSql("SELECT ID FROM Propriedade WHERE NOME = " + sqlLiteral(name) +
+                         " AND   VALOR LIKE :Valor");
+        Qry_Geral.param("Valor").setText("%" + state.UserName + "%");
+        Qry_Geral.open();
+        granted = !Qry_Geral.eof() && Qry_Geral.field("ID").asInteger() > 0;
+        Qry_Geral.close();
+    });
+    return granted;
+}
+
+void TFormPrincipal::ReadPromotionRule() {
+    OnSupportDatabase([this] {
+        Qry_Geral.setSql("SELECT ID, Valor FROM Propriedade WHERE NOME = " +
+                         sqlLiteral("PERMISSAO_CALCULO_PROMOCOES"));
+        Qry_Geral.open();
+        if (Qry_Geral.eof()) {
+            state.PermissaoCalculoPromocoes = true;
+            state.PromocoesRestritas.clear();
+        } else {
+            const PromotionRule rule =
+                parsePromotionRule(Qry_Geral.field("Valor").asText(), state.UserName);
+            state.PermissaoCalculoPromocoes = rule.mayChangeRestricted;
+            state.PromocoesRestritas = rule.restricted;
+        }
+        Qry_Geral.close();
+    });
+}
+
+}  // namespace valtriq

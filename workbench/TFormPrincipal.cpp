@@ -1,0 +1,146 @@
+#include "workbench/TFormPrincipal.h"
+
+#include <array>
+
+#include "workbench/ErrorLog.h"
+#include "workbench/FrmLog.h"
+#include "workbench/HostFolder.h"
+#include "workbench/form/ControlTable.h"
+#include "workbench/model/Errors.h"
+#include "workbench/model/NumberText.h"
+
+namespace valtriq {
+
+namespace {
+
+constexpr std::array<const char*, 5> kPromoBoxes{"cb50000", "cb60000", "cb70000", "cb80000",
+                                                 "cb90000"};
+constexpr std::array<const char*, 5> kPromoCodeLabels{"Label84", "Label90", "Label106", "Label118",
+                                                      "Label121"};
+constexpr std::array<const char*, 15> kPromoFields{
+    "eVlr50",  "eQde501", "eQde502", "eQde503", "eVlr60", "eVlr602", "eQde60", "eVlr70",
+    "eQde701", "eQde702", "eQde703", "eQde704", "eVlr80", "eQde80",  "eVlr90"};
+
+}  // namespace
+
+TFormPrincipal::TFormPrincipal(WorkbenchState& s, Interaction& i)
+    : w("TFormPrincipal"), state(s), io(i) {
+    buildControls();
+    w.onClick("eLojas", [this] { eLojasClick(); });
+    w.onClick("Button1", [this] { showFrmLog(io); });
+    // Esc returns to the product code; the save's key handler takes over the rest.
+    w.setKeyPreview([this](Key& key) {
+        if (key.code == Key::Esc) w.setFocus("eCodigo");
+    });
+}
+
+TFormPrincipal::~TFormPrincipal() = default;
+
+void TFormPrincipal::buildControls() {
+    controls::addMainControls(w);
+    controls::addPanelControls(w);
+}
+
+void TFormPrincipal::FormCreate() {
+    w.setErrorHandler([this](const std::exception& e) { HandleException(e); });
+    for (const char* l : {"lblProduto", "lblItens", "lblCodigo"}) w.setText(l, "");
+    w.modify("eCodigo", [](Control& c) { c.rightToLeft = true; });
+    DisablePromoTables();
+}
+
+void TFormPrincipal::FormClose() {
+    AIBQZV.close();
+}
+
+void TFormPrincipal::Repoint(const std::string& databaseName) {
+    AIBQZV.close();
+    AIBQZV.setDatabaseName(databaseName);
+    AIBQZV.open();
+}
+
+std::string TFormPrincipal::SelectedStore() const {
+    const Control& lojas = w["eLojas"];
+    return lojas.itemIndex >= 0 ? lojas.text : std::string();
+}
+
+long long TFormPrincipal::TypedCode() const {
+    return integerOr0(w.text("eCodigo"));
+}
+
+void TFormPrincipal::eLojasClick() {
+    const std::string entry = SelectedStore();
+    if (entry != state.CurrentStore) {
+        // The store list shows the entry whether or not its database opens, so a second
+        // pick of the same store does not try again.
+        try {
+            ConnectStore();
+        } catch (...) {
+            state.CurrentStore = entry;
+            throw;
+        }
+    }
+    state.CurrentStore = entry;
+    w.setFocus("eCodigo");
+}
+
+void TFormPrincipal::ConnectStore() {
+    const std::string store = SelectedStore();
+    if (store.empty()) return;
+    AIBQZV.close();
+    if (storeIndex(store)) AIBQZV.setDatabaseName(state.storeDatabase(store));
+    AIBQZV.open();
+    state.IsBikeStore = isBikeStoreCode(store);
+}
+
+void TFormPrincipal::ShowStatus(const std::string& text) {
+    w.modify("Panel1", [&](Control& c) {
+        c.visible = true;
+        c.left = 5;
+        c.text = text;
+    });
+    io.processPendingMessages();
+}
+
+void TFormPrincipal::HidePanel1() {
+    w.setVisible("Panel1", false);
+}
+
+void TFormPrincipal::DisablePromoTables() {
+    for (const char* box : kPromoBoxes) {
+        // Unticked quietly, then its click runs once: it removes the table's code only
+        // while PromoTablesReady is set.
+        w.modify(box, [](Control& c) { c.checked = false; });
+        if (const auto& click = w.on(box).click) click();
+        w.setEnabled(box, false);
+    }
+    for (const char* l : kPromoCodeLabels) w.setEnabled(l, false);
+    for (const char* f : kPromoFields) w.setEnabled(f, false);
+}
+
+void TFormPrincipal::EnablePromoTables() {
+    for (const char* f : kPromoFields) w.setEnabled(f, true);
+    for (const char* l : kPromoCodeLabels) w.setEnabled(l, true);
+    for (const char* box : {"cb50000", "cb60000", "cb70000", "cb90000"}) w.setEnabled(box, true);
+    flags.PromoTablesReady = false;
+}
+
+void TFormPrincipal::HandleException(const std::exception& error) {
+    const std::string focused = w.focused();
+    const std::string message = error.what();
+    if (message.find("deadlock") != std::string::npos) {
+        // Start afresh on the same database; the user repeats the operation.
+        try {
+            AIBQZV.close();
+            AIBQZV.open();
+        } catch (...) {
+        }
+    }
+    LogError(hostFolder(), ErrorRecord{message, errorTypeName(error), focused, Caption});
+    io.showMessage(
+        Message{message + "\r\rPara mais informações fale com o Administrador do Sistema",
+                {},
+                MessageIcon::Information,
+                MessageButtons::Ok});
+}
+
+}  // namespace valtriq
