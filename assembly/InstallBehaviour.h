@@ -1,0 +1,12 @@
+#pragma once
+// Puts the workbench together: binds every subsystem's handlers to the main form.
+
+namespace valtriq {
+
+class TFormPrincipal;
+
+// Binds the calculation, the product lookup and the save, in that order, so that a
+// handler that several subsystems bind to one event runs in that order.
+void installBehaviour(TFormPrincipal& form);
+
+}  // namespace valtriq
