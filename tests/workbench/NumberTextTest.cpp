@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "workbench/model/NumberText.h"
+
+using namespace valtriq;
+
+namespace {
+
+TEST(RoundDecimals, HalvesGoAwayFromZeroOnTheDecimalForm) {
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    };
+    // In binary 10.005, 2.675 and 1.005 lie just below the half; a person reads them as halves.
+    for (const Case& c : {Case{10.005, 2, 10.01}, Case{2.675, 2, 2.68}, Case{1.005, 2, 1.01},
+                          Case{-1.005, 2, -1.01}, Case{0.125, 2, 0.13}, Case{10.004999, 2, 10.0},
+                          Case{1.23455, 4, 1.2346}, Case{99.9995, 3, 100.0},
+                          Case{0.0000499, 4, 0.0}, Case{123456789.125, 2, 123456789.13},
+                          Case{7.5, 0, 8.0}, Case{-7.5, 0, -8.0}, Case{0.0, 2, 0.0}}) {
+        EXPECT_DOUBLE_EQ(roundDecimals(c.value, c.decimals), c.expected)
+            << c.value << " to " << c.decimals;
+    }
+}
+
+TEST(RoundHalfEven2, HalvesGoToTheEvenCent) {
+    EXPECT_DOUBLE_EQ(roundHalfEven2(12.5 * 0.01 * 100) , 12.5);
+    EXPECT_DOUBLE_EQ(roundHalfEven2(0.125), 0.12);
+    EXPECT_DOUBLE_EQ(roundHalfEven2(0.135), 0.14);
+}
+
+TEST(FormatMask, DisplayFormatsOfThePanels) {
+    struct Case {
+        double value;
+        const char* mask;
+        const char* text;
+    };
+    for (const Case& c : {Case{1234567.891, "#,###,##0.00", "1.234.567,89"},
+                          Case{0, "#,###,##0.00", "0,00"}, Case{-1234.5, "#,##0.00", "-1.234,50"},
+                          Case{999.6, "#,###,##0", "1.000"}, Case{12.34, "#,###,##0.0", "12,3"},
+                          Case{1500, "#,###,###,###", "1.500"}, Case{0, "#,###,###,###", ""},
+                          Case{5, "0", "5"}}) {
+        EXPECT_EQ(formatMask(c.value, c.mask), c.text) << c.value << " " << c.mask;
+    }
+}
+
+TEST(ParseNumber, ReadsWhatTheWindowShowsAndRefusesTheRest) {
+    EXPECT_EQ(parseNumber("1.234,56"), 1234.56);
+    EXPECT_EQ(parseNumber(" 7 "), 7.0);
+    EXPECT_EQ(parseNumber("-3,5"), -3.5);
+    EXPECT_EQ(parseNumber(""), std::nullopt);
+    EXPECT_EQ(parseNumber("abc"), std::nullopt);
+    EXPECT_EQ(parseNumber("12a"), std::nullopt);
+    EXPECT_EQ(parseInteger("0012"), 12);
+    EXPECT_EQ(parseInteger("12,5"), std::nullopt);
+    EXPECT_EQ(integerOr0("x1"), 0);
+}
+
+TEST(PanelTextConversions, StripDotsTextToNumberDigitsOnly) {
+    EXPECT_EQ(StripDots(""), "0,00");
+    EXPECT_EQ(StripDots("1.234.567,8"), "1234567,8");
+    EXPECT_DOUBLE_EQ(TextToNumber("1.234,5"), 1234.5);
+    EXPECT_DOUBLE_EQ(TextToNumber("n/a"), 0.0);
+    EXPECT_EQ(DigitsOnly("1234567 "), "1234567");
+    EXPECT_EQ(DigitsOnly("ab"), "");
+}
+
+TEST(Dates, ShownAsDayMonthYear) {
+    using namespace std::chrono;
+    EXPECT_EQ(formatDate(year{2026} / 3 / 7), "07/03/2026");
+    EXPECT_EQ(parseDate("07/03/2026"), year{2026} / 3 / 7);
+    EXPECT_EQ(parseDate("2026-03-07"), year{2026} / 3 / 7);
+    EXPECT_EQ(parseDate("31/02/2026"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "workbench/PromotionRule.h"
+
+using namespace valtriq;
+
+namespace {
+
+TEST(PromotionRule, ListBetweenQuoteAfterColonAndQuoteBeforeComma) {
+    struct Case {
+        const char* valor;
+        const char* user;
+        std::vector<std::string> restricted;
+        bool mayChange;
+    };
+    const Case cases[] = {
+        {"PROMOCOES: '10;20', USUARIOS: ANA", "ANA", {"10", "20"}, true},
+        {"PROMOCOES: '10;20', USUARIOS: ANA", "BETO", {"10", "20"}, false},
+        // The user name counts anywhere in the text, also inside the list.
+        {"PROMOCOES: '10;BETO', X", "BETO", {"10", "BETO"}, true},
+        {"PROMOCOES: '10\r\n20;;30', X", "", {"10", "20", "30"}, false},
+        // Pieces are not trimmed.
+        {"P: ' 10 ; 20', X", "X", {" 10 ", " 20"}, true},
+        // No comma, no colon, or nothing between: an empty list.
+        {"PROMOCOES: '10;20'", "ana", {}, false},
+        {"10;20, X", "X", {}, true},
+        {"P: '',", "P", {}, true},
+        {"", "A", {}, false},
+    };
+    for (const Case& c : cases) {
+        const PromotionRule r = parsePromotionRule(c.valor, c.user);
+        EXPECT_EQ(r.restricted, c.restricted) << c.valor;
+        EXPECT_EQ(r.mayChangeRestricted, c.mayChange) << c.valor << " / " << c.user;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "workbench/form/ControlTable.h"
+#include "workbench/model/Errors.h"
+#include "workbench/model/Window.h"
+
+using namespace valtriq;
+
+namespace {
+
+// A small window: three inputs, a read-only number, a hidden panel with an input, a box.
+struct SmallWindow : ::testing::Test {
+    Window w{"test"};
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        controls::Builder b(w);
+        b.edit("a");
+        b.number("price", 2);
+        b.number("amount", 4, false);
+        b.edit("b");
+        b.panel("hidden", false);
+        b.in("hidden");
+        b.edit("inside");
+        b.in("");
+        b.check("box", "Box");
+        b.radio("r1", "1");
+        b.radio("r2", "2");
+        for (const char* n : {"a", "price", "b", "inside", "box"}) {
+            const std::string name = n;
+            w.onEnter(name, [this, name] { events.push_back("enter " + name); });
+            w.onExit(name, [this, name] { events.push_back("exit " + name); });
+        }
+    }
+};
+
+TEST_F(SmallWindow, FocusRunsLeaveThenEnter) {
+    w.setFocus("a");
+    w.setFocus("b");
+    w.setFocus("b");  // already focused: nothing runs
+    EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a", "enter b"}));
+}
+
+TEST_F(SmallWindow, ControlsThatCannotTakeTheFocusAreLeftAlone) {
+    w.setFocus("a");
+    w.setFocus("inside");  // its panel is hidden
+    w.setEnabled("b", false);
+    w.setFocus("b");
+    EXPECT_EQ(w.focused(), "a");
+    w.setVisible("hidden", true);
+    w.setFocus("inside");
+    EXPECT_EQ(w.focused(), "inside");
+}
+
+TEST_F(SmallWindow, LeaveHandlerThatMovesTheFocusHasTheLastWord) {
+    w.onExit("a", [this] { w.setFocus("box"); });
+    w.setFocus("a");
+    w.setFocus("b");
+    EXPECT_EQ(w.focused(), "box");
+    EXPECT_EQ(events, (std::vector<std::string>{"enter a", "exit a", "enter box"}));
+}
+
+TEST_F(SmallWindow, TabOrderSkipsWhatCannotBeTabbedTo) {
+    w.setFocus("price");
+    w.focusNext();  // amount has no tab stop, inside is hidden
+    EXPECT_EQ(w.focused(), "b");
+    w.focusNext();
+    EXPECT_EQ(w.focused(), "box");
+    w.focusNext(false);
+    EXPECT_EQ(w.focused(), "b");
+    w.focusNext(false);
+    EXPECT_EQ(w.focused(), "price");
+}
+
+TEST_F(SmallWindow, HandlersOnOneEventRunInBindingOrder) {
+    w.onClick("box", [this] { events.push_back("first"); });
+    w.onClick("box", [this] { events.push_back("second"); });
+    w.setChecked("box", true);
+    w.setChecked("box", true);  // no change: no click
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SmallWindow, RadioButtonsOfOneParentAreExclusive) {
+    w.setChecked("r1", true);
+    w.setChecked("r2", true);
+    EXPECT_FALSE(w.checked("r1"));
+    EXPECT_TRUE(w.checked("r2"));
+}
+
+TEST_F(SmallWindow, NumbersAreKeptAtTheFieldsDecimals) {
+    struct Case {
+        const char* field;
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{"price", 10.005, "10,01"}, Case{"price", -2.675, "-2,68"},
+                          Case{"price", 0.004, "0,00"}, Case{"amount", 1.23456, "1,2346"},
+                          Case{"amount", 1234567.5, "1234567,5000"}}) {
+        w.setNumber(c.field, c.value);
+        EXPECT_EQ(w.text(c.field), c.text) << c.field << " " << c.value;
+    }
+    w.setNumber("price", 10.005);
+    EXPECT_DOUBLE_EQ(w.number("price"), 10.01);
+}
+
+TEST_F(SmallWindow, TypedNumberIsNormalisedWhenTheFieldIsLeft) {
+    w.userFocus("price");
+    w.userText("price", "12,3");
+    w.userFocus("b");
+    EXPECT_EQ(w.text("price"), "12,30");
+}
+
+TEST_F(SmallWindow, KeysReachPreviewThenControlThenTheText) {
+    std::vector<std::string> seen;
+    w.setKeyPreview([&](Key& k) {
+        seen.push_back("preview " + keyName(k));
+        if (k.isChar("x")) k.discard();
+    });
+    w.onKeyPress("a", [&](Key& k) {
+        seen.push_back("control " + keyName(k));
+        if (k.isChar(".")) k.ch = ",";
+    });
+    w.userKey("a", Key::character("1"));
+    w.userKey("a", Key::character("."));
+    w.userKey("a", Key::character("x"));
+    w.userKey("a", Key::character("5"));
+    w.userKey("a", Key::of(Key::Backspace));
+    EXPECT_EQ(w.text("a"), "1,");
+    EXPECT_EQ(seen, (std::vector<std::string>{"preview 1", "control 1", "preview .", "control .",
+                                              "preview x", "preview 5", "control 5",
+                                              "preview Backspace", "control Backspace"}));
+}
+
+TEST_F(SmallWindow, TypingReplacesASelectedText) {
+    w.setText("a", "1234");
+    w.selectAll("a");
+    w.userKey("a", Key::character("9"));
+    EXPECT_EQ(w.text("a"), "9");
+}
+
+TEST_F(SmallWindow, ErrorsEscapingAHandlerGoToTheErrorHandler) {
+    std::vector<std::string> errors;
+    w.setErrorHandler([&](const std::exception& e) {
+        errors.push_back(errorTypeName(e) + ": " + e.what());
+    });
+    w.onClick("box", [] { divide(1, 0); });
+    w.userClick("box");
+    w.onEnter("b", [] { throw std::runtime_error("plain"); });
+    w.userFocus("b");
+    EXPECT_EQ(errors, (std::vector<std::string>{"EZeroDivide: Floating point division by zero",
+                                                "Exception: plain"}));
+    // The window stays usable: the box kept its tick and the focus moved.
+    EXPECT_TRUE(w.checked("box"));
+    EXPECT_EQ(w.focused(), "b");
+}
+
+TEST_F(SmallWindow, MisspeltControlIsAProgrammingError) {
+    EXPECT_THROW(w.setText("nope", "1"), std::logic_error);
+    Control again;
+    again.name = "a";
+    EXPECT_THROW(w.add(again), std::logic_error);
+}
+
+TEST_F(SmallWindow, DisabledControlsTakeNoUserInput) {
+    w.setEnabled("box", false);
+    w.userClick("box");
+    w.setEnabled("a", false);
+    w.userText("a", "typed");
+    EXPECT_FALSE(w.checked("box"));
+    EXPECT_EQ(w.text("a"), "");
+}
+
+}  // namespace
