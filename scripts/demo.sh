@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The main job on the embedded demo databases: install, build, make the demo databases,
+# open the workbench in the stand-in host. Without a display the host runs offscreen and
+# writes a screenshot of the open workbench.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+
+demo="$PWD/demo"
+schema/make-demo.sh "$demo" DEMO
+export QZV_HOME="$demo"          # dbconfig.ini and QZVError.log live here
+export QZV_PASSWORD="${QZV_PASSWORD:-demo}"  # embedded files check no password
+
+host=(build/host/qzv-host --plugin build/plugin/libvaltriq.so
+      --database "$demo/varens.fdb" --user DEMO --open)
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  shot="$demo/workbench.png"
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot"
+  echo "No display: the workbench was opened offscreen; its screenshot is $shot"
+else
+  "${host[@]}"
+fi

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs, builds, starts the Firebird server on 127.0.0.1 and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+
+# The server tests (logins, the server:path form) use a login of their own.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" scripts/firebird-server.sh
+export VALTRIQ_TEST_FB_USER=VALTRIQ_TEST
+VALTRIQ_TEST_FB_PASSWORD="$("${as_root[@]}" cat /etc/firebird/3.0/valtriq-test.password)"
+export VALTRIQ_TEST_FB_PASSWORD
+
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j"$(nproc)"
