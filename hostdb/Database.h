@@ -20,14 +20,14 @@ namespace valtriq::hostdb {
 
 // A database error keeps Firebird's own message text.
 class DatabaseError : public valtriq::Error {
-public:
+  public:
     explicit DatabaseError(const std::string& message, long sqlCode = 0, long gdsCode = 0)
         : Error(message), sqlCode_(sqlCode), gdsCode_(gdsCode) {}
     const char* typeName() const noexcept override { return "EIBInterBaseError"; }
     long sqlCode() const { return sqlCode_; }
     long gdsCode() const { return gdsCode_; }
 
-private:
+  private:
     long sqlCode_;
     long gdsCode_;
 };
@@ -38,7 +38,7 @@ class Transaction;
 class Query;
 
 class Connection {
-public:
+  public:
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -56,14 +56,14 @@ public:
     // While a unit of work is open, every transaction of this connection shares one
     // Firebird transaction: their commits wait and the unit commits or rolls back the lot.
     class UnitOfWork {
-    public:
+      public:
         explicit UnitOfWork(Connection& connection);
         ~UnitOfWork();  // rolls back unless committed
         UnitOfWork(const UnitOfWork&) = delete;
         UnitOfWork& operator=(const UnitOfWork&) = delete;
         void commit();
 
-    private:
+      private:
         Connection& connection_;
         bool done_ = false;
     };
@@ -71,14 +71,14 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::string databaseName_;
     std::vector<std::string> params_;
     std::unique_ptr<Impl> impl_;
 };
 
 class Transaction {
-public:
+  public:
     explicit Transaction(Connection& connection);
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -95,14 +95,16 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     Connection& connection_;
     std::unique_ptr<Impl> impl_;
 };
 
-// A value read from a row. Null reads as empty text or 0.
+// A value read from a row. Null reads as empty text or 0. Numbers read as text as the host
+// shows them: comma decimals, no thousands separator ("12,5"); dates "dd/mm/yyyy".
+// A text that is not a number throws ConvertError from asDouble/asInteger.
 class Field {
-public:
+  public:
     Field() = default;
     bool isNull() const { return null_; }
     std::string asText() const;
@@ -110,11 +112,14 @@ public:
     long long asInteger() const;
     std::optional<Date> asDate() const;
     std::optional<std::chrono::system_clock::time_point> asTimestamp() const;
+    std::optional<std::chrono::seconds> asTime() const;  // time of day
+    int scale() const { return scale_; }                 // of an integer: -2 means hundredths
+    long long digits() const { return int_; }  // of an integer: the value before its scale
 
     // Used by the query when it reads a row.
     enum class Kind { Null, Integer, Double, Text, DateValue, Time, Timestamp };
     static Field null();
-    static Field integer(long long v, int scale = 0);
+    static Field integer(long long v, int scale = 0);  // v * 10^scale
     static Field real(double v);
     static Field text(std::string v);
     static Field date(Date d);
@@ -122,7 +127,7 @@ public:
     static Field time(std::chrono::seconds sinceMidnight);
     Kind kind() const { return kind_; }
 
-private:
+  private:
     Kind kind_ = Kind::Null;
     bool null_ = true;
     long long int_ = 0;
@@ -134,7 +139,7 @@ private:
 };
 
 class Param {
-public:
+  public:
     void setInteger(long long v);
     void setDouble(double v);
     void setText(std::string v);
@@ -144,12 +149,12 @@ public:
     void setNull();
     const Field& value() const { return value_; }
 
-private:
+  private:
     Field value_;
 };
 
 class Query {
-public:
+  public:
     Query(Connection& connection, Transaction& transaction);
     ~Query();
     Query(const Query&) = delete;
@@ -162,7 +167,7 @@ public:
     Param& param(std::string_view name);  // throws std::logic_error for an unknown name
     std::vector<std::string> paramNames() const;
 
-    void open();     // a statement that returns rows; the first row is current
+    void open();  // a statement that returns rows; the first row is current
     bool eof() const;
     void next();
     void close();
@@ -175,7 +180,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     Connection& connection_;
     Transaction& transaction_;
     std::string sql_;

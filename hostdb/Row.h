@@ -10,7 +10,7 @@
 namespace valtriq::hostdb {
 
 class Row {
-public:
+  public:
     virtual ~Row() = default;
     // The value of a column, matched without regard to case; an absent column reads as null.
     virtual Field field(std::string_view column) const = 0;
@@ -19,21 +19,21 @@ public:
 
 // The current row of an open query.
 class QueryRow : public Row {
-public:
+  public:
     explicit QueryRow(const Query& query) : query_(query) {}
     Field field(std::string_view column) const override;
 
-private:
+  private:
     const Query& query_;
 };
 
 // A row given as values by column name (a case file, a test).
 class MapRow : public Row {
-public:
+  public:
     void set(std::string column, Field value);
     Field field(std::string_view column) const override;
 
-private:
+  private:
     std::map<std::string, Field> values_;  // keys in upper case
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+// Creating, dropping and filling databases: for the demo data, the tools and the tests.
+
+#include <string>
+#include <string_view>
+
+#include "hostdb/Database.h"
+
+namespace valtriq::hostdb {
+
+// Creates an empty database at a file path (embedded): page size 8192, default character
+// set WIN1252, dialect 3. Fails if the file exists.
+void createDatabase(const std::string& path);
+// Drops the database at a file path (embedded). Nothing may be attached to it.
+void dropDatabase(const std::string& path);
+
+// Runs an SQL script on an open connection, statement by statement, each committed on its
+// own. Knows SET TERM, quotes and comments; COMMIT, ROLLBACK, CREATE DATABASE, CONNECT
+// and the interactive SET commands of isql are passed over.
+void runScript(Connection& connection, std::string_view script);
+
+}  // namespace valtriq::hostdb

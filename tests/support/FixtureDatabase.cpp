@@ -1,0 +1,88 @@
+#include "tests/support/FixtureDatabase.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "hostdb/Admin.h"
+
+namespace valtriq::test {
+
+namespace fs = std::filesystem;
+
+std::string schemaFile(Schema schema) {
+    const fs::path dir = fs::path(VALTRIQ_SOURCE_DIR) / "schema";
+    switch (schema) {
+        case Schema::Store:
+            return (dir / "store.sql").string();
+        case Schema::Support:
+            return (dir / "support.sql").string();
+        case Schema::Empty:
+            break;
+    }
+    return {};
+}
+
+FixtureDatabase::FixtureDatabase(Schema schema, bool openToServer, std::string_view fileName)
+    : dir_(openToServer), path_(dir_.file(fileName)) {
+    hostdb::createDatabase(path_);
+    if (openToServer)
+        fs::permissions(path_, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                   ~fs::perms::others_exec);
+    if (schema != Schema::Empty) hostdb::runScript(connection(), readFile(schemaFile(schema)));
+}
+
+hostdb::Connection& FixtureDatabase::connection() {
+    if (!connection_.connected()) {
+        connection_.setDatabaseName(path_);
+        connection_.open();
+    }
+    return connection_;
+}
+
+void FixtureDatabase::exec(std::string_view sql) {
+    hostdb::runScript(connection(), sql);
+}
+
+hostdb::Field FixtureDatabase::scalar(std::string_view sql) {
+    hostdb::Transaction tr(connection());
+    hostdb::Query q(connection_, tr);
+    q.setSql(std::string(sql));
+    tr.start();
+    q.open();
+    const std::vector<std::string> columns = q.columnNames();
+    if (columns.empty()) throw std::logic_error("scalar() needs a statement with a column");
+    hostdb::Field value = q.field(columns.front());
+    tr.commit();
+    return value;
+}
+
+std::vector<hostdb::MapRow> FixtureDatabase::rows(std::string_view sql) {
+    hostdb::Transaction tr(connection());
+    hostdb::Query q(connection_, tr);
+    q.setSql(std::string(sql));
+    tr.start();
+    std::vector<hostdb::MapRow> result;
+    for (q.open(); !q.eof(); q.next()) {
+        hostdb::MapRow row;
+        for (const std::string& column : q.columnNames()) row.set(column, q.field(column));
+        result.push_back(std::move(row));
+    }
+    tr.commit();
+    return result;
+}
+
+ServerLogin serverLogin() {
+    const char* user = std::getenv("VALTRIQ_TEST_FB_USER");
+    const char* password = std::getenv("VALTRIQ_TEST_FB_PASSWORD");
+    if (user == nullptr || password == nullptr || *user == '\0') {
+        throw std::runtime_error(
+            "This test needs the Firebird server on 127.0.0.1 and its test login: run "
+            "scripts/firebird-server.sh as root, then export the login with "
+            "'set -a; . /etc/firebird/3.0/valtriq-test.password; set +a' "
+            "(it sets VALTRIQ_TEST_FB_USER and VALTRIQ_TEST_FB_PASSWORD)");
+    }
+    return {user, password};
+}
+
+}  // namespace valtriq::test

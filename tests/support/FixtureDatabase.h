@@ -1,0 +1,59 @@
+#pragma once
+// A fresh embedded Firebird database for one test, made from the project's schema (or from
+// nothing), removed with its folder when the test ends.
+//
+//   FixtureDatabase db(Schema::Store);
+//   db.exec("INSERT INTO PRODUTOS (CODIGO) VALUES (1000001)");
+//   EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM PRODUTOS").asInteger(), 1);
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hostdb/Database.h"
+#include "hostdb/Row.h"
+#include "tests/support/TempDir.h"
+
+namespace valtriq::test {
+
+enum class Schema { Empty, Store, Support };
+
+// Where the schema script of a kind of database lives in the source tree.
+std::string schemaFile(Schema schema);
+
+class FixtureDatabase {
+  public:
+    // openToServer: the file lies in a folder the Firebird server can use ("127.0.0.1:" +
+    // path()); call release() before the server opens it.
+    explicit FixtureDatabase(Schema schema = Schema::Empty, bool openToServer = false,
+                             std::string_view fileName = "test.fdb");
+
+    const std::string& path() const { return path_; }
+    std::string serverPath() const { return "127.0.0.1:" + path_; }
+
+    // The fixture's own embedded connection, opened when needed.
+    hostdb::Connection& connection();
+    // Closes the fixture's connection so that another one may take the file.
+    void release() { connection_.close(); }
+
+    // Runs SQL (one statement or a script), each statement committed.
+    void exec(std::string_view sql);
+    // The first column of the first row (null when there is no row).
+    hostdb::Field scalar(std::string_view sql);
+    std::vector<hostdb::MapRow> rows(std::string_view sql);
+
+  private:
+    TempDir dir_;
+    std::string path_;
+    hostdb::Connection connection_;
+};
+
+// The login of the Firebird server's test user, from VALTRIQ_TEST_FB_USER and
+// VALTRIQ_TEST_FB_PASSWORD. Throws, saying how to get them, when they are not set.
+struct ServerLogin {
+    std::string user;
+    std::string password;
+};
+ServerLogin serverLogin();
+
+}  // namespace valtriq::test
