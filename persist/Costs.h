@@ -1,0 +1,19 @@
+#pragma once
+// The cost side of a promotional price: expense rate by table, output cost, margin.
+
+#include "persist/TableName.h"
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::persist {
+
+// Expense rate in percent of a table for the loaded product; locks eDespesas.
+double ExpenseRate(TFormPrincipal& f, PriceTable table);
+// Output cost of a price in a promotional table, from the form's tax fields.
+double TableCost(TFormPrincipal& f, PriceTable table, double price);
+// 100 - 100 x cost / price to the cent (halves to even); 0 for a price of 0.
+double ProfitMargin(double price, double cost);
+
+}  // namespace valtriq::persist

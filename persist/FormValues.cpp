@@ -1,0 +1,28 @@
+#include "persist/FormValues.h"
+
+#include <cmath>
+
+#include "workbench/TFormPrincipal.h"
+#include "workbench/model/Errors.h"
+#include "workbench/model/NumberText.h"
+
+namespace valtriq::persist {
+
+std::string referenceCodeText(const TFormPrincipal& f) {
+    return trim(f.w.text("lblCodigo"));
+}
+
+long long codeOf(const std::string& text) {
+    if (auto v = parseInteger(text)) return *v;
+    throw ConvertError("'" + text + "' is not a valid integer value");
+}
+
+long long referenceCode(const TFormPrincipal& f) {
+    return codeOf(referenceCodeText(f));
+}
+
+long long wholeValue(const Window& w, const std::string& field) {
+    return static_cast<long long>(std::trunc(w.number(field)));
+}
+
+}  // namespace valtriq::persist

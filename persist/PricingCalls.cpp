@@ -1,0 +1,23 @@
+#include "persist/PricingCalls.h"
+
+#include "pricing/ExpenseRates.h"
+#include "pricing/Lock.h"
+#include "pricing/RoundToStandard.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::persist {
+
+double roundToStandard(TFormPrincipal& f, double value, double previous) {
+    return pricing::RoundToStandard(f, value, previous);
+}
+
+double commissionRate(TFormPrincipal&, long long code, const std::string& nome,
+                      const std::string& classe) {
+    return pricing::CommissionRate(code, nome, classe);
+}
+
+void lockField(TFormPrincipal& f, const std::string& field) {
+    pricing::LockField(f.w, field);
+}
+
+}  // namespace valtriq::persist

@@ -1,0 +1,19 @@
+#pragma once
+// What the save borrows from the calculation engine: rounding to the standard values,
+// the commission rate and the lock of a rate field. One seam, so the save's files do not
+// depend on how the engine spells them.
+
+#include <string>
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::persist {
+
+double roundToStandard(TFormPrincipal& f, double value, double previous);
+double commissionRate(TFormPrincipal& f, long long code, const std::string& nome,
+                      const std::string& classe);
+void lockField(TFormPrincipal& f, const std::string& field);
+
+}  // namespace valtriq::persist

@@ -1,0 +1,124 @@
+#include "persist/PromoStrip.h"
+
+#include <string>
+#include <vector>
+
+#include "persist/FormValues.h"
+#include "persist/PromoTables.h"
+#include "persist/Quantities.h"
+#include "workbench/TFormPrincipal.h"
+#include "workbench/form/ControlTable.h"
+#include "workbench/model/NumberText.h"
+
+namespace valtriq::persist {
+
+namespace {
+
+// The field whose exit writes a block's quantities, the code label, and Quant1..Quant4.
+struct QuantityExit {
+    const char* field;
+    const char* codeLabel;
+    const char* quant[4];
+};
+
+constexpr QuantityExit kQuantityExits[] = {
+    {"eQde503", "Label84", {"eQde501", "eQde502", "eQde503", "eQde503"}},
+    {"eQde60", "Label90", {"eQde60", "eQde60", "eQde60", "eQde60"}},
+    {"eQde704", "Label106", {"eQde701", "eQde702", "eQde703", "eQde704"}},
+    {"eQde80", "Label118", {"eQde80", "eQde80", "eQde80", "eQde80"}},
+};
+
+// Where Enter goes from a quantity field: the first enabled candidate, else eData.
+struct EnterMove {
+    const char* field;
+    std::vector<const char*> next;
+};
+
+const std::vector<EnterMove>& enterMoves() {
+    static const std::vector<EnterMove> moves{
+        {"eQde501", {"eQde502"}},
+        {"eQde502", {"eQde503"}},
+        {"eQde503", {"eQde60", "eQde701", "eQde80"}},
+        {"eQde60", {"eQde701", "eQde80"}},
+        {"eQde701", {"eQde702"}},
+        {"eQde702", {"eQde703"}},
+        {"eQde703", {"eQde704"}},
+        {"eQde704", {"eQde80"}},
+        {"eQde80", {}},
+    };
+    return moves;
+}
+
+constexpr const char* kQuantityFields[] = {"eQde501", "eQde502", "eQde503", "eQde60", "eQde701",
+                                           "eQde702", "eQde703", "eQde704", "eQde80"};
+
+void writeQuantities(TFormPrincipal& f, const QuantityExit& e) {
+    const Window& w = f.w;
+    SetTableQuantities(f, codeOf(trim(w.text(e.codeLabel))), wholeValue(w, e.quant[0]),
+                       wholeValue(w, e.quant[1]), wholeValue(w, e.quant[2]),
+                       wholeValue(w, e.quant[3]));
+}
+
+// A code label opens its code: the code goes into eCodigo, ready to be loaded.
+void codeLabelClick(TFormPrincipal& f, const char* label) {
+    if (!f.w.isEnabledChain(label)) return;
+    f.w.setText("eCodigo", f.w.text(label));
+    f.w.setFocus("eCodigo");
+}
+
+// Enter moves within the strip whose fields carry the given prefix.
+void enterMove(TFormPrincipal& f, const std::string& prefix, const EnterMove& m, Key& key) {
+    if (key.code != Key::Enter) return;
+    key.discard();
+    for (const char* n : m.next)
+        if (f.w.canFocus(prefix + n)) {
+            f.w.setFocus(prefix + n);
+            return;
+        }
+    f.w.setFocus("eData");
+}
+
+void bindMainStrip(TFormPrincipal& f) {
+    Window& w = f.w;
+    for (const PromoBlock& b : promoBlocks()) {
+        w.onMouseDown(b.box, [&f] { f.flags.PromoTablesReady = true; });
+        w.onClick(b.box, [&f, &b] { PromoBoxClick(f, b); });
+        w.onClick(b.codeLabel, [&f, &b] { codeLabelClick(f, b.codeLabel); });
+    }
+    for (const QuantityExit& e : kQuantityExits)
+        w.onExit(e.field, [&f, &e] { writeQuantities(f, e); });
+    for (const EnterMove& m : enterMoves())
+        w.onKeyPress(m.field, [&f, &m](Key& k) { enterMove(f, "", m, k); });
+}
+
+// A copy in panCompras is a remote of the main strip: its box ticks or clears the main
+// box, its label opens the main label's code, and what is typed into its quantity fields
+// goes into the main fields before the main field's exit runs.
+void bindCopies(TFormPrincipal& f, const std::string& store) {
+    Window& w = f.w;
+    const auto copy = [store](const char* name) { return controls::blockCell(store, name); };
+    for (const PromoBlock& b : promoBlocks()) {
+        const std::string box = copy(b.box);
+        w.onMouseDown(box, [&f] { f.flags.PromoTablesReady = true; });
+        w.onClick(box, [&f, &b, box] {
+            if (f.w.checked(box) != f.w.checked(b.box)) f.w.setChecked(b.box, f.w.checked(box));
+            f.w.modify(box, [&](Control& c) { c.checked = f.w.checked(b.box); });
+        });
+        w.onClick(copy(b.codeLabel), [&f, &b] { codeLabelClick(f, b.codeLabel); });
+    }
+    for (const char* q : kQuantityFields)
+        w.onExit(copy(q), [&f, q, name = copy(q)] { f.w.setText(q, f.w.text(name)); });
+    for (const QuantityExit& e : kQuantityExits)
+        w.onExit(copy(e.field), [&f, &e] { writeQuantities(f, e); });
+    for (const EnterMove& m : enterMoves())
+        w.onKeyPress(copy(m.field), [&f, &m, p = copy("")](Key& k) { enterMove(f, p, m, k); });
+}
+
+}  // namespace
+
+void bindPromoStrip(TFormPrincipal& f) {
+    bindMainStrip(f);
+    for (const char* store : controls::kSummaryBlockStores) bindCopies(f, store);
+}
+
+}  // namespace valtriq::persist

@@ -1,0 +1,119 @@
+#include "persist/PromotionFlags.h"
+
+#include <array>
+
+#include "persist/FlagsDialog.h"
+#include "persist/FormValues.h"
+#include "workbench/TFormPrincipal.h"
+#include "workbench/model/NumberText.h"
+
+namespace valtriq::persist {
+
+namespace {
+
+const char* const kAllFlags =
+    "Update or Insert into n_promocao (produto, flag1, flag2, flag3, flag4, flag5, flag6, "
+    "flag_Abc) Values (:produto, :flag1, :flag2, :flag3, :flag4, :flag5, :flag6, :flagAbc) "
+    "Matching (Produto) ";
+const char* const kNumericPromotion =
+    "Update or Insert into n_promocao (produto, flag2) Values (:produto, :promocao ) Matching "
+    "(Produto) ";
+const char* const kCommissionPromotion =
+    "Update or Insert into n_promocao (produto, flag1) Values (:produto, :promocao ) Matching "
+    "(Produto) ";
+
+bool confirm(TFormPrincipal& f, const char* question) {
+    return f.io.showMessage(Message{question, "Confirmação", MessageIcon::Question,
+                                    MessageButtons::YesNo}) == Answer::Yes;
+}
+
+void writePromotion(TFormPrincipal& f, const char* sql, long long value) {
+    f.Tra_Geral.start();
+    f.Qry_Geral.close();
+    f.Qry_Geral.setSql(sql);
+    f.Qry_Geral.param("produto").setText(referenceCodeText(f));
+    f.Qry_Geral.param("promocao").setInteger(value);
+    f.Qry_Geral.execute();
+    f.Tra_Geral.commit();
+}
+
+}  // namespace
+
+void btFlagsClick(TFormPrincipal& f) {
+    LoadedProduct& l = f.loaded;
+    TFormFlags dialog;
+    dialog.show({l.Flag1, l.Flag2, l.Flag3, l.Flag4, l.Flag5, l.Flag6}, l.FlagAbc);
+    if (f.io.showModal(dialog.w) != Answer::Ok) return;
+
+    const std::array<long long, 6> flags = dialog.flags();
+    const std::string letter = dialog.letter();
+    f.Tra_Geral.start();
+    hostdb::Query& q = f.Qry_Geral;
+    q.close();
+    q.setSql(kAllFlags);
+    q.param("produto").setText(referenceCodeText(f));
+    for (std::size_t i = 0; i < 6; ++i)
+        q.param("flag" + std::to_string(i + 1)).setInteger(flags[i]);
+    q.param("flagAbc").setText(letter);
+    q.execute();
+    f.Tra_Geral.commit();
+
+    l.Flag1 = flags[0], l.Flag2 = flags[1], l.Flag3 = flags[2];
+    l.Flag4 = flags[3], l.Flag5 = flags[4], l.Flag6 = flags[5];
+    l.FlagAbc = letter;
+    l.LoadedPromoNumerica = l.Flag2;
+    l.LoadedPromoComissao = l.Flag1;
+}
+
+void ePromoNumericaExit(TFormPrincipal& f) {
+    const long long value = integerOr0(f.w.text("ePromoNumerica"));
+    if (value == f.loaded.LoadedPromoNumerica) return;
+    if (!confirm(f, "Confirma a altaração da promoção numérica?")) return;
+    f.loaded.LoadedPromoNumerica = value;
+    writePromotion(f, kNumericPromotion, value);
+    f.loaded.LoadedPromoComissao = integerOr0(f.w.text("ePromoComissao"));
+}
+
+void ePromoComissaoExit(TFormPrincipal& f) {
+    const long long value = integerOr0(f.w.text("ePromoComissao"));
+    if (value == f.loaded.LoadedPromoComissao) return;
+    if (!confirm(f, "Confirma a altaração da promoção de comissão?")) return;
+    writePromotion(f, kCommissionPromotion, value);
+    f.loaded.LoadedPromoComissao = value;
+}
+
+void WritePromotionFlags(TFormPrincipal& f, long long codigo, const std::string& flag1,
+                         const std::string& flag2, const std::string& flag3,
+                         const std::string& flag4, const std::string& flag5,
+                         const std::string& flag6, const std::string& flagAbc) {
+    if (codigo < 1000000 || codigo > 9999999) return;
+    const std::array<const std::string*, 6> flags{&flag1, &flag2, &flag3, &flag4, &flag5, &flag6};
+    const bool withLetter = flagAbc != "-";
+    bool any = withLetter;
+    for (const std::string* flag : flags) any = any || !flag->empty();
+    if (!any) return;
+
+    std::string columns = "Update or Insert into n_promocao (produto ";
+    std::string values = ") Values (:produto";
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (flags[i]->empty()) continue;
+        columns += ", flag" + std::to_string(i + 1);
+        values += ", :flag" + std::to_string(i + 1);
+    }
+    if (withLetter) {
+        columns += ", flag_abc";
+        values += ", :flag_abc";
+    }
+    f.Tra_Geral.start();
+    hostdb::Query& q = f.Qry_Geral;
+    q.close();
+    q.setSql(columns + values + ") Matching (Produto) ");
+    q.param("produto").setInteger(codigo);
+    for (std::size_t i = 0; i < 6; ++i)
+        if (!flags[i]->empty()) q.param("flag" + std::to_string(i + 1)).setText(*flags[i]);
+    if (withLetter) q.param("flag_abc").setText(flagAbc);
+    q.execute();
+    f.Tra_Geral.commit();
+}
+
+}  // namespace valtriq::persist
