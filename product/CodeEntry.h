@@ -1,0 +1,22 @@
+#pragma once
+// Typing a product code, and the keys of the numeric fields.
+
+#include "workbench/model/Key.h"
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::product {
+
+// Only digits, Backspace, Enter and Esc; Enter moves to the purchase date, which loads.
+void eCodigoKeyPress(TFormPrincipal& f, Key& key);
+// Entering the code: the whole form is put back to its empty state.
+void eCodigoEnter(TFormPrincipal& f);
+void eCodigoExit(TFormPrincipal& f);
+// Numeric fields: a full stop is the decimal comma; Enter and Backspace walk the tab order.
+void eDataKeyPress(TFormPrincipal& f, Key& key);
+// The code of the loaded reference product back into eCodigo, ready for Enter.
+void lblCodigoClick(TFormPrincipal& f);
+
+}  // namespace valtriq::product

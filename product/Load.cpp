@@ -1,0 +1,108 @@
+#include "product/Load.h"
+
+#include "product/Calculation.h"
+#include "product/LastCalculation.h"
+#include "product/OriginHints.h"
+#include "product/ReadProduct.h"
+#include "product/Reset.h"
+#include "product/SalesHistory.h"
+#include "product/TableStatus.h"
+#include "product/VarensPrices.h"
+#include "workbench/Stores.h"
+#include "workbench/TFormPrincipal.h"
+#include "workbench/model/NumberText.h"
+
+namespace valtriq::product {
+
+namespace {
+
+void tickSelectedStoreRadio(TFormPrincipal& f) {
+    if (auto i = storeIndex(f.SelectedStore())) f.w.setChecked(kStores[*i].radioButton, true);
+}
+
+}  // namespace
+
+bool BeginLoad(TFormPrincipal& f) {
+    Window& w = f.w;
+    if (f.TypedCode() <= 0) {
+        w.setFocus("eCodigo");
+        return false;
+    }
+    w.setEnabled("Button7", true);
+    w.setEnabled("btCalcular", true);
+    f.flags.PromoTablesReady = false;
+    f.DisablePromoTables();
+    f.HidePanel1();
+    w.setVisible("eDolar", false);
+    ResetInputs(f);
+    f.loaded.LoadedPromoNumerica = 0;
+    f.loaded.LoadedPromoComissao = 0;
+    f.loaded.LoadedIpiSaida = 0;
+    const std::string now = formatDate(today());
+    for (const char* n :
+         {"eDtDolarNegociado", "eDtDolarCalculado", "eDtDolarPago", "eDtDolarRecalculado"})
+        w.setText(n, now);
+    w.modify("eECommerce", [](Control& c) { c.checked = false; });
+    w.setEnabled("btFlags", true);
+    w.setEnabled("eDolarEntrada", false);
+    w.setEnabled("eDolarEntradaCalculado", false);
+    f.loaded.Cod50.clear();
+    f.loaded.Cod60.clear();
+    f.loaded.Cod70.clear();
+    f.loaded.Cod80.clear();
+    f.loaded.Cod90.clear();
+    if (w["eLojas"].itemIndex < 0 || f.SelectedStore().empty()) {
+        f.io.showMessage(Message{"Escolha uma loja", {}, MessageIcon::Error, MessageButtons::Ok});
+        w.setFocus("eLojas");
+        return false;
+    }
+    return true;
+}
+
+void FinishLoad(TFormPrincipal& f) {
+    f.calc.IcmsEntrada = {};
+    f.calc.Substituicao = {};
+    f.calc.Irpj = {};
+    f.calc.Csll = {};
+    f.calc.Previdencia = {};
+    pricing::CounterMargins(f);
+    if (f.w.checked("chCalculado")) pricing::Recalculate(f);
+    f.flags.PromoTablesReady = true;
+    f.w.setFocus("eData");
+}
+
+void eDataEnter(TFormPrincipal& f) {
+    if (!BeginLoad(f)) return;
+    const bool interactive = !f.state.BatchRunning;
+    if (interactive) {
+        ShowLastCalculationUser(f);
+        ReadVarensPrices(f);
+        f.loaded.DefaultIcmsEntrada = 6;
+    }
+    if (!ReadProduct(f)) {
+        f.HidePanel1();
+        f.io.beep(0);
+        f.io.showMessage(
+            Message{"Código não encontrado", {}, MessageIcon::Error, MessageButtons::Ok});
+        f.w.setFocus("eCodigo");
+        return;
+    }
+    // The hints belong to the product now on the screen, so they come after the read.
+    if (interactive) ShowOriginHints(f);
+    RestoreLastCalculation(f);
+    if (f.w.checked("eRodape")) {
+        tickSelectedStoreRadio(f);
+        f.HidePanel1();
+        FillSalesHistory(f);
+    }
+    if (f.w.text("eAutomatico") == "SIM") f.EnablePromoTables();
+    ShowTableStatus(f);
+    FinishLoad(f);
+}
+
+void eDataExit(TFormPrincipal& f) {
+    f.flags.CalculationReady = true;
+    if (f.w.checked("chCalculado")) pricing::Recalculate(f);
+}
+
+}  // namespace valtriq::product

@@ -1,0 +1,30 @@
+#pragma once
+// Filling the form and the loaded-product values from one product row, whether the row
+// comes from the product query or from a file.
+
+#include <string>
+
+#include "hostdb/Row.h"
+#include "workbench/form/LoadedProduct.h"
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::product {
+
+// The kind of product, from its class, its name and its description (name, blank,
+// manufacturer). All tests are case-sensitive.
+ProductKind KindOf(long long classeId, const std::string& nome, const std::string& descricao);
+
+// 100 - 100 x cost / price, to two decimals; 0 when the price is 0.
+double ProfitMargin(double price, double cost);
+
+// The price fields locked when the product's promotion is restricted and the user may not
+// reprice it; unlocked otherwise.
+void ApplyPromotionRule(TFormPrincipal& f);
+
+// Resets the loaded values and kind flags and fills them and the form from the row.
+void FillFromProductRow(TFormPrincipal& f, const hostdb::Row& row);
+
+}  // namespace valtriq::product

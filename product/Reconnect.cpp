@@ -1,0 +1,32 @@
+#include "product/Reconnect.h"
+
+#include "workbench/Stores.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::product {
+
+void ReturningTo(TFormPrincipal& f, const std::string& database,
+                 const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        try {
+            f.Repoint(database);
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+    f.Repoint(database);
+}
+
+void RepointToStore(TFormPrincipal& f, std::size_t storeIndex) {
+    try {
+        f.Repoint(f.state.StoreDatabaseName[storeIndex]);
+    } catch (const hostdb::DatabaseError& e) {
+        throw hostdb::DatabaseError(std::string(kStores[storeIndex].code) + ": " + e.what(),
+                                    e.sqlCode(), e.gdsCode());
+    }
+}
+
+}  // namespace valtriq::product

@@ -1,0 +1,32 @@
+#pragma once
+// The sales footer: quantities sold per period and price table, cash sales, transfers,
+// sales value, profit and margin, and the last arrivals of the loaded product.
+
+#include <functional>
+
+#include "product/SalesTally.h"
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::product {
+
+// Adds the sales of the last 366 days of a reference code, from the database the main
+// connection points at.
+void AddStoreSales(TFormPrincipal& f, long long referenceCode, SalesTally& tally);
+
+// Fills the footer from the database the main connection points at, and the summary block
+// of the ticked store when the summary panel shows.
+void FillSalesHistory(TFormPrincipal& f);
+// The same with the sales summed over every store database; arrivals and entries come from
+// the database the connection points at, to which it returns.
+void FillTotalSalesHistory(TFormPrincipal& f);
+
+// The second and third newest qualifying entries of the loaded product.
+void ShowLastEntries(TFormPrincipal& f);
+
+// A click on the group: the three footer margins again ("0" where there are no sales).
+void AIBQZVAfterConnect(TFormPrincipal& f);
+
+}  // namespace valtriq::product

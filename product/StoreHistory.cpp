@@ -1,0 +1,90 @@
+#include "product/StoreHistory.h"
+
+#include <optional>
+
+#include "product/Reconnect.h"
+#include "product/Reset.h"
+#include "product/SalesHistory.h"
+#include "workbench/Stores.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::product {
+
+namespace {
+
+// The stores whose footer "Rodapé Geral" shows, in this order; the last one stays on screen.
+constexpr const char* kSummarySequence[] = {"VARENS",   "ZOBERANI", "QUILMETA", "PRENDOVA",
+                                            "DORVALEX", "TESMORA",  "SIRFA",    "LT-DORVALE",
+                                            "LT-GIRVA", "LTM-1"};
+
+std::optional<std::size_t> tickedStore(const TFormPrincipal& f) {
+    for (std::size_t i = 0; i < kStores.size(); ++i)
+        if (f.w.checked(kStores[i].radioButton)) return i;
+    return std::nullopt;
+}
+
+class WaitCursor {
+  public:
+    explicit WaitCursor(Interaction& io) : io_(io) { io_.setWaitCursor(true); }
+    ~WaitCursor() { io_.setWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+  private:
+    Interaction& io_;
+};
+
+}  // namespace
+
+void ShowStoreHistory(TFormPrincipal& f) {
+    WaitCursor wait(f.io);
+    const std::string home = f.AIBQZV.databaseName();
+    ClearInfoPanels(f);
+    if (f.w.checked("cTotal")) {
+        FillTotalSalesHistory(f);
+        return;
+    }
+    ReturningTo(f, home, [&] {
+        if (auto store = tickedStore(f)) RepointToStore(f, *store);
+        FillSalesHistory(f);
+    });
+}
+
+void cVarensMouseUp(TFormPrincipal& f) {
+    ShowStoreHistory(f);
+}
+
+void Button7Click(TFormPrincipal& f) {
+    if (f.TypedCode() <= 0) return;
+    Window& w = f.w;
+    WaitCursor wait(f.io);
+    ClearInfoPanels(f);
+    w.modify("panCompras", [](Control& c) {
+        c.visible = true;
+        c.left = 1;
+        c.top = 2;
+    });
+    f.io.processPendingMessages();
+    w.setFocus("Edit2");
+    w.setFocus("Edit1");
+    for (const char* store : kSummarySequence) {
+        w.setChecked(kStores[*storeIndex(store)].radioButton, true);
+        ShowStoreHistory(f);
+    }
+    f.io.processPendingMessages();
+    w.setFocus("Edit3");
+    w.setFocus("Edit4");
+    f.io.processPendingMessages();
+}
+
+void Button7KeyPress(TFormPrincipal& f, Key& key) {
+    if (key.code != Key::Enter) return;
+    key.discard();
+    f.w.setFocus("eData");
+}
+
+void eRodapeClick(TFormPrincipal& f) {
+    f.w.setFocus("eCodigo");
+}
+
+}  // namespace valtriq::product

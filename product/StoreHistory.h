@@ -1,0 +1,23 @@
+#pragma once
+// The footer's store row and the summary panel ("Rodapé Geral").
+
+#include "workbench/model/Key.h"
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::product {
+
+// Fills the footer for the store whose radio button is ticked (all stores summed with
+// "TOTAL GERAL"); the main connection returns to the database it was on.
+void ShowStoreHistory(TFormPrincipal& f);
+// Mouse-up of every store radio button.
+void cVarensMouseUp(TFormPrincipal& f);
+// "Rodapé Geral": the summary panel with one block per main store.
+void Button7Click(TFormPrincipal& f);
+void Button7KeyPress(TFormPrincipal& f, Key& key);
+// Ticking or unticking "Exibir rodapé" sends the focus back to the code.
+void eRodapeClick(TFormPrincipal& f);
+
+}  // namespace valtriq::product

@@ -1,0 +1,110 @@
+#include "product/TableStatus.h"
+
+#include <string>
+#include <vector>
+
+#include "product/FieldText.h"
+#include "workbench/TFormPrincipal.h"
+#include "workbench/model/NumberText.h"
+
+namespace valtriq::product {
+
+namespace {
+
+struct PromoTable {
+    long long first;
+    long long last;
+    const char* box;
+    const char* codeLabel;
+    std::vector<const char*> prices;      // Varens1, Varens2
+    std::vector<const char*> quantities;  // Quant1..Quant4
+    bool labelFollowsBox;
+};
+
+const PromoTable kTables[] = {
+    {5000000, 5999999, "cb50000", "Label84", {"eVlr50"}, {"eQde501", "eQde502", "eQde503"}, true},
+    {6000000, 6999999, "cb60000", "Label90", {"eVlr60", "eVlr602"}, {"eQde60"}, false},
+    {7000000,
+     7999999,
+     "cb70000",
+     "Label106",
+     {"eVlr70"},
+     {"eQde701", "eQde702", "eQde703", "eQde704"},
+     true},
+    {8000000, 8999999, "cb80000", "Label118", {"eVlr80"}, {"eQde80"}, false},
+    {9000000, 9223372036854775807LL, "cb90000", "Label121", {"eVlr90"}, {}, false},
+};
+
+struct StripRow {
+    long long codigo = 0;
+    double varens[4]{};
+    double quant[4]{};
+    double estoque = 0;
+};
+
+void showRow(TFormPrincipal& f, const StripRow& r) {
+    Window& w = f.w;
+    f.ShowStatus("Rodapé... Informações do código " + std::to_string(r.codigo));
+    if (r.codigo < 5000000) {
+        w.setText("Label15", formatMask(r.estoque, "#,###,##0"));
+        return;
+    }
+    for (const PromoTable& t : kTables) {
+        if (r.codigo < t.first || r.codigo > t.last) continue;
+        const bool listed = IsInPromoTable(f, r.codigo);
+        w.setChecked(t.box, listed);
+        w.setText(t.codeLabel, std::to_string(r.codigo));
+        std::size_t i = 0;
+        for (const char* p : t.prices) w.setNumber(p, r.varens[i++]);
+        i = 0;
+        for (const char* q : t.quantities) w.setNumber(q, r.quant[i++]);
+        for (const char* p : t.prices) w.setEnabled(p, listed);
+        for (const char* q : t.quantities) w.setEnabled(q, listed);
+        if (listed && t.labelFollowsBox) w.setEnabled(t.codeLabel, true);
+    }
+}
+
+}  // namespace
+
+void ShowTableStatus(TFormPrincipal& f) {
+    f.Tra_Geral.restart();
+    hostdb::Query& q = f.Qry_Geral;
+    q.close();
+    q.setSql(
+        "Select Codigo, Varens1, Varens2, Varens3, Varens4, Quant1, Quant2, Quant3, Quant4, "
+        "Estoque_Atual From Produtos Where Codigo_Referencia = :Codigo");
+    q.param("Codigo").setInteger(integerOr0(trim(f.w.text("lblCodigo"))));
+    // Read first: filling the strip runs other statements.
+    std::vector<StripRow> rows;
+    for (q.open(); !q.eof(); q.next()) {
+        StripRow r;
+        r.codigo = q["Codigo"].asInteger();
+        for (int i = 0; i < 4; ++i) {
+            const std::string n = std::to_string(i + 1);
+            r.varens[i] = q["Varens" + n].asDouble();
+            r.quant[i] = q["Quant" + n].asDouble();
+        }
+        r.estoque = q["Estoque_Atual"].asDouble();
+        rows.push_back(r);
+    }
+    q.close();
+    f.flags.PromoTablesReady = false;
+    for (const StripRow& r : rows) showRow(f, r);
+    f.HidePanel1();
+}
+
+bool IsInPromoTable(TFormPrincipal& f, long long code) {
+    f.tra_Geral2.restart();
+    hostdb::Query& q = f.qry_Geral2;
+    q.close();
+    q.setSql(
+        "Select Codigo From Tabela Where (Promocao in ('50000','60000','70000','80000','90000')) "
+        "and (Codigo = :Codigo)");
+    q.param("Codigo").setInteger(code);
+    q.open();
+    const bool found = !q.eof();
+    q.close();
+    return found;
+}
+
+}  // namespace valtriq::product

@@ -1,0 +1,58 @@
+#include "product/VarensPrices.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "workbench/Stores.h"
+#include "workbench/TFormPrincipal.h"
+#include "workbench/model/NumberText.h"
+
+namespace valtriq::product {
+
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+constexpr const char* kPriceFields[] = {"vlVarens1", "vlVarens2", "vlVarens3",
+                                        "vlVarens4", "VlVarens5", "VlVarens6"};
+
+}  // namespace
+
+void ReadVarensPrices(TFormPrincipal& f) {
+    f.state.HomeDatabaseName = f.AIBQZV.databaseName();
+    f.ShowStatus("Colhendo informações da Varens");
+    const std::string& varens = f.state.StoreDatabaseName[*storeIndex("VARENS")];
+    // Database paths are not case-sensitive: a configured name in capitals is the same file.
+    const auto onVarens = [&] { return lower(f.AIBQZV.databaseName()) == lower(varens); };
+    if (!onVarens()) f.Repoint(varens);
+
+    f.Tra_Geral.restart();
+    hostdb::Query& q = f.Qry_Geral;
+    q.close();
+    q.setSql(
+        "Select p.Varens1, p.Varens2, p.Varens3, p.Varens4, p.Varens5, p.Varens6, c.Lucro "
+        "From Produtos p inner join Calculo c on (c.Codigo = p.Codigo) "
+        "Where p.Codigo = :Codigo");
+    q.param("Codigo").setInteger(f.TypedCode());
+    q.open();
+    if (q.eof()) {
+        for (const char* n : kPriceFields) f.w.setNumber(n, 0);
+        f.w.setText("LabelLucroVarens", "Produtos não calculado na Varens");
+    } else {
+        static constexpr const char* kColumns[] = {"Varens1", "Varens2", "Varens3",
+                                                   "Varens4", "Varens5", "Varens6"};
+        for (std::size_t i = 0; i < 6; ++i)
+            f.w.setNumber(kPriceFields[i], q[kColumns[i]].asDouble());
+        f.w.setText("LabelLucroVarens",
+                    "Lucro Varens: " + formatMask(q["Lucro"].asDouble(), "#,##0.00"));
+    }
+    q.close();
+
+    if (f.SelectedStore() != "VARENS" && onVarens()) f.Repoint(f.state.HomeDatabaseName);
+}
+
+}  // namespace valtriq::product
