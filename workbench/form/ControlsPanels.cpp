@@ -122,6 +122,7 @@ void addPanelControls(Window& w) {
     b.number("eEmbalagem", 0);
     b.number("eEstoqueMinimo", 0);
     b.number("eEstoqueMaximo", 0);
+    b.button("Button6", "Sair");
 }
 
 }  // namespace valtriq::controls

@@ -1,0 +1,61 @@
+#include "pricing/SaleTax.h"
+
+#include "pricing/Lock.h"
+#include "pricing/Product.h"
+
+namespace valtriq::pricing {
+
+void impose(Window& w, std::string_view rateField, double rate) {
+    LockField(w, rateField);
+    w.setNumber(rateField, rate);
+}
+
+void setRate(Window& w, std::string_view rateField, double rate) {
+    w.setNumber(rateField, rate);
+}
+
+void amountPlain(TFormPrincipal& f, std::string_view rateField, std::string_view amountField) {
+    const double rate = f.w.number(rateField);
+    if (rate > 0) f.w.setNumber(amountField, rate / 100 * cash(f));
+}
+
+void amountWithCredit(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+                      std::string_view purchaseAmount) {
+    const double rate = f.w.number(rateField);
+    if (rate > 0) f.w.setNumber(amountField, cash(f) / 100 * rate - f.w.number(purchaseAmount));
+}
+
+void incomeTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+               double rate, bool condition) {
+    f.w.setNumber(amountField, 0);
+    if (condition) impose(f.w, rateField, rate);
+    if (f.kind.IsBikeUsada) setRate(f.w, rateField, 0);
+    amountPlain(f, rateField, amountField);
+}
+
+void fixedTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+              double rate) {
+    incomeTax(f, rateField, amountField, rate, true);
+}
+
+bool standardCondition(const TFormPrincipal& f, bool withThirdCase) {
+    const bool m = filoIs(f, "M");
+    const bool tyre = f.kind.IsPneuCamara;
+    const bool grease = f.kind.IsGraxaOleo;
+    return (!m && !grease) || (m && !tyre && !grease) || (withThirdCase && m && tyre && grease);
+}
+
+void pisCofinsAmounts(TFormPrincipal& f) {
+    if (f.kind.IsBikeUsada) {
+        setRate(f.w, "ePIS_Saida", 0);
+        setRate(f.w, "eCofins_Saida", 0);
+    }
+    amountWithCredit(f, "ePIS_Saida", "vPIS_Saida", "vPIS_Entrada");
+    amountWithCredit(f, "eCofins_Saida", "vCofins_Saida", "vCofins_Entrada");
+}
+
+bool icmsExempt(const TFormPrincipal& f) {
+    return f.kind.IsBikeUsada || f.w.number("eSubstituicao") != 0;
+}
+
+}  // namespace valtriq::pricing

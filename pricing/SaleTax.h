@@ -1,0 +1,38 @@
+#pragma once
+// Building blocks of the store-specific sale taxes: imposing or setting a rate and turning a
+// rate into its amount.
+
+#include <string_view>
+
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::pricing {
+
+// Locks the rate field, then sets the rate.
+void impose(Window& w, std::string_view rateField, double rate);
+// Sets the rate and leaves the lock state alone.
+void setRate(Window& w, std::string_view rateField, double rate);
+// amount := rate / 100 x cash, when the rate is above 0.
+void amountPlain(TFormPrincipal& f, std::string_view rateField, std::string_view amountField);
+// amount := cash / 100 x rate - the purchase amount, when the rate is above 0.
+void amountWithCredit(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+                      std::string_view purchaseAmount);
+
+// Places 11 and 12: imposed when the product meets the store's condition, untouched
+// otherwise (the rate of the previous calculation stays), 0 for a used bike.
+void incomeTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+               double rate, bool condition);
+// A rate imposed on every product (0 for a used bike).
+void fixedTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+              double rate);
+
+// The "standard condition" of the income taxes. The third case (Filo "M", a tyre or tube
+// that is also grease or oil) is left out by one store.
+bool standardCondition(const TFormPrincipal& f, bool withThirdCase = true);
+
+// Sale PIS and COFINS both: amounts with the purchase credits, after zeroing a used bike.
+void pisCofinsAmounts(TFormPrincipal& f);
+// Step 9's closing rule: a used bike or a product with tax substitution pays no sale ICMS.
+bool icmsExempt(const TFormPrincipal& f);
+
+}  // namespace valtriq::pricing

@@ -1,0 +1,158 @@
+// KELDRAIN, DORVALEX, LT-DORVALE, the LT bicycle stores and TESMORA.
+
+#include "pricing/Product.h"
+#include "pricing/SaleTax.h"
+#include "pricing/StoreRoutines.h"
+#include "pricing/StoreSequence.h"
+
+namespace valtriq::pricing {
+
+namespace {
+
+// Stores that bear no sale PIS/COFINS.
+void pisCofinsSaidaZero(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vPIS_Saida", 0);
+    w.setNumber("vCofins_Saida", 0);
+    impose(w, "ePIS_Saida", 0);
+    impose(w, "eCofins_Saida", 0);
+    pisCofinsAmounts(f);
+}
+
+// Stores that bear no income taxes or social security.
+void irpjZero(TFormPrincipal& f) {
+    fixedTax(f, "eIRPJ", "vIRPJ", 0);
+}
+void csllZero(TFormPrincipal& f) {
+    fixedTax(f, "eCSLL", "vCSLL", 0);
+}
+void previdenciaZero(TFormPrincipal& f) {
+    fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 0);
+}
+
+// A sale ICMS rate imposed on every product, plain amount.
+void icmsSaidaImposed(TFormPrincipal& f, double rate) {
+    f.w.setNumber("vICMS_Saida", 0);
+    impose(f.w, "eICMS_Saida", rate);
+    if (icmsExempt(f)) setRate(f.w, "eICMS_Saida", 0);
+    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+}
+
+void icmsSaidaKeldrain(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vICMS_Saida", 0);
+    setRate(w, "eICMS_Saida", 9);
+    if (filoIs(f, "M") && (descriptionHas(f, "TINTA") || f.kind.IsGraxaOleo || f.kind.IsPneuCamara))
+        setRate(w, "eICMS_Saida", 0);
+    if (icmsExempt(f)) setRate(w, "eICMS_Saida", 0);
+    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+}
+
+void valorFabricaDorvalex(TFormPrincipal& f) {
+    if (f.loaded.LoadedOrigem != 1) {
+        valorFabricaCommon(f);
+        return;
+    }
+    // Imported goods carry their PIS and COFINS into the factory value.
+    const Window& w = f.w;
+    f.w.setNumber("eValorFabrica", w.number("ePedido") + w.number("vIPI_Entrada") +
+                                       w.number("vICMS_Entrada") + w.number("vPIS_Entrada") +
+                                       w.number("vCofins_Entrada") + w.number("vSubstituicao") +
+                                       w.number("vFrete"));
+}
+
+void icmsSaidaDorvalex(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vICMS_Saida", 0);
+    impose(w, "eICMS_Saida", 0);
+    if (!filoIs(f, "M") && !f.kind.IsGraxaOleo) setRate(w, "eICMS_Saida", 4);
+    if (filoIs(f, "M") && f.loaded.LoadedOrigem == 1) setRate(w, "eICMS_Saida", 18.91);
+    if (icmsExempt(f)) setRate(w, "eICMS_Saida", 0);
+    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+}
+
+void pisCofinsSaidaDorvalex(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vPIS_Saida", 0);
+    w.setNumber("vCofins_Saida", 0);
+    impose(w, "ePIS_Saida", 1.65);
+    impose(w, "eCofins_Saida", 7.6);
+    // Bicycle tyres and tubes outside Filo "M" keep the rates.
+    const bool bicycleTyre = !filoIs(f, "M") && descriptionHas(f, "BICICLETA");
+    if (f.kind.IsGraxaOleo || (f.kind.IsPneuCamara && !bicycleTyre)) {
+        impose(w, "ePIS_Saida", 0);
+        impose(w, "eCofins_Saida", 0);
+    }
+    pisCofinsAmounts(f);
+}
+
+void irpjDorvalex(TFormPrincipal& f) {
+    incomeTax(f, "eIRPJ", "vIRPJ", 1.3, standardCondition(f));
+}
+void csllDorvalex(TFormPrincipal& f) {
+    incomeTax(f, "eCSLL", "vCSLL", 1.03, standardCondition(f));
+}
+void previdenciaDorvalex(TFormPrincipal& f) {
+    fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 1.02);
+}
+
+void icmsSaidaLtDorvale(TFormPrincipal& f) {
+    icmsSaidaImposed(f, 10.7);
+}
+void icmsSaidaTesmora(TFormPrincipal& f) {
+    icmsSaidaImposed(f, 7.3);
+}
+
+// The LT stores drop the sale ICMS only for a positive ST rate.
+void icmsSaidaLtStores(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vICMS_Saida", 0);
+    impose(w, "eICMS_Saida", storeIs(f, "LTM-1") ? 9.5 : 10.7);
+    if (f.kind.IsBikeUsada || w.number("eSubstituicao") > 0) setRate(w, "eICMS_Saida", 0);
+    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+}
+
+void pisCofinsSaidaTesmora(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vPIS_Saida", 0);
+    w.setNumber("vCofins_Saida", 0);
+    // Only a product that is exactly one of tyre/tube or grease/oil keeps its rates.
+    if (f.kind.IsPneuCamara == f.kind.IsGraxaOleo || descriptionHas(f, "BICICLETA")) {
+        impose(w, "ePIS_Saida", 0);
+        impose(w, "eCofins_Saida", 0);
+    }
+    if (cstIcmsIs(f, "00")) {
+        setRate(w, "ePIS_Saida", 0);
+        setRate(w, "eCofins_Saida", 0);
+    }
+    pisCofinsAmounts(f);
+}
+
+}  // namespace
+
+void CalcKeldrain(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaCommon, icmsSaidaKeldrain, pisCofinsSaidaZero, irpjZero, csllZero,
+                    previdenciaZero});
+}
+
+void CalcDorvalex(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaDorvalex, icmsSaidaDorvalex, pisCofinsSaidaDorvalex, irpjDorvalex,
+                    csllDorvalex, previdenciaDorvalex});
+}
+
+void CalcLtDorvale(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaCommon, icmsSaidaLtDorvale, pisCofinsSaidaZero, irpjZero, csllZero,
+                    previdenciaZero});
+}
+
+void CalcLtStores(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaCommon, icmsSaidaLtStores, pisCofinsSaidaZero, irpjZero, csllZero,
+                    previdenciaZero, true});
+}
+
+void CalcTesmora(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaCommon, icmsSaidaTesmora, pisCofinsSaidaTesmora, irpjZero, csllZero,
+                    previdenciaZero});
+}
+
+}  // namespace valtriq::pricing

@@ -1,0 +1,139 @@
+// The main store and the stores whose sale PIS/COFINS or income taxes follow it: VARENS,
+// ZOBERANI, QUILMETA/PRENDOVA, SIRFA.
+
+#include "pricing/Lock.h"
+#include "pricing/Product.h"
+#include "pricing/SaleTax.h"
+#include "pricing/StoreRoutines.h"
+#include "pricing/StoreSequence.h"
+
+namespace valtriq::pricing {
+
+namespace {
+
+void valorFabricaVarens(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("eValorFabrica", w.number("ePedido") + w.number("vIPI_Entrada") +
+                                     w.number("vPIS_Entrada") + w.number("vCofins_Entrada") +
+                                     w.number("vSubstituicao") + w.number("vFrete"));
+    // Tyres, tubes, grease and oil of Filo "M" give no ICMS credit.
+    if (!(filoIs(f, "M") && (f.kind.IsPneuCamara || f.kind.IsGraxaOleo)))
+        w.setNumber("eValorFabrica", w.number("eValorFabrica") + w.number("vICMS_Entrada"));
+}
+
+void icmsSaidaVarens(TFormPrincipal& f) {
+    Window& w = f.w;
+    const bool m = filoIs(f, "M");
+    const bool tyre = f.kind.IsPneuCamara;
+    const bool grease = f.kind.IsGraxaOleo;
+    w.setNumber("vICMS_Saida", 0);
+    // A later rule overrides an earlier one.
+    if (!m && !grease) impose(w, "eICMS_Saida", 7.1);
+    if (m && !tyre && !grease) impose(w, "eICMS_Saida", 10);
+    if (m && tyre) impose(w, "eICMS_Saida", 0);
+    if (filoIs(f, "O") && tyre) impose(w, "eICMS_Saida", 0);
+    if (grease) impose(w, "eICMS_Saida", 0);
+    if (m && (descriptionHas(f, "TINTA") || grease || tyre)) impose(w, "eICMS_Saida", 0);
+    if (cstIcmsIs(f, "60")) setRate(w, "eICMS_Saida", 0);
+    if (icmsExempt(f)) setRate(w, "eICMS_Saida", 0);
+    amountWithCredit(f, "eICMS_Saida", "vICMS_Saida", "vICMS_Entrada");
+}
+
+void pisCofinsSaidaVarens(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vPIS_Saida", 0);
+    w.setNumber("vCofins_Saida", 0);
+    impose(w, "ePIS_Saida", 0.65);
+    impose(w, "eCofins_Saida", 3);
+    if (f.kind.IsPneuCamara || f.kind.IsGraxaOleo) {
+        impose(w, "ePIS_Saida", 0);
+        impose(w, "eCofins_Saida", 0);
+    }
+    pisCofinsAmounts(f);
+}
+
+void irpjVarens(TFormPrincipal& f) {
+    incomeTax(f, "eIRPJ", "vIRPJ", 1.8, standardCondition(f));
+}
+void csllVarens(TFormPrincipal& f) {
+    incomeTax(f, "eCSLL", "vCSLL", 1.2, standardCondition(f));
+}
+void previdenciaVarens(TFormPrincipal& f) {
+    fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 1.02);
+}
+
+// ZOBERANI and QUILMETA sell without ICMS.
+void icmsSaidaZero(TFormPrincipal& f) {
+    f.w.setNumber("vICMS_Saida", 0);
+    impose(f.w, "eICMS_Saida", 0);
+    if (icmsExempt(f)) setRate(f.w, "eICMS_Saida", 0);
+    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+}
+
+// The rates the fields hold (the product's, or what the user typed) are kept and locked.
+void pisCofinsSaidaKept(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vPIS_Saida", 0);
+    w.setNumber("vCofins_Saida", 0);
+    LockField(w, "ePIS_Saida");
+    LockField(w, "eCofins_Saida");
+    if ((filoIs(f, "M") && f.kind.IsPneuCamara) || f.kind.IsGraxaOleo) {
+        setRate(w, "ePIS_Saida", 0);
+        setRate(w, "eCofins_Saida", 0);
+    }
+    pisCofinsAmounts(f);
+}
+
+void irpjQuilmeta(TFormPrincipal& f) {
+    incomeTax(f, "eIRPJ", "vIRPJ", 1.8, standardCondition(f, false));
+}
+
+// SIRFA: ICMS on the CAT share of the price; rates depend on CST ICMS "00".
+void icmsSaidaSirfa(TFormPrincipal& f) {
+    Window& w = f.w;
+    w.setNumber("vICMS_Saida", 0);
+    impose(w, "eICMS_Saida", 19);
+    if (cstIcmsIs(f, "60")) setRate(w, "eICMS_Saida", 0);
+    if (icmsExempt(f)) setRate(w, "eICMS_Saida", 0);
+    const double rate = w.number("eICMS_Saida");
+    if (rate > 0)
+        w.setNumber("vICMS_Saida",
+                    w.number("eCAT") / 100 * cash(f) * rate / 100 - w.number("vICMS_Entrada"));
+}
+
+double sirfaRate(const TFormPrincipal& f, double rate, double rate00) {
+    return cstIcmsIs(f, "00") ? rate00 : rate;
+}
+void irpjSirfa(TFormPrincipal& f) {
+    fixedTax(f, "eIRPJ", "vIRPJ", sirfaRate(f, 0.5, 0.54));
+}
+void csllSirfa(TFormPrincipal& f) {
+    fixedTax(f, "eCSLL", "vCSLL", sirfaRate(f, 0.5, 0.54));
+}
+void previdenciaSirfa(TFormPrincipal& f) {
+    fixedTax(f, "ePREVIDENCIA", "vPrevidencia", sirfaRate(f, 4.1, 4.6));
+}
+
+}  // namespace
+
+void CalcVarens(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaVarens, icmsSaidaVarens, pisCofinsSaidaVarens, irpjVarens,
+                    csllVarens, previdenciaVarens});
+}
+
+void CalcZoberani(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaCommon, icmsSaidaZero, pisCofinsSaidaKept, irpjVarens, csllVarens,
+                    previdenciaVarens});
+}
+
+void CalcQuilmeta(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaCommon, icmsSaidaZero, pisCofinsSaidaKept, irpjQuilmeta, csllVarens,
+                    previdenciaVarens});
+}
+
+void CalcSirfa(TFormPrincipal& f) {
+    runSequence(f, {valorFabricaCommon, icmsSaidaSirfa, pisCofinsSaidaVarens, irpjSirfa, csllSirfa,
+                    previdenciaSirfa});
+}
+
+}  // namespace valtriq::pricing
