@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the Firebird server on 127.0.0.1:3050 if it is not running, and makes sure the
+# test login VALTRIQ_TEST exists. Its password is generated once and kept in a file only
+# root can read; the server tests take the login from VALTRIQ_TEST_FB_USER and
+# VALTRIQ_TEST_FB_PASSWORD (scripts/test.sh exports them from that file).
+# Run as root. Safe to run again: a running server and an existing login are kept.
+set -euo pipefail
+
+conf_dir=/etc/firebird/3.0
+sysdba_file="$conf_dir/SYSDBA.password"
+login_file="$conf_dir/valtriq-test.password"
+test_user=VALTRIQ_TEST
+port=3050
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "firebird-server.sh: run as root (sudo $0)" >&2
+    exit 1
+fi
+
+port_answers() {
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null
+}
+
+if ! port_answers; then
+    echo "Starting the Firebird server on 127.0.0.1:$port"
+    /usr/sbin/fbguard -daemon -forever
+    for _ in $(seq 1 60); do
+        port_answers && break
+        sleep 0.5
+    done
+fi
+if ! port_answers; then
+    echo "firebird-server.sh: the Firebird server does not answer on 127.0.0.1:$port" >&2
+    exit 1
+fi
+
+# SYSDBA's password as the package wrote it; it reaches isql-fb through its environment,
+# never through a command line that other users could read.
+if [ ! -r "$sysdba_file" ]; then
+    echo "firebird-server.sh: $sysdba_file is missing (dpkg-reconfigure firebird3.0-server)" >&2
+    exit 1
+fi
+sysdba_password="$(sed -n 's/^ISC_PASSWORD="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' "$sysdba_file")"
+if [ -z "$sysdba_password" ]; then
+    echo "firebird-server.sh: no ISC_PASSWORD in $sysdba_file" >&2
+    exit 1
+fi
+
+# The test login's password: generated once, readable by root only.
+umask 077
+if [ ! -s "$login_file" ]; then
+    generated="$(head -c 600 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')"
+    printf '%s' "${generated:0:24}" >"$login_file"
+fi
+chown root:root "$login_file"
+chmod 600 "$login_file"
+test_password="$(cat "$login_file")"
+
+# User management needs a database to be attached to; a scratch one is made and dropped.
+scratch="$(mktemp -d /tmp/valtriq-fbadmin.XXXXXX)"
+trap 'rm -rf "$scratch"' EXIT
+chmod 777 "$scratch"
+ISC_USER=SYSDBA ISC_PASSWORD="$sysdba_password" isql-fb -q -b <<SQL >/dev/null
+CREATE DATABASE '127.0.0.1:$scratch/admin.fdb';
+CREATE OR ALTER USER $test_user PASSWORD '$test_password';
+COMMIT;
+DROP DATABASE;
+SQL
+echo "Firebird server on 127.0.0.1:$port; test login $test_user (password in $login_file)"
