@@ -153,7 +153,7 @@ Date today() {
 }
 
 std::string formatDate(const Date& date) {
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
                   static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
     return buf;
@@ -174,7 +174,7 @@ std::optional<Date> parseDate(std::string_view text) {
 
 std::string formatDateTime(std::chrono::system_clock::time_point t) {
     const std::tm tm = localTm(t);
-    char buf[32];
+    char buf[96];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", tm.tm_mday, tm.tm_mon + 1,
                   tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;
