@@ -1,0 +1,14 @@
+#include "schema/demo/StoreRows.h"
+
+namespace valtriq::demo {
+
+void writeStore(std::ostream& out, const DemoStore& store, std::string_view user) {
+    const std::vector<Family> families = buildFamilies(store);
+    writeProductRows(out, store, families);
+    writeCalculationRows(out, store, families, user);
+    writeArrivalRows(out, families);
+    writeSalesRows(out, store, families);
+    out << "COMMIT;\n";
+}
+
+}  // namespace valtriq::demo

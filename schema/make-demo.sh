@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Creates the demo data set in DIR: the support database qzvsuporte.fdb, one database per
+# store (all opened embedded, by plain path) and the dbconfig.ini that points at them.
+# The host's own database is the VARENS one.
+#
+#   schema/make-demo.sh DIR [USER]
+#
+# USER (default DEMO) receives every right in the support database. The data generator is
+# taken from $VALTRIQ_DEMO_DATA (the built valtriq-demo-data) or compiled from schema/demo/.
+set -euo pipefail
+
+if [[ $# -lt 1 || $# -gt 2 ]]; then
+    echo "usage: $0 DIR [USER]" >&2
+    exit 2
+fi
+demo_user=${2:-DEMO}
+if [[ ! $demo_user =~ ^[A-Za-z0-9_.-]{1,31}$ ]]; then
+    echo "$0: the user name may hold only letters, digits, '_', '.' and '-'" >&2
+    exit 2
+fi
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(dirname "$here")
+mkdir -p "$1"
+dir=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+generator=${VALTRIQ_DEMO_DATA:-}
+if [[ -z $generator ]]; then
+    c++ -std=c++20 -O1 -I"$repo" "$here"/demo/*.cpp -o "$work/valtriq-demo-data"
+    generator=$work/valtriq-demo-data
+fi
+
+# make_db FILE DDL GENERATOR-ARGS...: a fresh WIN1252 database with the schema and its rows.
+make_db() {
+    local file=$1 ddl=$2
+    shift 2
+    local path=$dir/$file script=$work/$file.sql
+    {
+        echo "CREATE DATABASE '${path//\'/\'\'}' DEFAULT CHARACTER SET WIN1252;"
+        cat "$ddl"
+        "$generator" "$@"
+    } >"$script"
+    rm -f "$path"
+    if ! isql-fb -q -b -ch UTF8 -i "$script" >"$script.log" 2>&1; then
+        echo "$0: creating $path failed:" >&2
+        cat "$script.log" >&2
+        return 1
+    fi
+}
+
+pids=()
+make_db qzvsuporte.fdb "$here/support.sql" support "$demo_user" &
+pids+=($!)
+config="[DB]"$'\n'"SUPORTE=$dir/qzvsuporte.fdb"$'\n'
+while read -r code key file; do
+    make_db "$file" "$here/store.sql" store "$code" "$demo_user" &
+    pids+=($!)
+    config+="$key=$dir/$file"$'\n'
+done < <("$generator" stores)
+
+failed=0
+for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+done
+if [[ $failed -ne 0 ]]; then exit 1; fi
+
+printf '%s' "$config" >"$dir/dbconfig.ini"
+
+echo "Demo data set in $dir"
+echo "  host database (store VARENS): $dir/varens.fdb"
+echo "  support database:             $dir/qzvsuporte.fdb"
+echo "  dbconfig.ini:                 $dir/dbconfig.ini"
+echo "  user with every right:        $demo_user"
+if [[ $dir =~ [A-Z] ]]; then
+    echo "note: the folder name has capital letters; the workbench recognises the main store's" \
+        "database by a lower-case comparison, so it will treat VARENS like any other store." >&2
+fi
