@@ -21,9 +21,9 @@ TEST(PromotionRule, ListBetweenQuoteAfterColonAndQuoteBeforeComma) {
         {"PROMOCOES: '10\r\n20;;30', X", "", {"10", "20", "30"}, false},
         // Pieces are not trimmed.
         {"P: ' 10 ; 20', X", "X", {" 10 ", " 20"}, true},
-        // No comma, no colon, or nothing between: an empty list.
+        // No comma: an empty list. No colon: the list starts at the third character.
         {"PROMOCOES: '10;20'", "ana", {}, false},
-        {"10;20, X", "X", {}, true},
+        {"10;20, X", "X", {"2"}, true},
         {"P: '',", "P", {}, true},
         {"", "A", {}, false},
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "workbench/model/NumberText.h"
 
@@ -158,11 +159,20 @@ bool Window::canFocus(std::string_view name) const {
 void Window::setFocus(std::string_view name) {
     if (!canFocus(name) || focused_ == name) return;
     const std::string previous = focused_;
-    if (!previous.empty()) {
+    // A leave handler that moves the focus itself does not leave its control twice.
+    if (!previous.empty() && previous != leaving_) {
         Control& old = find(previous);
         if (old.kind == ControlKind::NumberEdit) normaliseNumber(old);
         auto h = handlers_.find(previous);
-        if (h != handlers_.end()) run(h->second.exit);
+        if (h != handlers_.end()) {
+            const std::string outer = std::exchange(leaving_, previous);
+            struct Restore {
+                std::string& slot;
+                std::string value;
+                ~Restore() { slot = std::move(value); }
+            } restore{leaving_, outer};
+            run(h->second.exit);
+        }
         // A leave handler that moved the focus elsewhere has the last word.
         if (focused_ != previous) return;
     }

@@ -136,6 +136,7 @@ class Window {
     std::map<std::string, Handlers, std::less<>> handlers_;
     std::vector<std::string> order_;
     std::string focused_;
+    std::string leaving_;  // the control whose leave handler is running
     std::function<void(Key&)> keyPreview_;
     ErrorHandler errorHandler_;
     WindowObserver* observer_ = nullptr;
