@@ -80,8 +80,9 @@ std::vector<std::string> splitScript(std::string_view script) {
         if (after != i) {
             i = after;
         } else if (script.compare(i, terminator.size(), terminator) == 0) {
+            const std::size_t length = terminator.size();  // SET TERM changes it
             finish(i);
-            i += terminator.size();
+            i += length;
             start = i;
         } else {
             ++i;

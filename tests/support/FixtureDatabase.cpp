@@ -77,10 +77,10 @@ ServerLogin serverLogin() {
     const char* password = std::getenv("VALTRIQ_TEST_FB_PASSWORD");
     if (user == nullptr || password == nullptr || *user == '\0') {
         throw std::runtime_error(
-            "This test needs the Firebird server on 127.0.0.1 and its test login: run "
-            "scripts/firebird-server.sh as root, then export the login with "
-            "'set -a; . /etc/firebird/3.0/valtriq-test.password; set +a' "
-            "(it sets VALTRIQ_TEST_FB_USER and VALTRIQ_TEST_FB_PASSWORD)");
+            "This test needs the Firebird server on 127.0.0.1 and its test login. Run "
+            "scripts/firebird-server.sh as root, then export VALTRIQ_TEST_FB_USER=VALTRIQ_TEST "
+            "and VALTRIQ_TEST_FB_PASSWORD=\"$(sudo cat /etc/firebird/3.0/valtriq-test.password)\" "
+            "(scripts/test.sh does all of this)");
     }
     return {user, password};
 }
