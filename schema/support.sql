@@ -20,3 +20,8 @@ CREATE TABLE VALORES_PADRAO (
 );
 
 COMMIT;
+
+/* Every login reads the rights and the standard values. */
+GRANT ALL ON PROPRIEDADE TO PUBLIC;
+GRANT ALL ON VALORES_PADRAO TO PUBLIC;
+COMMIT;

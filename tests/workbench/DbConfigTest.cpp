@@ -11,10 +11,9 @@ using namespace valtriq;
 namespace {
 
 struct DbConfigFile : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("valtriq-dbconfig-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("valtriq-dbconfig-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::path file = dir / "dbconfig.ini";
 
     void SetUp() override { std::filesystem::create_directories(dir); }
@@ -41,8 +40,9 @@ TEST_F(DbConfigFile, OnlySupportGivenEveryStoreTakesItsDefault) {
 }
 
 TEST_F(DbConfigFile, KeysAnyCaseBlanksAroundEqualsLinesWithoutEquals) {
-    write("; stores\n[Other]\nVARENS=/wrong.fdb\n[db]\n  suporte =  /s.fdb  \nthis line has no "
-          "equals\nDorvale=/d.fdb\nvarens= /v.fdb\nLT-GIRVA=/lg.fdb\n[DB2]\nSIRFA=/wrong.fdb\n");
+    write(
+        "; stores\n[Other]\nVARENS=/wrong.fdb\n[db]\n  suporte =  /s.fdb  \nthis line has no "
+        "equals\nDorvale=/d.fdb\nvarens= /v.fdb\nLT-GIRVA=/lg.fdb\n[DB2]\nSIRFA=/wrong.fdb\n");
     WorkbenchState s;
     ASSERT_TRUE(loadDbConfig(file, s));
     EXPECT_EQ(s.SupportDatabaseName, "/s.fdb");

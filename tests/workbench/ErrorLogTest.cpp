@@ -12,10 +12,9 @@ using namespace valtriq;
 namespace {
 
 struct ErrorLogFolder : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("valtriq-log-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("valtriq-log-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override {
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
@@ -44,26 +43,25 @@ TEST_F(ErrorLogFolder, FirstAndSecondRecordsByteForByte) {
     LogError(dir, {"lock conflict on no wait transaction", "EIBInterBaseError", "eCodigo",
                    "Cálculo de Preços", at(9, 5, 7)});
     LogError(dir, {"linha 1\r\nlinha 2", "EConvertError", "", "Cálculo de Preços", at(14, 0, 0)});
-    const std::string expected =
-        std::string(62, '=') +
-        "\r\n"
-        "\r\n"
-        "DATA/HORA............: 22/12/2026 09:05:07\r\n"
-        "Tipo de Erro.........: EIBInterBaseError\r\n"
-        "Descrição............: lock conflict on no wait transaction\r\n"
-        "Objeto com foco......: eCodigo\r\n"
-        "Módulo...............: Cálculo de Preços\r\n"
-        "\r\n"
-        "\r\n" +
-        std::string(62, '-') +
-        "\r\n"
-        "\r\n"
-        "DATA/HORA............: 22/12/2026 14:00:00\r\n"
-        "Tipo de Erro.........: EConvertError\r\n"
-        "Descrição............: linha 1\r\nlinha 2\r\n"
-        "Objeto com foco......: \r\n"
-        "Módulo...............: Cálculo de Preços\r\n"
-        "\r\n";
+    const std::string expected = std::string(62, '=') +
+                                 "\r\n"
+                                 "\r\n"
+                                 "DATA/HORA............: 22/12/2026 09:05:07\r\n"
+                                 "Tipo de Erro.........: EIBInterBaseError\r\n"
+                                 "Descrição............: lock conflict on no wait transaction\r\n"
+                                 "Objeto com foco......: eCodigo\r\n"
+                                 "Módulo...............: Cálculo de Preços\r\n"
+                                 "\r\n"
+                                 "\r\n" +
+                                 std::string(62, '-') +
+                                 "\r\n"
+                                 "\r\n"
+                                 "DATA/HORA............: 22/12/2026 14:00:00\r\n"
+                                 "Tipo de Erro.........: EConvertError\r\n"
+                                 "Descrição............: linha 1\r\nlinha 2\r\n"
+                                 "Objeto com foco......: \r\n"
+                                 "Módulo...............: Cálculo de Preços\r\n"
+                                 "\r\n";
     EXPECT_EQ(read(), expected);
 }
 
@@ -90,8 +88,8 @@ TEST_F(ErrorLogFolder, UnwritableLogIsSwallowed) {
         // root writes anyway; a log path that is a folder cannot be opened for appending.
         std::filesystem::create_directories(dir / kErrorLogName);
     } else {
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_read |
-                                              std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(
+            dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     }
     EXPECT_NO_THROW(LogError(dir, {"m", "T", "", "M"}));
     EXPECT_NO_THROW(LogError(dir / "missing" / "folder", {"m", "T", "", "M"}));

@@ -24,7 +24,7 @@ TEST(RoundDecimals, HalvesGoAwayFromZeroOnTheDecimalForm) {
 }
 
 TEST(RoundHalfEven2, HalvesGoToTheEvenCent) {
-    EXPECT_DOUBLE_EQ(roundHalfEven2(12.5 * 0.01 * 100) , 12.5);
+    EXPECT_DOUBLE_EQ(roundHalfEven2(12.5 * 0.01 * 100), 12.5);
     EXPECT_DOUBLE_EQ(roundHalfEven2(0.125), 0.12);
     EXPECT_DOUBLE_EQ(roundHalfEven2(0.135), 0.14);
 }
@@ -35,11 +35,11 @@ TEST(FormatMask, DisplayFormatsOfThePanels) {
         const char* mask;
         const char* text;
     };
-    for (const Case& c : {Case{1234567.891, "#,###,##0.00", "1.234.567,89"},
-                          Case{0, "#,###,##0.00", "0,00"}, Case{-1234.5, "#,##0.00", "-1.234,50"},
-                          Case{999.6, "#,###,##0", "1.000"}, Case{12.34, "#,###,##0.0", "12,3"},
-                          Case{1500, "#,###,###,###", "1.500"}, Case{0, "#,###,###,###", ""},
-                          Case{5, "0", "5"}}) {
+    for (const Case& c :
+         {Case{1234567.891, "#,###,##0.00", "1.234.567,89"}, Case{0, "#,###,##0.00", "0,00"},
+          Case{-1234.5, "#,##0.00", "-1.234,50"}, Case{999.6, "#,###,##0", "1.000"},
+          Case{12.34, "#,###,##0.0", "12,3"}, Case{1500, "#,###,###,###", "1.500"},
+          Case{0, "#,###,###,###", ""}, Case{5, "0", "5"}}) {
         EXPECT_EQ(formatMask(c.value, c.mask), c.text) << c.value << " " << c.mask;
     }
 }

@@ -144,9 +144,8 @@ TEST_F(SmallWindow, TypingReplacesASelectedText) {
 
 TEST_F(SmallWindow, ErrorsEscapingAHandlerGoToTheErrorHandler) {
     std::vector<std::string> errors;
-    w.setErrorHandler([&](const std::exception& e) {
-        errors.push_back(errorTypeName(e) + ": " + e.what());
-    });
+    w.setErrorHandler(
+        [&](const std::exception& e) { errors.push_back(errorTypeName(e) + ": " + e.what()); });
     w.onClick("box", [] { divide(1, 0); });
     w.userClick("box");
     w.onEnter("b", [] { throw std::runtime_error("plain"); });

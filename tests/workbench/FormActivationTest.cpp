@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "tests/workbench/WorkbenchFixture.h"
+
+using namespace valtriq;
+using valtriq::test::WorkbenchFixture;
+
+namespace {
+
+constexpr const char* kAdminHint = "\r\rPara mais informações fale com o Administrador do Sistema";
+
+void grant(WorkbenchFixture& f, const std::string& name, const std::string& valor) {
+    f.support.exec("INSERT INTO PROPRIEDADE (NOME, VALOR) VALUES ('" + name + "', '" + valor +
+                   "')");
+}
+
+TEST(FormActivation, ReadsStandardValuesPermissionsAndReturnsHome) {
+    WorkbenchFixture f("BETO");
+    f.support.exec(
+        "INSERT INTO VALORES_PADRAO (VALOR) VALUES (11.0);"
+        "INSERT INTO VALORES_PADRAO (VALOR) VALUES (9.9);"
+        "INSERT INTO VALORES_PADRAO (VALOR) VALUES (11.0);"
+        "INSERT INTO VALORES_PADRAO (VALOR) VALUES (10.0);");
+    grant(f, "PERMISSAO_CALCULO", "ANA;BETO;CARLA");
+    grant(f, "PERMISSAO_CALCULO_NEGATIVO", "xxBETOxx");
+    grant(f, "PERMISSAO_CALCULO_50000", "beto");  // LIKE is case-sensitive
+    grant(f, "PERMISSAO_CALCULO_PROMOCOES", "PROMOCOES: ''10;20'', USUARIOS: ANA");
+
+    f.form->w.dispatch([&] { f.form->FormActivate(); });
+
+    EXPECT_TRUE(f.io.shown.empty()) << f.io.texts().front();
+    EXPECT_EQ(f.form->tbPrecosPadrao.values(), (std::vector<double>{9.9, 10.0, 11.0}));
+    EXPECT_TRUE(f.state.PermissaoCalculo);
+    EXPECT_TRUE(f.state.PermissaoCalculoNegativo);
+    EXPECT_FALSE(f.state.PermissaoCalculo50000);
+    EXPECT_FALSE(f.state.PermissaoCalculoPromocoes);
+    EXPECT_EQ(f.state.PromocoesRestritas, (std::vector<std::string>{"10", "20"}));
+    for (const char* b : {"btGravar", "btRepetir", "Button5"}) EXPECT_TRUE(f.form->w[b].visible);
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.home.path());
+    EXPECT_TRUE(f.form->AIBQZV.connected());
+}
+
+TEST(FormActivation, UserWithoutRightsSeesNoSaveButtonsAndEveryoneMayReprice) {
+    WorkbenchFixture f("DORA");
+    grant(f, "PERMISSAO_CALCULO", "ANA;BETO");
+    f.state.BatchAutomatico = true;
+    f.form->w.dispatch([&] { f.form->FormActivate(); });
+    EXPECT_TRUE(f.io.shown.empty());
+    EXPECT_FALSE(f.state.PermissaoCalculo);
+    for (const char* b : {"btGravar", "btRepetir", "Button5"}) EXPECT_FALSE(f.form->w[b].visible);
+    // No promotion rule row: every user may change every price.
+    EXPECT_TRUE(f.state.PermissaoCalculoPromocoes);
+    EXPECT_TRUE(f.state.PromocoesRestritas.empty());
+    EXPECT_FALSE(f.state.BatchAutomatico);
+}
+
+TEST(FormActivation, MissingSupportDatabaseIsReportedLoggedAndTheConnectionGoesHome) {
+    WorkbenchFixture f("BETO");
+    f.writeDbConfig("[DB]\nSUPORTE=" + f.hostDir.file("nowhere.fdb") + "\n");
+    f.state.PermissaoCalculo = true;  // read by an earlier activation
+    f.form->Caption = "Cálculo de Preços";
+    f.form->w.setFocus("eCodigo");
+
+    f.form->w.dispatch([&] { f.form->FormActivate(); });
+
+    ASSERT_EQ(f.io.shown.size(), 1u);
+    const Message& box = f.io.shown[0].message;
+    EXPECT_NE(box.text.find("nowhere.fdb"), std::string::npos) << box.text;
+    EXPECT_TRUE(box.text.ends_with(kAdminHint));
+    EXPECT_EQ(box.icon, MessageIcon::Information);
+    const std::string log = f.errorLog();
+    EXPECT_NE(log.find("Tipo de Erro.........: EIBInterBaseError\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Objeto com foco......: eCodigo\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Módulo...............: Cálculo de Preços\r\n"), std::string::npos);
+    EXPECT_NE(log.find("nowhere.fdb"), std::string::npos);
+    EXPECT_EQ(log.find("irrelevant-embedded"), std::string::npos);  // never the password
+    EXPECT_TRUE(f.form->AIBQZV.connected());
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.home.path());
+    EXPECT_TRUE(f.state.PermissaoCalculo);  // not read again: keeps its value
+}
+
+TEST(FormActivation, NoDbConfigLeavesTheSupportStringEmptyAndReportsTheFailedAccess) {
+    WorkbenchFixture f("BETO");
+    std::filesystem::remove(f.hostDir.path() / "dbconfig.ini");
+    f.form->w.dispatch([&] { f.form->FormActivate(); });
+    EXPECT_EQ(f.state.SupportDatabaseName, "");
+    ASSERT_EQ(f.io.shown.size(), 1u);
+    EXPECT_TRUE(f.form->AIBQZV.connected());
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.home.path());
+}
+
+TEST(Stores, PickingAStoreMovesTheConnectionAndSetsTheBikeFlag) {
+    WorkbenchFixture f;
+    f.form->w.dispatch([&] { f.form->LoadDbConfig(); });
+    f.pickStore("LTM-1");
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.ltm1.path());
+    EXPECT_TRUE(f.form->AIBQZV.connected());
+    EXPECT_TRUE(f.state.IsBikeStore);
+    EXPECT_EQ(f.state.CurrentStore, "LTM-1");
+    EXPECT_EQ(f.form->w.focused(), "eCodigo");
+    EXPECT_EQ(f.state.HomeDatabaseName, f.home.path());  // the pick leaves home alone
+    f.pickStore("KELDRAIN");
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.keldrain.path());
+    EXPECT_FALSE(f.state.IsBikeStore);
+    EXPECT_TRUE(f.io.shown.empty());
+}
+
+TEST(Stores, StoreThatCannotBeOpenedIsReportedOnceAndLeavesTheConnectionClosed) {
+    WorkbenchFixture f;
+    f.form->w.dispatch([&] { f.form->LoadDbConfig(); });
+    f.pickStore("ZOBERANI");
+    ASSERT_EQ(f.io.shown.size(), 1u);
+    EXPECT_NE(f.io.shown[0].message.text.find("missing.fdb"), std::string::npos);
+    EXPECT_FALSE(f.form->AIBQZV.connected());
+    f.pickStore("ZOBERANI");  // the same store again: no second attempt
+    EXPECT_EQ(f.io.shown.size(), 1u);
+    f.pickStore("KELDRAIN");
+    EXPECT_TRUE(f.form->AIBQZV.connected());
+}
+
+TEST(ErrorHandler, DeadlockReconnectsToTheSameDatabaseBeforeReporting) {
+    WorkbenchFixture f;
+    f.form->Tra_Geral.start();
+    ASSERT_TRUE(f.form->Tra_Geral.active());
+    f.form->w.dispatch(
+        [] { throw hostdb::DatabaseError("deadlock\nupdate conflicts with concurrent update"); });
+    EXPECT_FALSE(f.form->Tra_Geral.active());  // the connection was closed under it
+    EXPECT_TRUE(f.form->AIBQZV.connected());
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.home.path());
+    ASSERT_EQ(f.io.shown.size(), 1u);
+    EXPECT_EQ(f.io.shown[0].message.text,
+              std::string("deadlock\nupdate conflicts with concurrent update") + kAdminHint);
+}
+
+TEST(ErrorHandler, OtherErrorsLeaveTheConnectionAlone) {
+    WorkbenchFixture f;
+    f.form->Tra_Geral.start();
+    f.form->w.dispatch([] { throw hostdb::DatabaseError("Deadlock written otherwise"); });
+    EXPECT_TRUE(f.form->Tra_Geral.active());
+    EXPECT_NE(f.errorLog().find("Descrição............: Deadlock written otherwise\r\n"),
+              std::string::npos);
+}
+
+TEST(FormBasics, StatusPanelEscAndTheDisabledStrip) {
+    WorkbenchFixture f;
+    for (const char* box : {"cb50000", "cb60000", "cb70000", "cb80000", "cb90000"}) {
+        EXPECT_FALSE(f.form->w[box].enabled) << box;
+        EXPECT_FALSE(f.form->w[box].checked) << box;
+    }
+    EXPECT_TRUE(f.form->w["eCodigo"].rightToLeft);
+    const int repaints = f.io.repaints;
+    f.form->ShowStatus("Obtendo informações do produto");
+    EXPECT_TRUE(f.form->w["Panel1"].visible);
+    EXPECT_EQ(f.form->w["Panel1"].left, 5);
+    EXPECT_EQ(f.form->w.text("Panel1"), "Obtendo informações do produto");
+    EXPECT_EQ(f.io.repaints, repaints + 1);
+    f.form->w.setFocus("eNF");
+    f.form->w.userKey("eNF", Key::of(Key::Esc));
+    EXPECT_EQ(f.form->w.focused(), "eCodigo");
+}
+
+}  // namespace
