@@ -1,0 +1,40 @@
+#pragma once
+// A workbench form with only the calculation bound, and the few moves a test needs to put a
+// product on it without a database.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pricing/Bind.h"
+#include "workbench/Stores.h"
+#include "workbench/TFormPrincipal.h"
+#include "workbench/model/ScriptedInteraction.h"
+
+namespace valtriq::testing {
+
+struct PricingForm {
+    WorkbenchState state;
+    ScriptedInteraction io;
+    TFormPrincipal f{state, io};
+    Window& w = f.w;
+
+    PricingForm() { bindPricing(f); }
+
+    // Selects a store as a store pick would, without its database.
+    void selectStore(const std::string& code) {
+        const auto index = storeIndex(code);
+        w.setItemIndex("eLojas", index ? static_cast<int>(*index) : -1);
+        state.CurrentStore = code;
+        state.IsBikeStore = isBikeStoreCode(code);
+    }
+    void setCode(long long code) { w.setText("eCodigo", std::to_string(code)); }
+    void set(const std::vector<std::pair<const char*, double>>& values) {
+        for (const auto& [name, v] : values) w.setNumber(name, v);
+    }
+    void setStandardValues(std::vector<double> values) {
+        f.tbPrecosPadrao.assign(std::move(values));
+    }
+};
+
+}  // namespace valtriq::testing
