@@ -1,0 +1,37 @@
+#pragma once
+// The layout of the workbench window, area by area: the top bar, the purchase and sale
+// inputs, the price grid with its options and buttons, the promotional-table row, the
+// sales footer, and the panels that appear over the form.
+
+#include <string>
+
+#include "ui/view/Placement.h"
+
+namespace valtriq::ui {
+
+FormLayout mainWindowLayout();
+
+namespace layout {
+
+inline constexpr int kFormWidth = 1024;
+inline constexpr int kFormHeight = 760;
+inline constexpr int kRowHeight = 22;
+
+// A field with its caption on the left (captionWidth wide) or above.
+void field(FormLayout& l, const std::string& name, int x, int y, int w,
+           const std::string& caption = {}, CaptionSide side = CaptionSide::Left,
+           int captionWidth = 0);
+
+void addTopBar(FormLayout& l);
+void addInputs(FormLayout& l);
+void addPriceGrid(FormLayout& l);
+// The promotional-table row; the summary blocks hold copies named prefix + control.
+void addStrip(FormLayout& l, const std::string& prefix, int x, int y);
+// The sales cells (periods by kinds of sale, values, arrivals) at the given offset.
+void addSalesCells(FormLayout& l, const std::string& prefix, const std::string& parent, int y,
+                   bool withTransfers);
+void addFooter(FormLayout& l);
+void addPanels(FormLayout& l);
+
+}  // namespace layout
+}  // namespace valtriq::ui

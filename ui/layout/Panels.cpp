@@ -1,0 +1,49 @@
+// The panels that appear over the form: the status message, the summary of the main
+// stores ("Rodapé Geral"), and the package and stock limits.
+
+#include "ui/layout/MainLayout.h"
+#include "workbench/form/ControlTable.h"
+
+namespace valtriq::ui::layout {
+
+namespace {
+
+constexpr int kBlockTop = 30;
+constexpr int kBlockStep = 170;
+
+void addSummary(FormLayout& l) {
+    l.place("panCompras", Placement(7, 2, 1010, 744));
+    l.place("ScrollBox1", Placement(4, 4, 1000, 700));
+    l.place("Edit1", Placement(4, 4, 80, 20));
+    int y = kBlockTop;
+    for (const char* store : controls::kSummaryBlockStores) {
+        const std::string block = controls::blockCell(store, "Block");
+        l.place(block, Placement(4, y, 970, 164).boldFont());
+        const std::string prefix = controls::blockCell(store, "");
+        addSalesCells(l, prefix, block, 16, false);
+        addStrip(l, prefix, 8, 112);
+        y += kBlockStep;
+    }
+    l.place("Edit2", Placement(4, y, 80, 20));
+    l.place("Edit3", Placement(4, 712, 80, 22));
+    l.place("Edit4", Placement(90, 712, 80, 22));
+}
+
+void addPackage(FormLayout& l) {
+    l.place("panEmbalagem", Placement(300, 250, 280, 136));
+    field(l, "eEmbalagem", 140, 12, 100, "Embalagem", CaptionSide::Left, 120);
+    field(l, "eEstoqueMinimo", 140, 40, 100, "Estoque Mínimo", CaptionSide::Left, 120);
+    field(l, "eEstoqueMaximo", 140, 68, 100, "Estoque Máximo", CaptionSide::Left, 120);
+    l.place("Button6", Placement(140, 98, 100, 26));
+}
+
+}  // namespace
+
+void addPanels(FormLayout& l) {
+    // The status message stands over the top bar while a long operation runs.
+    l.place("Panel1", Placement(5, 24, 1014, 56).boldFont(13).coloured(0x99FFFF));
+    addSummary(l);
+    addPackage(l);
+}
+
+}  // namespace valtriq::ui::layout

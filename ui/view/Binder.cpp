@@ -1,0 +1,156 @@
+#include "ui/view/Binder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include "ui/view/KeyMapping.h"
+#include "ui/view/WidgetSync.h"
+
+namespace valtriq::ui {
+
+Binder::Binder(WindowView& view, QObject* parent)
+    : QObject(parent), view_(view), model_(view.model()) {
+    for (const auto& [name, widget] : view_.widgets()) connectWidget(name, widget);
+    model_.setObserver(this);
+    refreshAll();
+}
+
+Binder::~Binder() {
+    model_.setObserver(nullptr);
+}
+
+void Binder::refreshAll() {
+    for (const std::string& name : model_.controlNames()) refresh(name);
+}
+
+void Binder::refresh(const std::string& name) {
+    QWidget* w = view_.widget(name);
+    if (!w) return;
+    const Control& c = model_[name];
+    applyControl(w, c);
+    // A field's caption comes and goes with the field.
+    if (auto* caption = w->parentWidget()->findChild<QLabel*>(
+            QStringLiteral("caption:") + w->objectName(), Qt::FindDirectChildrenOnly)) {
+        caption->setVisible(c.visible);
+        caption->setEnabled(c.enabled);
+    }
+}
+
+void Binder::controlChanged(const Control& control) {
+    refresh(control.name);
+}
+
+void Binder::focusChanged(const std::string&) {
+    showModelFocus();
+}
+
+void Binder::showModelFocus() {
+    QWidget* w = view_.widget(model_.focused());
+    if (!w || w->hasFocus()) return;
+    ++mirroringFocus_;
+    w->setFocus(Qt::OtherFocusReason);
+    --mirroringFocus_;
+}
+
+void Binder::connectWidget(const std::string& name, QWidget* widget) {
+    widget->installEventFilter(this);
+    QPointer<QWidget> guard(widget);
+    // After each user event the widget shows what the model made of it (a click the
+    // model refused leaves the box as it was).
+    const auto resync = [this, name, guard] {
+        if (guard) refresh(name);
+    };
+    if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+        connect(b, &QAbstractButton::clicked, this, [this, name, resync] {
+            model_.userClick(name);
+            resync();
+        });
+    } else if (auto* cb = qobject_cast<QComboBox*>(widget)) {
+        connect(cb, &QComboBox::activated, this, [this, name, resync](int index) {
+            model_.userSelectItem(name, index);
+            resync();
+        });
+    } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        connect(e, &QLineEdit::textEdited, this, [this, name, resync](const QString& text) {
+            model_.userText(name, text.toStdString());
+            resync();
+        });
+    } else if (auto* d = qobject_cast<QDateEdit*>(widget)) {
+        connect(d, &QDateEdit::dateChanged, this, [this, name, resync](QDate date) {
+            model_.userText(name, date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+            resync();
+        });
+    } else if (auto* l = qobject_cast<QListWidget*>(widget)) {
+        connect(l, &QListWidget::currentRowChanged, this, [this, name, resync](int row) {
+            model_.userSelectItem(name, row);
+            resync();
+        });
+    }
+}
+
+void Binder::syncSelection(const std::string& name, QWidget* widget) {
+    auto* e = qobject_cast<QLineEdit*>(widget);
+    if (!e) return;
+    const bool all = !e->text().isEmpty() && e->selectedText() == e->text();
+    if (all != model_[name].allSelected)
+        model_.modify(name, [all](Control& c) { c.allSelected = all; });
+}
+
+bool Binder::keyPressed(const std::string& name, QKeyEvent& event) {
+    const std::optional<Key> key = modelKey(event);
+    if (!key) return false;
+    const ControlKind kind = model_[name].kind;
+    if (!modelHearsKey(kind, *key)) return false;
+    syncSelection(name, view_.widget(name));
+    model_.userKey(name, *key);
+    if (key->code == Key::Tab && model_.focused() == name) {
+        const bool forward = event.key() != Qt::Key_Backtab;
+        model_.dispatch([&] { model_.focusNext(forward); });
+    }
+    showModelFocus();
+    if (afterKey) afterKey(name, *key);
+    return modelOwnsKey(kind, *key);
+}
+
+void Binder::focusEntered(const std::string& name, Qt::FocusReason reason) {
+    if (mirroringFocus_ > 0 || model_.focused() == name) return;
+    // Only a person moves the focus with the mouse or a shortcut; Qt moving it on its own
+    // (a window activated, the focused widget hidden) is no event of the model's.
+    if (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason) return;
+    model_.userFocus(name);
+    showModelFocus();
+}
+
+bool Binder::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    const std::string name = widget->objectName().toStdString();
+    if (!model_.has(name)) return false;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPressed(name, static_cast<QKeyEvent&>(*event));
+        case QEvent::FocusIn:
+            focusEntered(name, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        case QEvent::MouseButtonPress:
+            model_.userMouseDown(name);
+            return false;
+        case QEvent::MouseButtonRelease:
+            // The host's controls report the click before the release.
+            QTimer::singleShot(0, this, [this, name] {
+                if (model_.has(name)) model_.userMouseUp(name);
+            });
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace valtriq::ui

@@ -1,0 +1,52 @@
+#pragma once
+// Binds the widgets of a WindowView to the model controls of the same names. Model
+// changes update the widgets (signals blocked); what the user does goes to the model
+// through its user* entry points: edits, item picks, clicks, mouse presses and releases,
+// keys (an event filter, so the model decides what a key does) and focus changes made
+// with the mouse. Focus that the model moves is mirrored without coming back as a second
+// user focus event.
+
+#include <functional>
+#include <string>
+
+#include <QObject>
+
+#include "ui/view/WindowView.h"
+#include "workbench/model/Window.h"
+
+namespace valtriq::ui {
+
+class Binder : public QObject, public WindowObserver {
+  public:
+    explicit Binder(WindowView& view, QObject* parent = nullptr);
+    ~Binder() override;
+    Binder(const Binder&) = delete;
+    Binder& operator=(const Binder&) = delete;
+
+    // Runs after the model has handled a key typed into a control (dialogs close on Esc).
+    std::function<void(const std::string& control, const Key& key)> afterKey;
+
+    // Brings every widget in line with the model.
+    void refreshAll();
+
+    // WindowObserver
+    void controlChanged(const Control& control) override;
+    void focusChanged(const std::string& name) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void connectWidget(const std::string& name, QWidget* widget);
+    void refresh(const std::string& name);
+    bool keyPressed(const std::string& name, QKeyEvent& event);
+    void focusEntered(const std::string& name, Qt::FocusReason reason);
+    void showModelFocus();
+    void syncSelection(const std::string& name, QWidget* widget);
+
+    WindowView& view_;
+    Window& model_;
+    int mirroringFocus_ = 0;  // > 0 while the model's focus is being shown
+};
+
+}  // namespace valtriq::ui

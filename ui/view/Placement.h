@@ -1,0 +1,90 @@
+#pragma once
+// Where the widgets of a window go: a table of geometry and caption entries by control
+// name, plus the fixed texts of the form (column headings, field captions) that are no
+// controls of the model.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace valtriq::ui {
+
+enum class CaptionSide { None, Left, Above };
+
+struct Placement {
+    int x = 0;
+    int y = 0;
+    int w = 0;  // 0: the widget's own size hint
+    int h = 0;
+    std::string caption;  // text of the field's label, drawn beside or above it
+    CaptionSide side = CaptionSide::None;
+    int captionWidth = 0;  // room for a caption on the left; 0: as wide as it needs
+    bool bold = false;
+    int pointSize = 0;        // 0: the window's font size
+    bool alignRight = false;  // labels holding numbers
+    // Colours the form gives a control at design time (0x00BBGGRR); the model keeps them.
+    std::optional<int> colour;
+    std::optional<int> fontColour;
+
+    Placement() = default;
+    Placement(int left, int top, int width = 0, int height = 0)
+        : x(left), y(top), w(width), h(height) {}
+    Placement& captioned(std::string text, CaptionSide where = CaptionSide::Left, int width = 0) {
+        caption = std::move(text);
+        side = where;
+        captionWidth = width;
+        return *this;
+    }
+    Placement& boldFont(int size = 0) {
+        bold = true;
+        pointSize = size;
+        return *this;
+    }
+    Placement& rightAligned() {
+        alignRight = true;
+        return *this;
+    }
+    Placement& coloured(std::optional<int> background, std::optional<int> font = {}) {
+        colour = background;
+        fontColour = font;
+        return *this;
+    }
+};
+
+// A fixed text of the form, inside a container (empty parent: the window itself).
+struct Decoration {
+    std::string parent;
+    int x = 0;
+    int y = 0;
+    int w = 0;  // 0: as wide as the text; otherwise centred in this width
+    int h = 0;
+    std::string text;
+    bool bold = false;
+
+    Decoration(std::string inside, int left, int top, std::string caption, int width = 0,
+               int height = 0, bool boldFont = false)
+        : parent(std::move(inside)),
+          x(left),
+          y(top),
+          w(width),
+          h(height),
+          text(std::move(caption)),
+          bold(boldFont) {}
+};
+
+struct FormLayout {
+    int width = 0;
+    int height = 0;
+    std::map<std::string, Placement> places;
+    std::vector<Decoration> decorations;
+
+    void place(const std::string& name, Placement p) { places[name] = std::move(p); }
+    void decorate(Decoration d) { decorations.push_back(std::move(d)); }
+};
+
+// Layouts of the dialogs built from window models, by window name; nullptr when the
+// dialog has none and its controls are stacked one under the other.
+const FormLayout* dialogLayout(const std::string& windowName);
+
+}  // namespace valtriq::ui

@@ -1,0 +1,140 @@
+#include "ui/view/WindowView.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "ui/view/WidgetFactory.h"
+#include "ui/view/WidgetSync.h"
+
+namespace valtriq::ui {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kGap = 6;
+constexpr int kStackedWidth = 260;
+
+QSize sizeFor(QWidget* w, const Placement& p) {
+    const QSize hint = w->sizeHint();
+    return {p.w > 0 ? p.w : hint.width(), p.h > 0 ? p.h : hint.height()};
+}
+
+void applyFont(QWidget* w, bool bold, int pointSize) {
+    if (!bold && pointSize <= 0) return;
+    QFont f = w->font();
+    f.setBold(bold);
+    if (pointSize > 0) f.setPointSize(pointSize);
+    w->setFont(f);
+}
+
+// Fits a container around what it holds when the layout gives it no size.
+void fitToChildren(QWidget* container) {
+    QWidget* area = childArea(container);
+    const QRect r = area->childrenRect();
+    const QSize size(r.right() + kMargin + 1, r.bottom() + kMargin + 1);
+    if (area != container) {
+        area->resize(size);
+    } else {
+        container->resize(container->size().expandedTo(size));
+    }
+}
+
+}  // namespace
+
+WindowView::WindowView(Window& model, QWidget* root, const FormLayout* layout)
+    : model_(model), root_(root) {
+    build(layout);
+}
+
+QWidget* WindowView::widget(const std::string& name) const {
+    auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* WindowView::areaOf(const std::string& parentName) const {
+    if (parentName.empty()) return root_;
+    return childArea(widgets_.at(parentName));
+}
+
+void WindowView::placeCaption(QWidget* parent, QWidget* field, const Placement& p) {
+    auto* label = new QLabel(QString::fromStdString(p.caption), parent);
+    label->setObjectName(QStringLiteral("caption:") + field->objectName());
+    label->setBuddy(field);
+    const QSize hint = label->sizeHint();
+    const QRect g = field->geometry();
+    if (p.side == CaptionSide::Above) {
+        label->setGeometry(g.x(), g.y() - hint.height() - 1, std::max(hint.width(), g.width()),
+                           hint.height());
+    } else {
+        const int width = p.captionWidth > 0 ? p.captionWidth : hint.width();
+        label->setGeometry(g.x() - width - 4, g.y() + (g.height() - hint.height()) / 2, width,
+                           hint.height());
+    }
+    label->show();
+}
+
+void WindowView::build(const FormLayout* layout) {
+    std::map<std::string, int> nextY;  // stacking cursor per container without placement
+    std::map<std::string, bool> containersToFit;
+    for (const std::string& name : model_.controlNames()) {
+        const Control& c = model_[name];
+        QWidget* parent = areaOf(c.parent);
+        QWidget* w = createWidget(c, parent);
+        widgets_[name] = w;
+        applyControl(w, c);  // text and items first: the size hint depends on them
+        const Placement* p = nullptr;
+        if (layout) {
+            auto it = layout->places.find(name);
+            if (it != layout->places.end()) p = &it->second;
+        }
+        QRect g;
+        if (p) {
+            g = QRect(QPoint(p->x, p->y), sizeFor(w, *p));
+            applyFont(w, p->bold, p->pointSize);
+        } else {
+            int& y = nextY.try_emplace(c.parent, kMargin).first->second;
+            const QSize hint = w->sizeHint();
+            const int width = c.kind == ControlKind::Button ? std::max(hint.width(), 90)
+                                                            : std::max(hint.width(), kStackedWidth);
+            g = QRect(kMargin, y, width, hint.height());
+            y += g.height() + kGap;
+            if (c.isContainer()) containersToFit[name] = true;
+        }
+        w->setGeometry(g);
+        if (p && p->alignRight)
+            if (auto* label = qobject_cast<QLabel*>(w))
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        model_.modify(name, [&](Control& m) {
+            m.left = g.x();
+            m.top = g.y();
+            if (p && p->colour) m.colour = *p->colour;
+            if (p && p->fontColour) m.fontColour = *p->fontColour;
+        });
+        if (p && !p->caption.empty() && p->side != CaptionSide::None) placeCaption(parent, w, *p);
+    }
+    // Containers without a size of their own, innermost first (children were added later).
+    const auto& names = model_.controlNames();
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        QWidget* w = widgets_.at(*it);
+        const bool scroll = childArea(w) != w;
+        if (containersToFit.count(*it) || scroll) fitToChildren(w);
+    }
+    if (layout) {
+        for (const Decoration& d : layout->decorations) {
+            auto* label = new QLabel(QString::fromStdString(d.text), areaOf(d.parent));
+            label->setObjectName(QStringLiteral("text:") + QString::fromStdString(d.text));
+            applyFont(label, d.bold, 0);
+            const QSize hint = label->sizeHint();
+            label->setGeometry(d.x, d.y, d.w > 0 ? d.w : hint.width(),
+                               d.h > 0 ? d.h : hint.height());
+            if (d.w > 0) label->setAlignment(Qt::AlignCenter);
+        }
+        if (layout->width > 0 && layout->height > 0) root_->resize(layout->width, layout->height);
+    }
+    if (!layout || layout->width <= 0) {
+        const QRect r = root_->childrenRect();
+        root_->resize(r.right() + kMargin + 1, r.bottom() + kMargin + 1);
+    }
+}
+
+}  // namespace valtriq::ui
