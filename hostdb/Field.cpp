@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hostdb/Database.h"
+#include "hostdb/LocalTime.h"
 #include "workbench/model/NumberText.h"
 
 namespace valtriq::hostdb {
@@ -151,9 +152,9 @@ double Field::asDouble() const {
         case Kind::Time:
             return static_cast<double>(int_) / 86400.0;
         case Kind::Timestamp: {
-            const auto since =
-                duration<double, days::period>(ts_ - system_clock::time_point{kDayZero});
-            return since.count();
+            const WallClock wall = toLocal(ts_);
+            return static_cast<double>((wall.day - kDayZero).count()) +
+                   duration<double, days::period>(wall.sinceMidnight).count();
         }
     }
     return 0;
@@ -186,7 +187,7 @@ std::optional<Date> Field::asDate() const {
         case Kind::DateValue:
             return date_;
         case Kind::Timestamp:
-            return Date{floor<days>(ts_)};
+            return Date{toLocal(ts_).day};
         case Kind::Text:
             return parseDate(trim(text_));
         default:
@@ -199,7 +200,7 @@ std::optional<system_clock::time_point> Field::asTimestamp() const {
         case Kind::Timestamp:
             return ts_;
         case Kind::DateValue:
-            return system_clock::time_point{sys_days{date_}};
+            return fromLocal({sys_days{date_}, microseconds{0}});
         default:
             return std::nullopt;
     }
@@ -210,7 +211,7 @@ std::optional<seconds> Field::asTime() const {
         case Kind::Time:
             return seconds{int_};
         case Kind::Timestamp:
-            return floor<seconds>(ts_ - floor<days>(ts_));
+            return floor<seconds>(toLocal(ts_).sinceMidnight);
         default:
             return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "hostdb/LocalTime.h"
 #include "hostdb/Status.h"
 
 namespace valtriq::hostdb {
@@ -126,12 +127,11 @@ void bindValue(SqlDa& da, int i, const Field& value, isc_db_handle* db, isc_tr_h
                 static_cast<ISC_TIME>(value.asTime()->count() * kTimeUnits));
             return;
         case Kind::Timestamp: {
-            const auto t = *value.asTimestamp();
-            const auto day = floor<days>(t);
+            const WallClock wall = toLocal(*value.asTimestamp());
             ISC_TIMESTAMP ts;
-            ts.timestamp_date = toIscDate(Date{day});
-            ts.timestamp_time = static_cast<ISC_TIME>(duration_cast<microseconds>(t - day).count() /
-                                                      (1000000 / kTimeUnits));
+            ts.timestamp_date = toIscDate(Date{wall.day});
+            ts.timestamp_time =
+                static_cast<ISC_TIME>(wall.sinceMidnight.count() / (1000000 / kTimeUnits));
             setType(v, SQL_TIMESTAMP, sizeof ts);
             put(da.attach(i, sizeof ts), ts);
             return;
@@ -189,8 +189,7 @@ Field readValue(const SqlDa& da, int i, isc_db_handle* db, isc_tr_handle* tr) {
             const auto ts = get<ISC_TIMESTAMP>(data);
             const auto micro =
                 microseconds{static_cast<long long>(ts.timestamp_time) * (1000000 / kTimeUnits)};
-            return Field::timestamp(
-                system_clock::time_point{sys_days{fromIscDate(ts.timestamp_date)} + micro});
+            return Field::timestamp(fromLocal({sys_days{fromIscDate(ts.timestamp_date)}, micro}));
         }
         case SQL_BLOB:
             return Field::text(readBlob(get<ISC_QUAD>(data), db, tr));

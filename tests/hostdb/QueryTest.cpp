@@ -11,12 +11,17 @@
 
 #include "hostdb/Database.h"
 #include "tests/support/FixtureDatabase.h"
+#include "workbench/model/NumberText.h"
 
 namespace valtriq::hostdb {
 namespace {
 
 using namespace std::chrono;
 using test::FixtureDatabase;
+
+// An instant that falls on different calendar days in UTC and in Brazil.
+const system_clock::time_point kInstant =
+    sys_days{year{2026} / March / 1} + hours{1} + minutes{2} + seconds{3};
 
 class QueryTest : public ::testing::Test {
   protected:
@@ -81,8 +86,9 @@ TEST_F(QueryTest, ReadsEveryColumnType) {
     EXPECT_EQ(q.field("DT").asDate(), Date{year{2026} / February / 28});
     EXPECT_EQ(q.field("DT").asText(), "28/02/2026");
     EXPECT_EQ(q.field("TM").asTime(), hours{13} + minutes{45} + seconds{59});
-    EXPECT_EQ(q.field("TS").asTimestamp(),
-              sys_days{year{2024} / February / 29} + hours{23} + minutes{59} + seconds{58});
+    EXPECT_EQ(q.field("TS").asText(), "29/02/2024 23:59:58");
+    EXPECT_EQ(q.field("TS").asDate(), Date{year{2024} / February / 29});
+    EXPECT_EQ(q.field("TS").asTime(), hours{23} + minutes{59} + seconds{58});
     q.next();
     EXPECT_TRUE(q.eof());
 }
@@ -158,11 +164,9 @@ TEST_F(QueryTest, ParametersTakeTheTypeOfTheirValue) {
         {"DT", [](Param& p) { p.setDate(Date{year{2025} / December / 31}); }, "31/12/2025"},
         {"DT", [](Param& p) { p.setText("2025-01-02"); }, "02/01/2025"},
         {"TM", [](Param& p) { p.setTime(hours{7} + minutes{5} + seconds{3}); }, "07:05:03"},
-        {"TS",
-         [](Param& p) {
-             p.setTimestamp(sys_days{year{2026} / March / 1} + hours{10} + minutes{2});
-         },
-         "01/03/2026 10:02:00"},
+        {"TS", [](Param& p) { p.setTimestamp(kInstant); }, formatDateTime(kInstant)},
+        {"TS", [](Param& p) { p.setText("2026-03-01 10:02:00"); }, "01/03/2026 10:02:00"},
+        {"TS", [](Param& p) { p.setDate(Date{year{2026} / March / 1}); }, "01/03/2026 00:00:00"},
         {"M", [&](Param& p) { p.setText(longText); }, longText},
         {"M", [](Param& p) { p.setInteger(42); }, "42"},
         {"V", [](Param& p) { p.setNull(); }, ""},
@@ -195,6 +199,20 @@ TEST_F(QueryTest, TextIsStoredInTheDatabaseCharacterSet) {
     q.setSql("SELECT OCTET_LENGTH(V) AS BYTES FROM T");
     q.open();
     EXPECT_EQ(q.field("BYTES").asInteger(), 12);  // one byte a letter in WIN1252
+}
+
+TEST_F(QueryTest, TimestampsAreStoredAsLocalWallClock) {
+    tr.start();
+    q.setSql("INSERT INTO T (ID, TS) VALUES (1, :Ts)");
+    q.param("Ts").setTimestamp(kInstant);
+    q.execute();
+    // The database's own view of the stored value, in the window's "dd/mm/yyyy hh:mm:ss".
+    q.setSql(
+        "SELECT LPAD(EXTRACT(DAY FROM TS), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM TS), 2, '0') "
+        "|| '/' || EXTRACT(YEAR FROM TS) || ' ' || "
+        "SUBSTRING(CAST(CAST(TS AS TIME) AS VARCHAR(13)) FROM 1 FOR 8) AS W FROM T");
+    q.open();
+    EXPECT_EQ(q.field("W").asText(), formatDateTime(kInstant));
 }
 
 TEST_F(QueryTest, TheSameStatementRunsAgainWithValuesOfOtherTypes) {
