@@ -83,6 +83,7 @@ Connection::Connection() : impl_(std::make_unique<Impl>()) {}
 
 Connection::~Connection() {
     close();
+    clearParams();  // wipes the password
     for (Transaction::Impl* t : impl_->transactions) t->conn = nullptr;
     for (Query::Impl* q : impl_->queries) q->conn = nullptr;
 }
