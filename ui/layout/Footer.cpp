@@ -30,7 +30,7 @@ constexpr std::array<std::array<const char*, 3>, 3> kValues{{
     {"Label47", "Label51", "Label52"},
 }};
 constexpr int kValueColumn[] = {496, 578, 660};
-constexpr int kValueWidth[] = {80, 80, 56};
+constexpr int kValueWidth[] = {80, 80, 60};
 
 void cell(FormLayout& l, const std::string& name, int x, int y, int w) {
     l.place(name, Placement(x, y, w, kCellHeight).rightAligned());
@@ -48,8 +48,8 @@ void addSalesCells(FormLayout& l, const std::string& prefix, const std::string& 
         Decoration(parent, kFirstColumn + 5 * kColumnStep, y, "À VISTA", kCellWidth, 14, true));
     const char* valueHeadings[] = {"Valor", "Lucro", "Margem %"};
     for (int c = 0; c < 3; ++c)
-        l.decorate(Decoration(parent, kValueColumn[c], y + 14, valueHeadings[c], kValueWidth[c], 14,
-                              true));
+        l.decorate(Decoration(parent, kValueColumn[c] - 6, y + 14, valueHeadings[c],
+                              kValueWidth[c] + 12, 14, true));
     const char* periods[] = {"30 dias", "90 dias", "366 dias"};
     for (int r = 0; r < 3; ++r) {
         const int ry = y + 32 + r * kRowStep;
@@ -76,8 +76,8 @@ void addSalesCells(FormLayout& l, const std::string& prefix, const std::string& 
                     {"Label15", "Estoque atual"}};
     int ay = y + 4;
     for (const auto& a : arrivals) {
-        l.place(prefix + a.name, Placement(818, ay, 76, kCellHeight)
-                                     .captioned(a.caption, CaptionSide::Left, 90)
+        l.place(prefix + a.name, Placement(826, ay, 66, kCellHeight)
+                                     .captioned(a.caption, CaptionSide::Left, 100)
                                      .rightAligned());
         ay += kRowStep;
     }

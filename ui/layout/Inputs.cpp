@@ -40,22 +40,22 @@ constexpr std::array<TaxRow, 9> kSaleTaxes{{
 
 void addPurchase(FormLayout& l) {
     constexpr int x = 112;
-    field(l, "eData", x, 16, 100, "Data", CaptionSide::Left, 96);
-    field(l, "eDataEntrada", x, 16 + kRow, 100, "Data Entrada", CaptionSide::Left, 96);
-    field(l, "eNF", x, 16 + 2 * kRow, 100, "&Nota Fiscal", CaptionSide::Left, 96);
-    field(l, "ePedido", x, 16 + 3 * kRow, 100, "Pedido", CaptionSide::Left, 96);
-    field(l, "eDolarEntrada", x, 16 + 4 * kRow, 100, "Dólar Entrada", CaptionSide::Left, 96);
+    field(l, "eData", x, 16, 100, "Data", CaptionSide::Left, 104);
+    field(l, "eDataEntrada", x, 16 + kRow, 100, "Data Entrada", CaptionSide::Left, 104);
+    field(l, "eNF", x, 16 + 2 * kRow, 100, "&Nota Fiscal", CaptionSide::Left, 104);
+    field(l, "ePedido", x, 16 + 3 * kRow, 100, "Pedido", CaptionSide::Left, 104);
+    field(l, "eDolarEntrada", x, 16 + 4 * kRow, 100, "Dólar Entrada", CaptionSide::Left, 104);
     field(l, "eDolarEntradaCalculado", x, 16 + 5 * kRow, 100, "Dólar Calculado", CaptionSide::Left,
-          96);
+          104);
     l.decorate(Decoration("Grupo", x, 164, "%", 50, 14));
     l.decorate(Decoration("Grupo", x + 54, 164, "Valor", 84, 14));
     int y = 180;
     for (const TaxRow& t : kPurchaseTaxes) {
-        field(l, t.rate, x, y, 50, t.caption, CaptionSide::Left, 96);
+        field(l, t.rate, x, y, 50, t.caption, CaptionSide::Left, 104);
         field(l, t.amount, x + 54, y, 84);
         y += kRow;
     }
-    field(l, "eValorFabrica", x, y + 6, 138, "Valor de Fábrica", CaptionSide::Left, 96);
+    field(l, "eValorFabrica", x, y + 6, 138, "Valor de Fábrica", CaptionSide::Left, 104);
 }
 
 void addDollarQuotes(FormLayout& l) {

@@ -34,10 +34,10 @@ constexpr std::array<PriceRow, 6> kRows{{
 void addGrid(FormLayout& l) {
     const char* headings[] = {"Calculado", "Atual", "Varens", "Valor p/ fora"};
     for (int i = 0; i < 4; ++i)
-        l.decorate(Decoration("Grupo", kColumn[i], 16, headings[i], kCellWidth, 16, true));
+        l.decorate(Decoration("Grupo", kColumn[i] - 4, 16, headings[i], kCellWidth + 8, 16));
     int y = kFirstRow;
     for (const PriceRow& r : kRows) {
-        field(l, r.calculated, kColumn[0], y, kCellWidth, r.caption, CaptionSide::Left, 80);
+        field(l, r.calculated, kColumn[0], y, kCellWidth, r.caption, CaptionSide::Left, 86);
         field(l, r.current, kColumn[1], y, kCellWidth);
         field(l, r.varens, kColumn[2], y, kCellWidth);
         field(l, r.fourth, kColumn[3], y, kCellWidth);
@@ -50,10 +50,10 @@ void addGrid(FormLayout& l) {
 
 void addPromotionFields(FormLayout& l) {
     const int y = kFirstRow + 6 * kRow + 8;
-    field(l, "ePromoNumerica", kColumn[0], y, kCellWidth, "Promoção", CaptionSide::Left, 80);
+    field(l, "ePromoNumerica", kColumn[0], y, kCellWidth, "Promoção", CaptionSide::Left, 86);
     field(l, "ePromoComissao", kColumn[2], y, kCellWidth, "Comissão", CaptionSide::Left, 76);
     field(l, "eQuantMaxima", kColumn[0], y + kRow, kCellWidth, "Quant. Máxima", CaptionSide::Left,
-          80);
+          94);
 }
 
 void addResultLabels(FormLayout& l) {

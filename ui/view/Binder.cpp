@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/view/KeyMapping.h"
+#include "ui/view/WidgetFactory.h"
 #include "ui/view/WidgetSync.h"
 
 namespace valtriq::ui {
@@ -84,7 +85,9 @@ void Binder::connectWidget(const std::string& name, QWidget* widget) {
         });
     } else if (auto* d = qobject_cast<QDateEdit*>(widget)) {
         connect(d, &QDateEdit::dateChanged, this, [this, name, resync](QDate date) {
-            model_.userText(name, date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+            const QString text =
+                date == kNoDate ? QString() : date.toString(QStringLiteral("dd/MM/yyyy"));
+            model_.userText(name, text.toStdString());
             resync();
         });
     } else if (auto* l = qobject_cast<QListWidget*>(widget)) {

@@ -31,6 +31,9 @@ QWidget* make(const Control& c, QWidget* parent) {
             auto* d = new QDateEdit(parent);
             d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
             d->setCalendarPopup(true);
+            // An empty date shows as a blank: the lowest date stands for it.
+            d->setMinimumDate(kNoDate);
+            d->setSpecialValueText(QStringLiteral(" "));
             return d;
         }
         case ControlKind::Label:

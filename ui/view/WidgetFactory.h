@@ -1,6 +1,7 @@
 #pragma once
 // One Qt widget per control of a window model, chosen by the control's kind.
 
+#include <QDate>
 #include <QWidget>
 
 #include "workbench/model/Control.h"
@@ -11,5 +12,8 @@ namespace valtriq::ui {
 QWidget* createWidget(const Control& control, QWidget* parent);
 // Where the children of a container widget go (the inside of a scroll box).
 QWidget* childArea(QWidget* container);
+
+// The value of a date picker whose model text is empty.
+inline const QDate kNoDate{1900, 1, 1};
 
 }  // namespace valtriq::ui

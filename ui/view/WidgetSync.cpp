@@ -1,5 +1,7 @@
 #include "ui/view/WidgetSync.h"
 
+#include "ui/view/WidgetFactory.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -63,7 +65,8 @@ void applyText(QWidget* w, const Control& c) {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (c.allSelected) e->selectAll();
     } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
-        const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+        const QDate date =
+            text.isEmpty() ? kNoDate : QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
         if (date.isValid() && d->date() != date) d->setDate(date);
         d->setReadOnly(c.readOnly);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {

@@ -1,0 +1,15 @@
+#pragma once
+// The offscreen demo: open the workbench, let it settle, grab the host window to a PNG.
+
+#include <QString>
+
+namespace valtriq::host {
+
+class HostWindow;
+
+// Message boxes that come up meanwhile are written to stderr and closed. Returns 0 when
+// the workbench opened without any message, 1 otherwise (the screenshot is written in
+// both cases, when it can be).
+int takeScreenshot(HostWindow& window, const QString& file);
+
+}  // namespace valtriq::host
