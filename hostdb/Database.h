@@ -49,12 +49,15 @@ class Connection {
     // Login parameters as the host hands them over: "user_name=..." and "password=...".
     void clearParams();
     void addParam(const std::string& param);
-    void open();   // throws DatabaseError
-    void close();  // ends open transactions (rolled back) and detaches; never throws
+    void open();  // throws DatabaseError; an open connection is closed first
+    // Ends open transactions (rolled back), frees the statements of its queries and
+    // detaches; never throws. Its transactions and queries work again after open().
+    void close();
     bool connected() const;
 
     // While a unit of work is open, every transaction of this connection shares one
     // Firebird transaction: their commits wait and the unit commits or rolls back the lot.
+    // A close() while it is open rolls it back, and its commit() then throws.
     class UnitOfWork {
       public:
         explicit UnitOfWork(Connection& connection);
@@ -84,7 +87,9 @@ class Transaction {
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    void start();  // starts a fresh one (rolling back one still active)
+    // Starts a fresh one (rolling back one still active). Needs an open connection.
+    void start();
+    // Both end the queries that run in it; neither does anything when it is not active.
     void commit();
     void rollback();
     bool active() const;
@@ -167,13 +172,17 @@ class Query {
     Param& param(std::string_view name);  // throws std::logic_error for an unknown name
     std::vector<std::string> paramNames() const;
 
-    void open();  // a statement that returns rows; the first row is current
+    // Statements need the transaction started. open() runs a statement that returns rows
+    // and makes the first one current; a procedure or a RETURNING clause gives one row.
+    void open();
     bool eof() const;
     void next();
     void close();
     void execute();  // a statement without rows
     bool active() const;
-    // Reads a column of the current row by name, without regard to case.
+    // Reads a column of the current row by name (alias or column name), without regard to
+    // case; null at eof. Throws std::logic_error when the query is not open or has no such
+    // column.
     Field field(std::string_view column) const;
     Field operator[](std::string_view column) const { return field(column); }
     std::vector<std::string> columnNames() const;
