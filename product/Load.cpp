@@ -72,6 +72,7 @@ void FinishLoad(TFormPrincipal& f) {
 }
 
 void eDataEnter(TFormPrincipal& f) {
+    if (f.loaded.LoadingFromRows) return;
     if (!BeginLoad(f)) return;
     const bool interactive = !f.state.BatchRunning;
     if (interactive) {

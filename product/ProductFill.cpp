@@ -116,9 +116,10 @@ void ApplyPromotionRule(TFormPrincipal& f) {
 void FillFromProductRow(TFormPrincipal& f, const hostdb::Row& row) {
     Window& w = f.w;
     LoadedProduct& p = f.loaded;
-    const double defaultIcms = p.DefaultIcmsEntrada;
+    const LoadedProduct kept = p;
     p = LoadedProduct{};
-    p.DefaultIcmsEntrada = defaultIcms;
+    p.DefaultIcmsEntrada = kept.DefaultIcmsEntrada;
+    p.LoadingFromRows = kept.LoadingFromRows;
     f.kind = ProductKind{};
 
     p.LoadedOrigem = row["Origem"].asInteger();

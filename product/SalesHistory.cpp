@@ -58,6 +58,7 @@ void showTally(TFormPrincipal& f, const SalesTally& t) {
             w.setText(cells::kQuantity[p][c], formatMask(t.quantity[p][c], kQuantityMask));
         w.setText(cells::kQuantity[p][cells::kTotalColumn],
                   formatMask(t.total(static_cast<int>(p)), kQuantityMask));
+        if (!t.valueAdded[p]) continue;
         w.setText(cells::kSalesValue[p], formatMask(t.value[p], kValueMask));
         w.setText(cells::kProfit[p], formatMask(t.profit[p], kValueMask));
     }

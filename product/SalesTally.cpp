@@ -42,6 +42,7 @@ void SalesTally::add(const SalesRow& row) {
         if (row.daysByDate <= cells::kPeriodDays[p]) {
             addCents(value[p], row.vendas);
             addCents(profit[p], row.lucro);
+            valueAdded[p] = true;
         }
 }
 

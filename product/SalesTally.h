@@ -31,6 +31,8 @@ struct SalesTally {
     std::array<double, 5> transfer{};
     std::array<double, 3> value{};
     std::array<double, 3> profit{};
+    // A period's value cells show "0" until a row adds to them.
+    std::array<bool, 3> valueAdded{};
 
     void add(const SalesRow& row);
     // Total of a period: the five table columns (cash sales are already in them).

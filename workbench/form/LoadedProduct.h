@@ -22,6 +22,9 @@ struct LoadedProduct {
     std::string FlagAbc;
     std::string Cod50, Cod60, Cod70, Cod80, Cod90;
     double DefaultIcmsEntrada = 0;
+    // A load from given rows is running: the focus it puts on the purchase date must not
+    // start a load from the database. Kept across the reset of a load.
+    bool LoadingFromRows = false;
 };
 
 // Product-kind flags, all false at the start of each product read.

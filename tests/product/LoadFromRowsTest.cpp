@@ -1,0 +1,124 @@
+// The load from given rows, without any database: what the headless calculator runs.
+
+#include <gtest/gtest.h>
+
+#include "assembly/InstallBehaviour.h"
+#include "product/LoadFromRows.h"
+#include "workbench/Stores.h"
+#include "workbench/TFormPrincipal.h"
+#include "workbench/model/NumberText.h"
+#include "workbench/model/ScriptedInteraction.h"
+
+namespace valtriq::test {
+namespace {
+
+using hostdb::Field;
+
+struct Headless : ::testing::Test {
+    WorkbenchState state;
+    ScriptedInteraction io;
+    TFormPrincipal f{state, io};
+
+    Headless() {
+        f.FormCreate();
+        installBehaviour(f);
+        f.w.setItemIndex("eLojas", static_cast<int>(*storeIndex("SIRFA")));
+        f.w.setChecked("chCalculado", false);
+    }
+    static hostdb::MapRow product() {
+        hostdb::MapRow r;
+        r.set("Codigo", Field::integer(6000001));
+        r.set("Codigo_Referencia", Field::integer(1000001));
+        r.set("Nome", Field::text("CAMARA 18"));
+        r.set("Fabricante", Field::text("PIRELLI"));
+        r.set("Filo", Field::text("M"));
+        r.set("Estoque", Field::integer(7));
+        r.set("Varens1", Field::real(49.9));
+        r.set("Varens5", Field::real(52));
+        r.set("custo_Saida", Field::real(39.92));
+        r.set("Cat", Field::real(80));
+        r.set("Calc_Auto", Field::text("NAO"));
+        r.set("flag2", Field::integer(12));
+        r.set("cod60", Field::integer(6000001));
+        return r;
+    }
+};
+
+TEST_F(Headless, FillsFromTheRowAndRestoresTheRecord) {
+    hostdb::MapRow calculo;
+    calculo.set("Nota_Fiscal", Field::real(123));
+    calculo.set("ICM_Entrada", Field::real(4));
+    calculo.set("Vlr_Filial", Field::real(0));
+    calculo.set("Novo_Calculo", Field::text("S"));
+    f.w.setText("eCodigo", "6000001");
+    product::LoadFromRows(f, product(), &calculo);
+
+    EXPECT_FALSE(f.AIBQZV.connected());
+    EXPECT_TRUE(io.shown.empty());
+    EXPECT_EQ(f.w.text("lblCodigo"), "1000001 ");
+    EXPECT_EQ(f.w.text("lblProduto"), "CAMARA 18 PIRELLI");
+    EXPECT_EQ(f.w.text("VlCalculado1"), "49,90");
+    EXPECT_EQ(f.w.text("eLucro"), "20,00");
+    EXPECT_EQ(f.w.text("eCAT"), "80,00");
+    EXPECT_EQ(f.w.text("eAutomatico"), "NAO");
+    EXPECT_EQ(f.w.text("eNF"), "123,00");
+    EXPECT_EQ(f.w.text("eICMS_Entrada"), "4,00");
+    EXPECT_EQ(f.w.text("Label30"), "NOVO CÁLCULO");
+    EXPECT_TRUE(f.kind.IsCamara);
+    EXPECT_TRUE(f.kind.IsPneuCamara);
+    EXPECT_FALSE(f.kind.IsPneu);
+    EXPECT_EQ(f.loaded.Cod60, "6000001");
+    EXPECT_EQ(f.loaded.LoadedPromoNumerica, 12);
+    EXPECT_TRUE(f.flags.PromoTablesReady);
+    EXPECT_EQ(f.w.focused(), "eData");
+}
+
+TEST_F(Headless, NeverCalculatedUsesTheDefaultIcms) {
+    f.loaded.DefaultIcmsEntrada = 6;
+    f.w.setText("eCodigo", "6000001");
+    product::LoadFromRows(f, product(), nullptr);
+    EXPECT_EQ(f.w.text("eICMS_Entrada"), "6,00");
+    EXPECT_EQ(f.w.text("eDataEntrada"), formatDate(today()));
+}
+
+TEST_F(Headless, KindFlagsComeFromTheRowBeingLoaded) {
+    struct Case {
+        const char* nome;
+        const char* fabricante;
+        long long classeId;
+        bool pneu, camara, graxaOleo, bicicleta, eletrica, usada;
+    };
+    const Case cases[] = {
+        {"PNEU 90/90", "X", 0, true, false, false, false, false, false},
+        {"OLEO 2T", "MOBIL", 0, false, false, true, false, false, false},
+        {"BICICLETA ARO 29", "ELETRICA SA", 0, false, false, false, true, true, false},
+        {"SUPORTE", "KIT MONTAGEM", 0, false, false, false, true, false, false},
+        {"BICICLETA USADA", "X", 1016, false, false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        hostdb::MapRow row = product();
+        row.set("Nome", Field::text(c.nome));
+        row.set("Fabricante", Field::text(c.fabricante));
+        row.set("classe_id", Field::integer(c.classeId));
+        f.w.setText("eCodigo", "6000001");
+        product::LoadFromRows(f, row, nullptr);
+        EXPECT_EQ(f.kind.IsPneu, c.pneu);
+        EXPECT_EQ(f.kind.IsCamara, c.camara);
+        EXPECT_EQ(f.kind.IsGraxaOleo, c.graxaOleo);
+        EXPECT_EQ(f.kind.IsBicicleta, c.bicicleta);
+        EXPECT_EQ(f.kind.IsBicicletaEletrica, c.eletrica);
+        EXPECT_EQ(f.kind.IsBikeUsada, c.usada);
+        EXPECT_EQ(f.w.text("eBikeUsada"), c.usada ? "- BICICLETA USADA -" : "");
+    }
+}
+
+TEST_F(Headless, NoCodeLoadsNothing) {
+    f.w.setText("eCodigo", "");
+    product::LoadFromRows(f, product(), nullptr);
+    EXPECT_EQ(f.w.text("lblCodigo"), "");
+    EXPECT_FALSE(f.flags.PromoTablesReady);
+}
+
+}  // namespace
+}  // namespace valtriq::test

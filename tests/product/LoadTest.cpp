@@ -1,0 +1,173 @@
+// Loading a product by its code: the form, the loaded values, the last calculation.
+
+#include <gtest/gtest.h>
+
+#include "tests/product/ProductFixture.h"
+#include "workbench/model/NumberText.h"
+
+namespace valtriq::test {
+namespace {
+
+class ProductLoad : public ProductFixture {};
+
+TEST_F(ProductLoad, FillsTheFormFromTheSelectedStore) {
+    ProductRow p;
+    p.estoque = 1234;
+    p.varens = {100, 105, 110, 115, 120, 126};
+    p.custoSaida = 80;
+    insert(store("ZOBERANI"), p);
+    store("ZOBERANI")
+        .exec(
+            "INSERT INTO N_PROMOCAO (PRODUTO, FLAG1, FLAG2, FLAG_ABC) VALUES (1000001, 3, 7, 'B');"
+            "INSERT INTO LOG_CALCULO (CODIGO, USUARIO, DATA_HORA) VALUES "
+            "(1000001, 'ANA', TIMESTAMP '2026-01-05 10:00:00');"
+            "INSERT INTO LOG_CALCULO (CODIGO, USUARIO, DATA_HORA) VALUES "
+            "(1000001, 'BETO', TIMESTAMP '2026-03-07 08:30:00');");
+    open("ZOBERANI");
+    load("1000001");
+
+    EXPECT_TRUE(io.shown.empty()) << io.texts().front();
+    EXPECT_EQ(text("lblCodigo"), "1000001 ");
+    EXPECT_EQ(text("lblProduto"), "PASTILHA FREIO COBREQ");
+    EXPECT_EQ(text("lblItens"),
+              "ESTOQUE: 1234  -  EMBALAGEM:   -  COR:   -  FILO: P  -  TIPO:   -  ORIGEM: 0  -  "
+              "CST ICMS:   -  CST PIS/COFINS:   ");
+    EXPECT_EQ(text("Label15"), "1.234");
+    EXPECT_EQ(text("vlAtual1"), "100,00");
+    EXPECT_EQ(text("VlAtual6"), "126,00");
+    EXPECT_EQ(text("VlCalculado1"), "100,00");
+    EXPECT_EQ(text("VlBalcao6"), "126,00");
+    EXPECT_EQ(text("ePromoNumerica"), "7");
+    EXPECT_EQ(text("ePromoComissao"), "3");
+    EXPECT_EQ(text("eAutomatico"), "SIM");
+    EXPECT_EQ(text("Label57"), "Último Cálculo: BETO em 07/03/2026 08:30:00");
+    EXPECT_EQ(form->loaded.ReferenceCode, 1000001);
+    EXPECT_EQ(form->loaded.LoadedPromoNumerica, 7);
+    EXPECT_EQ(form->loaded.FlagAbc, "B");
+    EXPECT_EQ(form->loaded.LoadedFilo, "P");
+    EXPECT_TRUE(form->flags.PromoTablesReady);
+    EXPECT_EQ(form->w.focused(), "eData");
+    // The connection stays on the selected store.
+    EXPECT_EQ(connectedTo(), store("ZOBERANI").path());
+    EXPECT_EQ(state.HomeDatabaseName, store("ZOBERANI").path());
+}
+
+TEST_F(ProductLoad, PromotionalCodeShowsItsOwnPricesWithItsReferenceData) {
+    insert(store("VARENS"), ProductRow{});
+    ProductRow promo;
+    promo.codigo = 5000001;
+    promo.referencia = 1000001;
+    promo.nome = "OUTRO NOME";
+    promo.estoque = 99;
+    promo.varens = {15, 16, 17, 18, 19, 20};
+    insert(store("VARENS"), promo);
+    open("VARENS");
+    load("5000001");
+
+    EXPECT_EQ(text("lblCodigo"), "1000001 ");
+    EXPECT_EQ(text("lblProduto"), "PASTILHA FREIO COBREQ");
+    EXPECT_EQ(text("vlAtual1"), "15,00");
+    EXPECT_EQ(form->loaded.ReferenceCode, 1000001);
+    EXPECT_EQ(form->loaded.Cod50, "5000001");
+    EXPECT_EQ(form->loaded.Cod60, "");
+}
+
+TEST_F(ProductLoad, NeverCalculatedProductGetsTheDefaultIcmsAndToday) {
+    insert(store("QUILMETA"), ProductRow{});
+    open("QUILMETA");
+    load("1000001");
+    EXPECT_EQ(text("eICMS_Entrada"), "6,00");
+    EXPECT_EQ(text("eDataEntrada"), formatDate(today()));
+    EXPECT_FALSE(form->w["Label30"].visible);
+}
+
+TEST_F(ProductLoad, RestoresTheLastCalculation) {
+    struct Case {
+        const char* novo;
+        const char* lote;
+        const char* caption;
+    };
+    const Case cases[] = {{"S", "", "NOVO CÁLCULO"},
+                          {"S", "S", "NOVO CÁLCULO - CÁLCULO EM LOTE"},
+                          {"N", "S", "CÁLCULO EM LOTE"},
+                          {"N", "", ""}};
+    insert(store("QUILMETA"), ProductRow{});
+    open("QUILMETA");
+    withoutCalculation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        store("QUILMETA").exec("DELETE FROM CALCULO");
+        store("QUILMETA")
+            .exec(std::string("INSERT INTO CALCULO (CODIGO, NOTA_FISCAL, IPI, FRETE, ICM_ENTRADA, "
+                              "VALOR_FABRICA, VLR_FILIAL, PIS, COFINS, NOVO_CALCULO, CALCULO_LOTE) "
+                              "VALUES (1000001, 55.5, 10, 2, 12, 43.125, 0, 1.65, 7.6, '") +
+                  c.novo + "', '" + c.lote + "')");
+        load("1000001");
+        EXPECT_EQ(text("Label30"), c.caption);
+        EXPECT_TRUE(form->w["Label30"].visible);
+        EXPECT_EQ(text("eNF"), "55,50");
+        EXPECT_EQ(text("eIPI_Entrada"), "10,00");
+        EXPECT_EQ(text("eICMS_Entrada"), "12,00");
+        EXPECT_EQ(text("eValorFabrica"), "43,125");
+        EXPECT_EQ(form->calc.CofinsEntradaLoaded, 7.6);
+    }
+}
+
+TEST_F(ProductLoad, CatShowsOnlyAtSirfa) {
+    struct Case {
+        const char* store;
+        double cat;
+        const char* eCAT;
+        double loadedCat;
+    };
+    const Case cases[] = {{"SIRFA", 80, "80,00", 80},
+                          {"VARENS", 80, "100,00", 80},
+                          {"DORVALEX", 80, "100,00", 80},
+                          {"SIRFA", 0, "100,00", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.store) + " " + std::to_string(c.cat));
+        ProductRow p;
+        p.cat = c.cat;
+        store(c.store).exec("DELETE FROM PRODUTOS");
+        insert(store(c.store), p);
+        open(c.store);
+        withoutCalculation();
+        load("1000001");
+        EXPECT_EQ(text("eCAT"), c.eCAT);
+        EXPECT_EQ(form->loaded.LoadedCat, c.loadedCat);
+    }
+}
+
+TEST_F(ProductLoad, NullColumnsReadAsEmptyOrZero) {
+    store("TESMORA").exec(
+        "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA) VALUES (1000002, 1000002)");
+    open("TESMORA");
+    load("1000002");
+    EXPECT_TRUE(io.shown.empty());
+    EXPECT_EQ(text("lblCodigo"), "1000002 ");
+    EXPECT_EQ(text("lblProduto"), " ");
+    EXPECT_EQ(text("vlAtual1"), "0,00");
+    EXPECT_EQ(text("eAutomatico"), "SIM");  // Calc_Auto null reads as SIM
+    EXPECT_EQ(text("LblUltimaChegada"), "");
+    EXPECT_FALSE(form->w.checked("cb50000"));
+    EXPECT_EQ(form->loaded.LoadedFilo, "");
+}
+
+TEST_F(ProductLoad, ImportedProductShowsTheDollarQuotes) {
+    ProductRow p;
+    p.origem = 1;
+    insert(store("SIRFA"), p);
+    store("SIRFA").exec(
+        "INSERT INTO CALCULO (CODIGO, DOLA_NEGOCIADO, DOLA_DT_NEGOCIADO) VALUES "
+        "(1000001, 5.2, DATE '2026-02-03')");
+    open("SIRFA");
+    load("1000001");
+    EXPECT_TRUE(form->w["eDolar"].visible);
+    EXPECT_EQ(text("eDolarNegociado"), "5,20");
+    EXPECT_EQ(text("eDtDolarNegociado"), "03/02/2026");
+    EXPECT_EQ(form->w["eCusto"].colour, colour::Locked);
+    EXPECT_FALSE(form->w["eCusto"].tabStop);
+}
+
+}  // namespace
+}  // namespace valtriq::test

@@ -1,0 +1,145 @@
+// The main store's prices, the footer of another store, "TOTAL GERAL" and "Rodapé Geral":
+// each reads other databases and leaves the main connection where it belongs.
+
+#include <gtest/gtest.h>
+
+#include "tests/product/ProductFixture.h"
+
+namespace valtriq::test {
+namespace {
+
+class StoreSwitch : public ProductFixture {
+  protected:
+    // The product in a store, with `sold` units sold yesterday at 10,00.
+    void stock(const std::string& storeCode, double sold) {
+        insert(store(storeCode), ProductRow{});
+        if (sold > 0) insert(store(storeCode), std::vector<Sale>{{.daysAgo = 1, .quant = sold}});
+    }
+    void pick(const char* radio) {
+        form->w.userClick(radio);
+        form->w.userMouseUp(radio);
+    }
+};
+
+TEST_F(StoreSwitch, MainStorePricesAndBackToTheSelectedStore) {
+    ProductRow atVarens;
+    atVarens.varens = {30, 31, 32, 33, 34, 35.5};
+    insert(store("VARENS"), atVarens);
+    store("VARENS").exec("INSERT INTO CALCULO (CODIGO, LUCRO) VALUES (1000001, 1234.567)");
+    insert(store("SIRFA"), ProductRow{});
+    open("SIRFA");
+    load("1000001");
+    EXPECT_EQ(text("vlVarens1"), "30,00");
+    EXPECT_EQ(text("VlVarens6"), "35,50");
+    EXPECT_EQ(text("LabelLucroVarens"), "Lucro Varens: 1.234,57");
+    EXPECT_EQ(state.HomeDatabaseName, store("SIRFA").path());
+    EXPECT_EQ(connectedTo(), store("SIRFA").path());
+    // The product came from the selected store, not from the main store.
+    EXPECT_EQ(text("vlAtual1"), "20,00");
+}
+
+TEST_F(StoreSwitch, ProductNeverCalculatedAtTheMainStore) {
+    insert(store("VARENS"), ProductRow{});
+    insert(store("DORVALEX"), ProductRow{});
+    open("DORVALEX");
+    load("1000001");
+    EXPECT_EQ(text("vlVarens1"), "0,00");
+    EXPECT_EQ(text("VlVarens5"), "0,00");
+    EXPECT_EQ(text("LabelLucroVarens"), "Produtos não calculado na Varens");
+}
+
+TEST_F(StoreSwitch, MainStoreSelectedKeepsTheConnectionThere) {
+    insert(store("VARENS"), ProductRow{});
+    open("VARENS");
+    // An earlier switch left the connection on another database.
+    form->Repoint(store("ZOBERANI").path());
+    load("1000001");
+    EXPECT_EQ(connectedTo(), store("VARENS").path());
+    EXPECT_EQ(state.HomeDatabaseName, store("ZOBERANI").path());
+    EXPECT_EQ(text("lblCodigo"), "1000001 ");
+}
+
+TEST_F(StoreSwitch, FooterOfAnotherStoreAndBack) {
+    stock("SIRFA", 2);
+    stock("ZOBERANI", 5);
+    open("SIRFA");
+    form->w.setChecked("eRodape", true);
+    load("1000001");
+    EXPECT_TRUE(form->w.checked("cSirfa"));
+    EXPECT_EQ(text("Label32"), "2");
+    pick("cZoberani");
+    EXPECT_EQ(text("Label32"), "5");
+    EXPECT_EQ(text("Label45"), "50,00");
+    EXPECT_EQ(connectedTo(), store("SIRFA").path());
+    EXPECT_TRUE(io.shown.empty());
+}
+
+TEST_F(StoreSwitch, TotalSumsEveryStoreAndComesBack) {
+    makeAllStores();
+    stock("VARENS", 1);
+    stock("SIRFA", 2);
+    stock("TESMORA", 4);
+    insert(
+        store("LTN-1"),
+        std::vector<Sale>{{.daysAgo = 40, .codigo = 7000001, .quant = 8, .tipo = "TRANSFERENCIA"}});
+    open("SIRFA");
+    load("1000001");
+    pick("cTotal");
+    EXPECT_EQ(text("Label32"), "7");
+    EXPECT_EQ(text("Label53"), "7");
+    EXPECT_EQ(text("Label16"), "8");
+    EXPECT_EQ(text("Label24"), "8");
+    EXPECT_EQ(text("Label45"), "70,00");
+    EXPECT_EQ(text("Label46"), "150,00");
+    EXPECT_EQ(text("Label49"), "28,00");
+    EXPECT_EQ(text("Label55"), "40,0");
+    EXPECT_EQ(connectedTo(), store("SIRFA").path());
+    EXPECT_TRUE(io.shown.empty());
+}
+
+TEST_F(StoreSwitch, TotalStopsAtAStoreThatDoesNotOpen) {
+    makeAllStores();
+    stock("SIRFA", 2);
+    state.StoreDatabaseName[*storeIndex("LTN-1")] = store("SIRFA").path() + ".missing";
+    open("SIRFA");
+    load("1000001");
+    pick("cTotal");
+    ASSERT_EQ(io.shown.size(), 1u);
+    EXPECT_NE(io.shown.front().message.text.find("LTN-1"), std::string::npos)
+        << io.shown.front().message.text;
+    EXPECT_EQ(connectedTo(), store("SIRFA").path());
+    EXPECT_TRUE(form->AIBQZV.connected());
+}
+
+TEST_F(StoreSwitch, SummaryPanelFillsTheFiveBlocks) {
+    makeAllStores();
+    const std::pair<const char*, double> sold[] = {
+        {"VARENS", 1}, {"ZOBERANI", 2}, {"QUILMETA", 3}, {"DORVALEX", 4},
+        {"SIRFA", 5},  {"LTM-1", 6},    {"TESMORA", 9}};
+    for (const auto& [code, n] : sold) stock(code, n);
+    open("QUILMETA");
+    load("1000001");
+    form->w.userClick("Button7");
+    EXPECT_TRUE(io.shown.empty()) << io.texts().front();
+    EXPECT_TRUE(form->w["panCompras"].visible);
+    for (const auto& [code, n] : sold) {
+        const std::string units = std::to_string(static_cast<int>(n));
+        const std::string value = std::to_string(static_cast<int>(n) * 10) + ",00";
+        if (!form->w.has(controls::blockCell(code, "Label32"))) continue;
+        SCOPED_TRACE(code);
+        EXPECT_EQ(text(controls::blockCell(code, "Label32").c_str()), units);
+        EXPECT_EQ(text(controls::blockCell(code, "Label53").c_str()), units);
+        EXPECT_EQ(text(controls::blockCell(code, "Label45").c_str()), value);
+        EXPECT_EQ(text(controls::blockCell(code, "Label55").c_str()), "40,0");
+    }
+    // The footer shows the last store of the sequence.
+    EXPECT_TRUE(form->w.checked("cLTM1"));
+    EXPECT_EQ(text("Label32"), "6");
+    EXPECT_EQ(connectedTo(), store("QUILMETA").path());
+    // Entering the code again hides the panel.
+    form->w.userFocus("eCodigo");
+    EXPECT_FALSE(form->w["panCompras"].visible);
+}
+
+}  // namespace
+}  // namespace valtriq::test
