@@ -1,0 +1,88 @@
+// Runs case files through the real valtriq-calc program and compares what it prints with
+// values worked out by hand (each expected file says how in its "why").
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+json runProgram(const std::string& casePath) {
+    const std::string command = std::string(VALTRIQ_CALC_PROGRAM) + " '" + casePath + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) throw std::runtime_error("cannot start " + command);
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
+        out.append(buf.data(), n);
+    return json::parse(out);
+}
+
+json readJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    return json::parse(in);
+}
+
+// "179,04" as the number the program prints beside it.
+double numberOf(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return std::stod(text);
+}
+
+class CalcCase : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CalcCase, PrintsTheHandWorkedResult) {
+    const std::string name = GetParam();
+    const json out = runProgram(std::string(VALTRIQ_CALC_CASES) + "/cases/" + name + ".json");
+    const json expected = readJson(std::string(VALTRIQ_CALC_CASES) + "/expected/" + name + ".json");
+    for (const auto& [field, text] : expected["fields"].items()) {
+        ASSERT_TRUE(out["fields"].contains(field)) << field;
+        EXPECT_EQ(out["fields"][field]["text"], text) << field;
+        EXPECT_EQ(out["fields"][field]["value"].get<double>(), numberOf(text)) << field;
+    }
+    for (const auto& [field, locked] : expected["locked"].items())
+        EXPECT_EQ(out["locked"][field], locked) << field;
+    EXPECT_EQ(out["eLucroColour"], expected["eLucroColour"]);
+    EXPECT_EQ(out["messages"], expected["messages"]);
+    EXPECT_EQ(out["errors"], json::array());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalcCase,
+                         ::testing::Values("varens-regular", "varens-ladder", "sirfa-imported",
+                                           "varens-typed-icms", "manual-calculation",
+                                           "manual-calculation-button",
+                                           "ltm1-bicycle-store-ladder"),
+                         [](const auto& p) {
+                             std::string n = p.param;
+                             for (char& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
+
+// A case that does not fit the format is refused with a reason, not run.
+TEST(CalcProgram, RefusesABrokenCase) {
+    const std::string path = ::testing::TempDir() + "broken-case.json";
+    std::ofstream(path) << R"({"store": "VARENS", "code": "1", "events": []})";
+    const std::string command = std::string(VALTRIQ_CALC_PROGRAM) + " '" + path + "' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::string out;
+    std::array<char, 512> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
+        out.append(buf.data(), n);
+    const int status = pclose(pipe.release());
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("the case has no product row"), std::string::npos) << out;
+}
+
+}  // namespace
