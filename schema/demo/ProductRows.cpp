@@ -39,7 +39,7 @@ void writeProduct(std::ostream& out, const DemoStore& store, const Family& f, in
     const bool lastKnown = f.lastArrival >= 0;
     const char* calcAuto = i % 7 == 3 ? "NAO" : (i % 11 == 5 ? "" : "SIM");
     const char* site = i % 3 == 0 ? "S" : (i % 5 == 1 ? "" : "N");
-    const char* cat = i % 9 == 4 ? "80" : (i % 13 == 6 ? "NULL" : "100");
+    const char* cat = i % 9 == 4 ? "80" : (i % 13 == 6 ? "0" : "100");
     out << "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, NOME, TIPO, COR, COR_ID, CLASSE, "
            "CLASSE_ID, FABRICANTE, FABRICANTE_ID, UNIDADE, EAN, CEST, NCM, TABELA, FILO, "
            "ORIGEM_PRODUTO, CFOP_DENTRO_UF, CFOP_FORA_UF, ICMS_FUF_CPF, ICMS_FUF_CNPJ, "

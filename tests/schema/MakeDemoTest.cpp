@@ -1,0 +1,104 @@
+// make-demo.sh builds the demo folder: fourteen embedded databases and the dbconfig.ini
+// that points at them.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "hostdb/Database.h"
+#include "tests/support/TempDir.h"
+#include "workbench/Stores.h"
+
+namespace valtriq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A word for the shell, quoted so that nothing in it is read by the shell.
+std::string quoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+int makeDemo(const fs::path& dir, const std::string& user, const fs::path& log) {
+    const std::string command = "VALTRIQ_DEMO_DATA=" + quoted(VALTRIQ_DEMO_GENERATOR) + " " +
+                                quoted(VALTRIQ_MAKE_DEMO) + " " + quoted(dir.string()) + " " +
+                                quoted(user) + " >" + quoted(log.string()) + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::map<std::string, std::string> readConfig(const fs::path& file) {
+    std::ifstream in(file);
+    std::map<std::string, std::string> keys;
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "[DB]");
+    while (std::getline(in, line)) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return keys;
+}
+
+long long count(const std::string& path, const std::string& sql) {
+    hostdb::Connection c;
+    c.setDatabaseName(path);
+    c.open();
+    hostdb::Transaction tr(c);
+    hostdb::Query q(c, tr);
+    tr.start();
+    q.setSql(sql);
+    q.open();
+    const long long n = q.field(q.columnNames().front()).asInteger();
+    tr.commit();
+    return n;
+}
+
+TEST(MakeDemo, CreatesEveryDatabaseAndTheConfigThatPointsAtThem) {
+    TempDir tmp;
+    const fs::path demo = tmp.path() / "demo";
+    const fs::path log = tmp.path() / "make-demo.log";
+    // A second run over the same folder replaces what the first made.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(makeDemo(demo, "DEMO", log), 0) << readFile(log);
+    }
+    const auto keys = readConfig(demo / "dbconfig.ini");
+    ASSERT_EQ(keys.size(), kStores.size() + 1);
+    ASSERT_TRUE(keys.count("SUPORTE"));
+    EXPECT_EQ(keys.at("SUPORTE"), (demo / "qzvsuporte.fdb").string());
+    EXPECT_EQ(count(keys.at("SUPORTE"),
+                    "SELECT COUNT(*) FROM PROPRIEDADE WHERE NOME = 'PERMISSAO_CALCULO' AND VALOR "
+                    "LIKE '%DEMO%'"),
+              1);
+    for (const StoreInfo& store : kStores) {
+        SCOPED_TRACE(store.code);
+        ASSERT_TRUE(keys.count(store.configKey));
+        const std::string path = keys.at(store.configKey);
+        EXPECT_EQ(fs::path(path).parent_path(), demo);
+        EXPECT_GT(count(path, "SELECT COUNT(*) FROM PRODUTOS WHERE CODIGO >= 5000000"), 0);
+        EXPECT_GT(count(path, "SELECT COUNT(*) FROM PEDIDOS_MESTRE"), 0);
+    }
+    EXPECT_EQ(keys.at("VARENS"), (demo / "varens.fdb").string());
+    EXPECT_EQ(keys.at("DORVALE"), (demo / "dorvalex.fdb").string());
+}
+
+TEST(MakeDemo, RefusesAUserNameThatIsNotPlain) {
+    TempDir tmp;
+    const fs::path demo = tmp.path() / "demo";
+    for (const char* user : {"DE'MO", "DEMO;DROP", "DEMO OR 1=1", "JOÃO"}) {
+        SCOPED_TRACE(user);
+        EXPECT_NE(makeDemo(demo, user, tmp.path() / "log"), 0);
+        EXPECT_FALSE(fs::exists(demo / "dbconfig.ini"));
+    }
+}
+
+}  // namespace
+}  // namespace valtriq::test
