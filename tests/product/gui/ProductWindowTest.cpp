@@ -1,0 +1,121 @@
+// The product load in the real Qt window, offscreen: a code typed into the code field and
+// Enter, and the labels, prices and footer on screen show the product. A screenshot of
+// the loaded product is kept beside the test program.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/product/ProductFixture.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/TempDir.h"
+#include "ui/WorkbenchWidget.h"
+
+namespace valtriq::test {
+namespace {
+
+class ProductWindow : public ::testing::Test {
+  protected:
+    ProductWindow() {
+        ProductRow p;
+        p.nome = "KIT RELACAO";
+        p.fabricante = "RIFFEL";
+        p.estoque = 2500;
+        p.varens = {189.9, 199.9, 209.9, 219.9, 199.9, 209.9};
+        p.custoSaida = 120;
+        insert(quilmeta, p);
+        insert(quilmeta,
+               std::vector<Sale>{{.daysAgo = 3, .quant = 2, .valor = 189.9, .custo = 120},
+                                 {.daysAgo = 50, .quant = 1, .valor = 189.9, .custo = 120},
+                                 {.daysAgo = 200, .quant = 4, .valor = 180, .custo = 120}});
+        quilmeta.exec(
+            "INSERT INTO ENTRADARESUMO (ID, DATA, QUANTIDADE, ESTOQUE_ANTERIOR) VALUES "
+            "(1000001, DATE '2026-05-04', 24, 3);"
+            "INSERT INTO ENTRADAS (CODPRO, DATA, QUANT, OBS, FORNECEDOR, COD_FORNECEDOR) VALUES "
+            "(1000001, DATE '2026-05-04', 24, 'LANCAMENTO', 'RIFFEL S.A.', 7);");
+        insert(varens, ProductRow{});
+        std::ofstream ini(folder.path() / "dbconfig.ini");
+        ini << "[DB]\nSUPORTE=" << support.path() << "\nVARENS=" << varens.path()
+            << "\nQUILMETA=" << quilmeta.path() << "\n";
+        setenv("QZV_HOME", folder.path().c_str(), 1);
+    }
+    ~ProductWindow() override { unsetenv("QZV_HOME"); }
+
+    template <typename W>
+    W* find(const char* name) {
+        W* w = widget->findChild<W*>(name);
+        if (!w) ADD_FAILURE() << "no widget " << name;
+        return w;
+    }
+    QString labelText(const char* name) {
+        QLabel* l = find<QLabel>(name);
+        return l ? l->text() : QString();
+    }
+
+    TempDir folder;
+    FixtureDatabase support{Schema::Support};
+    FixtureDatabase varens{Schema::Store};
+    FixtureDatabase quilmeta{Schema::Store};
+    WorkbenchState state;
+    std::unique_ptr<ui::WorkbenchWidget> widget;
+};
+
+TEST_F(ProductWindow, TypedCodeAndEnterShowTheProduct) {
+    widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
+    TFormPrincipal& f = widget->form();
+    f.AIBQZV.setDatabaseName(quilmeta.path());
+    f.AIBQZV.open();
+    state.HomeDatabaseName = quilmeta.path();
+    widget->resize(1280, 900);
+    widget->show();
+    QApplication::processEvents();
+    f.w.userSelectItem("eLojas", static_cast<int>(*storeIndex("QUILMETA")));
+    f.w.setChecked("chCalculado", false);
+    QApplication::processEvents();
+
+    QCheckBox* rodape = find<QCheckBox>("eRodape");
+    ASSERT_NE(rodape, nullptr);
+    QTest::mouseClick(rodape, Qt::LeftButton);
+    EXPECT_TRUE(f.w.checked("eRodape"));
+
+    QLineEdit* code = find<QLineEdit>("eCodigo");
+    ASSERT_NE(code, nullptr);
+    QTest::mouseClick(code, Qt::LeftButton);
+    QTest::keyClicks(code, "10x00001");
+    EXPECT_EQ(f.w.text("eCodigo"), "1000001");
+    QTest::keyClick(code, Qt::Key_Return);
+    QApplication::processEvents();
+
+    EXPECT_EQ(labelText("lblCodigo").toStdString(), "1000001 ");
+    EXPECT_EQ(labelText("lblProduto").toStdString(), "KIT RELACAO RIFFEL");
+    EXPECT_EQ(labelText("Label15").toStdString(), "2.500");
+    QLineEdit* price = find<QLineEdit>("VlCalculado1");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text().toStdString(), "189,90");
+    // The footer: 2 units in 30 days, 3 in 90, 7 in 366; values and margins.
+    EXPECT_EQ(labelText("Label32").toStdString(), "2");
+    EXPECT_EQ(labelText("Label73").toStdString(), "3");
+    EXPECT_EQ(labelText("Label28").toStdString(), "7");
+    EXPECT_EQ(labelText("Label43").toStdString(), "7");
+    EXPECT_EQ(labelText("Label45").toStdString(), "379,80");
+    EXPECT_EQ(labelText("Label47").toStdString(), "1.289,70");
+    EXPECT_EQ(labelText("Label55").toStdString(), "36,8");
+    EXPECT_EQ(labelText("Label12").toStdString(), "04/05/2026");
+    EXPECT_EQ(labelText("LblUltimaChegada").toStdString(), "RIFFEL S.A.");
+    EXPECT_EQ(f.w.focused(), "eData");
+
+    const QString shot = QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/product-loaded.png");
+    EXPECT_TRUE(widget->grab().save(shot));
+    std::printf("screenshot of the loaded product: %s\n", qPrintable(shot));
+    widget->close();
+}
+
+}  // namespace
+}  // namespace valtriq::test
