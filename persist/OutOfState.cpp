@@ -15,6 +15,8 @@ void OutOfStateStep(TFormPrincipal& f) {
     w.setText("eCodigo", std::to_string(integerOr0(f.loaded.Cod50)));
     w.setFocus("eData");
     w.setFocus("VlCalculado1");
+    // The load shows and hides its own messages; the user is to see why the form changed.
+    f.ShowStatus("Valores para fora do Estado (UF)");
 
     f.calc.IcmsSaidaExit = 0;
     w.setNumber("eICMS_Saida", 0);

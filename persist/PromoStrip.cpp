@@ -78,6 +78,17 @@ void enterMove(TFormPrincipal& f, const std::string& prefix, const EnterMove& m,
     f.w.setFocus("eData");
 }
 
+// The strip's own Enter chain comes before any general key handling of numeric fields
+// bound earlier (which would walk the plain tab order instead).
+void firstOnKey(TFormPrincipal& f, const std::string& field, const std::string& prefix,
+                const EnterMove& m) {
+    auto& slot = f.w.on(field).keyPress;
+    slot = [&f, prefix, &m, earlier = std::move(slot)](Key& k) {
+        enterMove(f, prefix, m, k);
+        if (!k.discarded() && earlier) earlier(k);
+    };
+}
+
 void bindMainStrip(TFormPrincipal& f) {
     Window& w = f.w;
     for (const PromoBlock& b : promoBlocks()) {
@@ -87,8 +98,7 @@ void bindMainStrip(TFormPrincipal& f) {
     }
     for (const QuantityExit& e : kQuantityExits)
         w.onExit(e.field, [&f, &e] { writeQuantities(f, e); });
-    for (const EnterMove& m : enterMoves())
-        w.onKeyPress(m.field, [&f, &m](Key& k) { enterMove(f, "", m, k); });
+    for (const EnterMove& m : enterMoves()) firstOnKey(f, m.field, "", m);
 }
 
 // A copy in panCompras is a remote of the main strip: its box ticks or clears the main
@@ -110,8 +120,7 @@ void bindCopies(TFormPrincipal& f, const std::string& store) {
         w.onExit(copy(q), [&f, q, name = copy(q)] { f.w.setText(q, f.w.text(name)); });
     for (const QuantityExit& e : kQuantityExits)
         w.onExit(copy(e.field), [&f, &e] { writeQuantities(f, e); });
-    for (const EnterMove& m : enterMoves())
-        w.onKeyPress(copy(m.field), [&f, &m, p = copy("")](Key& k) { enterMove(f, p, m, k); });
+    for (const EnterMove& m : enterMoves()) firstOnKey(f, copy(m.field), copy(""), m);
 }
 
 }  // namespace
