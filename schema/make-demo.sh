@@ -6,7 +6,8 @@
 #   schema/make-demo.sh DIR [USER]
 #
 # USER (default DEMO) receives every right in the support database. The data generator is
-# taken from $VALTRIQ_DEMO_DATA (the built valtriq-demo-data) or compiled from schema/demo/.
+# $VALTRIQ_DEMO_DATA when set, else build/schema/valtriq-demo-data when it is up to date,
+# else it is compiled from schema/demo/ on the spot.
 set -euo pipefail
 
 if [[ $# -lt 1 || $# -gt 2 ]]; then
@@ -27,6 +28,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 generator=${VALTRIQ_DEMO_DATA:-}
+built=$repo/build/schema/valtriq-demo-data
+if [[ -z $generator && -x $built && -z $(find "$here/demo" -newer "$built" -print -quit) ]]; then
+    generator=$built  # the project's build, newer than every generator source
+fi
 if [[ -z $generator ]]; then
     c++ -std=c++20 -O1 -I"$repo" "$here"/demo/*.cpp -o "$work/valtriq-demo-data"
     generator=$work/valtriq-demo-data
