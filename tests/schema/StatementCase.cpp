@@ -64,7 +64,7 @@ std::string caseName(const StatementCase& c) {
 }
 
 void PrintTo(const StatementCase& c, std::ostream* os) {
-    *os << c.name << ": " << c.sql;
+    *os << c.name;
 }
 
 }  // namespace valtriq::test

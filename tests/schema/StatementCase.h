@@ -61,7 +61,7 @@ int runStatement(hostdb::Connection& connection, const StatementCase& c,
 
 // The statement name as a test name.
 std::string caseName(const StatementCase& c);
-// How a failing case names itself.
+// How a case names itself in the test list (its statement shows with a failure).
 void PrintTo(const StatementCase& c, std::ostream* os);
 
 }  // namespace valtriq::test
