@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hostdb/Database.h"
+#include "hostdb/Row.h"
 #include "tests/support/FixtureDatabase.h"
 #include "workbench/model/NumberText.h"
 
@@ -121,6 +122,9 @@ TEST_F(QueryTest, ColumnsByAliasOrNameInAnyCase) {
     EXPECT_EQ(q["PROXIMO"].asInteger(), 6);
     EXPECT_EQ(q.columnNames(), (std::vector<std::string>{"NOME_PRODUTO", "I", "PROXIMO"}));
     EXPECT_THROW(q.field("Missing"), std::logic_error);
+    const QueryRow row(q);  // a row reads an absent column as null
+    EXPECT_EQ(row["nome_produto"].asText(), "x");
+    EXPECT_TRUE(row["Missing"].isNull());
 }
 
 TEST_F(QueryTest, ReadingAtEofReadsNull) {
