@@ -10,7 +10,7 @@ namespace valtriq::ui::layout {
 
 namespace {
 
-constexpr int kFirstColumn = 88;
+constexpr int kFirstColumn = 100;
 constexpr int kColumnStep = 58;
 constexpr int kCellWidth = 56;
 constexpr int kCellHeight = 16;
@@ -29,8 +29,8 @@ constexpr std::array<std::array<const char*, 3>, 3> kValues{{
     {"Label46", "Label50", "Label54"},
     {"Label47", "Label51", "Label52"},
 }};
-constexpr int kValueColumn[] = {496, 578, 660};
-constexpr int kValueWidth[] = {80, 80, 60};
+constexpr int kValueColumn[] = {508, 588, 668};
+constexpr int kValueWidth[] = {78, 78, 64};
 
 void cell(FormLayout& l, const std::string& name, int x, int y, int w) {
     l.place(name, Placement(x, y, w, kCellHeight).rightAligned());
@@ -48,8 +48,8 @@ void addSalesCells(FormLayout& l, const std::string& prefix, const std::string& 
         Decoration(parent, kFirstColumn + 5 * kColumnStep, y, "À VISTA", kCellWidth, 14, true));
     const char* valueHeadings[] = {"Valor", "Lucro", "Margem %"};
     for (int c = 0; c < 3; ++c)
-        l.decorate(Decoration(parent, kValueColumn[c] - 6, y + 14, valueHeadings[c],
-                              kValueWidth[c] + 12, 14, true));
+        l.decorate(Decoration(parent, kValueColumn[c] - 1, y + 14, valueHeadings[c],
+                              kValueWidth[c] + 2, 14, true));
     const char* periods[] = {"30 dias", "90 dias", "366 dias"};
     for (int r = 0; r < 3; ++r) {
         const int ry = y + 32 + r * kRowStep;
@@ -76,12 +76,12 @@ void addSalesCells(FormLayout& l, const std::string& prefix, const std::string& 
                     {"Label15", "Estoque atual"}};
     int ay = y + 4;
     for (const auto& a : arrivals) {
-        l.place(prefix + a.name, Placement(826, ay, 66, kCellHeight)
+        l.place(prefix + a.name, Placement(838, ay, 56, kCellHeight)
                                      .captioned(a.caption, CaptionSide::Left, 100)
                                      .rightAligned());
         ay += kRowStep;
     }
-    l.place(prefix + "LblUltimaChegada", Placement(724, ay, 266, kCellHeight));
+    l.place(prefix + "LblUltimaChegada", Placement(734, ay, 256, kCellHeight));
 }
 
 void addFooter(FormLayout& l) {

@@ -47,9 +47,9 @@ void addPurchase(FormLayout& l) {
     field(l, "eDolarEntrada", x, 16 + 4 * kRow, 100, "Dólar Entrada", CaptionSide::Left, 104);
     field(l, "eDolarEntradaCalculado", x, 16 + 5 * kRow, 100, "Dólar Calculado", CaptionSide::Left,
           104);
-    l.decorate(Decoration("Grupo", x, 164, "%", 50, 14));
-    l.decorate(Decoration("Grupo", x + 54, 164, "Valor", 84, 14));
-    int y = 180;
+    l.decorate(Decoration("Grupo", x, 172, "%", 50, 14));
+    l.decorate(Decoration("Grupo", x + 54, 172, "Valor", 84, 14));
+    int y = 188;
     for (const TaxRow& t : kPurchaseTaxes) {
         field(l, t.rate, x, y, 50, t.caption, CaptionSide::Left, 104);
         field(l, t.amount, x + 54, y, 84);
@@ -59,7 +59,7 @@ void addPurchase(FormLayout& l) {
 }
 
 void addDollarQuotes(FormLayout& l) {
-    l.place("eDolar", Placement(8, 370, 504, 76));
+    l.place("eDolar", Placement(8, 378, 504, 72));
     const struct {
         const char* value;
         const char* date;

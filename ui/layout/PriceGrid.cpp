@@ -34,7 +34,7 @@ constexpr std::array<PriceRow, 6> kRows{{
 void addGrid(FormLayout& l) {
     const char* headings[] = {"Calculado", "Atual", "Varens", "Valor p/ fora"};
     for (int i = 0; i < 4; ++i)
-        l.decorate(Decoration("Grupo", kColumn[i] - 4, 16, headings[i], kCellWidth + 8, 16));
+        l.decorate(Decoration("Grupo", kColumn[i] - 1, 16, headings[i], kCellWidth + 2, 16));
     int y = kFirstRow;
     for (const PriceRow& r : kRows) {
         field(l, r.calculated, kColumn[0], y, kCellWidth, r.caption, CaptionSide::Left, 86);

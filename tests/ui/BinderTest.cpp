@@ -1,0 +1,282 @@
+// The binder between a window model and its widgets, on a small window of its own: model
+// changes show on screen without running handlers again, and what a person does with
+// keys, mouse and focus reaches the model once.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "tests/ui/ModalWatcher.h"
+#include "ui/view/Binder.h"
+#include "ui/view/WindowView.h"
+#include "workbench/form/ControlTable.h"
+
+namespace valtriq::ui {
+namespace {
+
+using test::settle;
+
+class BoundWindow : public ::testing::Test {
+  protected:
+    BoundWindow() {
+        controls::Builder b(w);
+        b.edit("eNome");
+        b.number("eValor", 2);
+        b.number("eQuant", 0);
+        b.date("eData");
+        b.check("chOpcao", "Opção");
+        b.panel("pnEscolha");
+        b.in("pnEscolha");
+        b.radio("rbA", "A");
+        b.radio("rbB", "B");
+        b.in("");
+        b.combo("cbLista", {"A", "B", "C"});
+        b.button("btOk", "Ok");
+        b.label("lblInfo", "info");
+        view = std::make_unique<WindowView>(w, &root, &layout());
+        binder = std::make_unique<Binder>(*view);
+        root.show();
+        for (const std::string& n : w.controlNames()) {
+            w.onEnter(n, [this, n] { events.push_back("enter " + n); });
+            w.onChange(n, [this, n] { events.push_back("change " + n); });
+            w.onClick(n, [this, n] { events.push_back("click " + n); });
+            w.onMouseUp(n, [this, n] { events.push_back("up " + n); });
+        }
+    }
+
+    static const FormLayout& layout() {
+        static const FormLayout l = [] {
+            FormLayout f;
+            f.width = 400;
+            f.height = 300;
+            f.place("eNome", Placement(100, 10, 120, 22).captioned("Nome"));
+            f.place("eValor", Placement(100, 40, 120, 22));
+            f.place("eQuant", Placement(100, 70, 120, 22));
+            return f;
+        }();
+        return l;
+    }
+
+    template <typename T = QWidget>
+    T* widget(const char* name) {
+        return qobject_cast<T*>(view->widget(name));
+    }
+
+    // A check box or radio button takes clicks on its mark and caption only.
+    void clickMark(const char* name) {
+        QWidget* b = widget(name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+
+    void showActive() {
+        root.show();
+        root.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+    }
+
+    int count(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
+
+    Window w{"TTeste"};
+    QWidget root;
+    std::unique_ptr<WindowView> view;
+    std::unique_ptr<Binder> binder;
+    std::vector<std::string> events;
+};
+
+TEST_F(BoundWindow, ModelTextShowsOnScreenAndRunsItsChangeHandlerOnce) {
+    w.setText("eNome", "PNEU 90/90");
+    EXPECT_EQ(widget<QLineEdit>("eNome")->text(), "PNEU 90/90");
+    EXPECT_EQ(count("change eNome"), 1);
+    w.setText("lblInfo", "linha 1\rlinha 2");
+    EXPECT_EQ(widget<QLabel>("lblInfo")->text(), "linha 1\nlinha 2");
+}
+
+TEST_F(BoundWindow, TypedKeysAreTheModelsToApply) {
+    // A numeric field's key handler: a full stop becomes a comma, letters are dropped.
+    w.onKeyPress("eValor", [](Key& k) {
+        if (k.isChar(".")) k.ch = ",";
+        if (k.code == Key::Char && !k.isDigit() && k.ch != ",") k.discard();
+    });
+    w.modify("eValor", [](Control& c) { c.text.clear(); });
+    QTest::keyClicks(widget("eValor"), "12.5x");
+    EXPECT_EQ(w.text("eValor"), "12,5");
+    EXPECT_EQ(widget<QLineEdit>("eValor")->text(), "12,5");
+    QTest::keyClick(widget("eValor"), Qt::Key_Backspace);
+    EXPECT_EQ(w.text("eValor"), "12,");
+    EXPECT_EQ(widget<QLineEdit>("eValor")->text(), "12,");
+}
+
+TEST_F(BoundWindow, TypingOverASelectedTextReplacesIt) {
+    w.setText("eNome", "antigo");
+    auto* edit = widget<QLineEdit>("eNome");
+    edit->selectAll();
+    QTest::keyClicks(edit, "novo");
+    EXPECT_EQ(w.text("eNome"), "novo");
+}
+
+TEST_F(BoundWindow, EnterMovesTheFocusOnceWithoutAnEcho) {
+    w.onKeyPress("eNome", [this](Key& k) {
+        if (k.code == Key::Enter) w.focusNext();
+    });
+    showActive();
+    w.setFocus("eNome");
+    ASSERT_TRUE(widget("eNome")->hasFocus());
+    events.clear();
+    QTest::keyClick(widget("eNome"), Qt::Key_Return);
+    EXPECT_EQ(w.focused(), "eValor");
+    EXPECT_TRUE(widget("eValor")->hasFocus());
+    settle();
+    EXPECT_EQ(count("enter eValor"), 1);
+}
+
+TEST_F(BoundWindow, TabFollowsTheModelsOrderAndSkipsWhatCannotTakeTheFocus) {
+    showActive();
+    w.setEnabled("eValor", false);
+    w.setFocus("eNome");
+    QTest::keyClick(widget("eNome"), Qt::Key_Tab);
+    EXPECT_EQ(w.focused(), "eQuant");
+    EXPECT_TRUE(widget("eQuant")->hasFocus());
+    QTest::keyClick(widget("eQuant"), Qt::Key_Backtab);
+    EXPECT_EQ(w.focused(), "eNome");
+}
+
+TEST_F(BoundWindow, AMouseClickMovesTheModelsFocus) {
+    showActive();
+    w.setFocus("eNome");
+    events.clear();
+    QTest::mouseClick(widget("eQuant"), Qt::LeftButton);
+    EXPECT_EQ(w.focused(), "eQuant");
+    QTest::mouseClick(widget("eQuant"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(count("enter eQuant"), 1);
+}
+
+TEST_F(BoundWindow, ALeaveHandlerThatMovesTheFocusElsewhereHasTheLastWord) {
+    showActive();
+    w.setFocus("eNome");
+    w.onExit("eNome", [this] { w.setFocus("eValor"); });
+    QTest::mouseClick(widget("eQuant"), Qt::LeftButton);
+    EXPECT_EQ(w.focused(), "eValor");
+    EXPECT_TRUE(widget("eValor")->hasFocus());
+}
+
+TEST_F(BoundWindow, ACheckBoxClickRunsTheModelsClickOnce) {
+    clickMark("chOpcao");
+    EXPECT_TRUE(w.checked("chOpcao"));
+    EXPECT_TRUE(widget<QCheckBox>("chOpcao")->isChecked());
+    EXPECT_EQ(count("click chOpcao"), 1);
+}
+
+TEST_F(BoundWindow, AClickTheModelUndoesLeavesTheBoxAsTheModelSays) {
+    w.onClick("chOpcao", [this] { w.modify("chOpcao", [](Control& c) { c.checked = false; }); });
+    clickMark("chOpcao");
+    EXPECT_FALSE(w.checked("chOpcao"));
+    EXPECT_FALSE(widget<QCheckBox>("chOpcao")->isChecked());
+}
+
+TEST_F(BoundWindow, RadioButtonsAreExclusiveWithinTheirContainer) {
+    clickMark("rbA");
+    clickMark("rbB");
+    EXPECT_FALSE(widget<QRadioButton>("rbA")->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("rbB")->isChecked());
+    // Clicking the ticked button again does not untick it.
+    clickMark("rbB");
+    EXPECT_TRUE(widget<QRadioButton>("rbB")->isChecked());
+    EXPECT_TRUE(w.checked("rbB"));
+    // The model may leave none ticked.
+    w.modify("rbB", [](Control& c) { c.checked = false; });
+    EXPECT_FALSE(widget<QRadioButton>("rbB")->isChecked());
+}
+
+TEST_F(BoundWindow, TheClickIsReportedBeforeTheMouseRelease) {
+    clickMark("rbA");
+    settle();
+    const auto click = std::find(events.begin(), events.end(), "click rbA");
+    const auto up = std::find(events.begin(), events.end(), "up rbA");
+    ASSERT_NE(click, events.end());
+    ASSERT_NE(up, events.end());
+    EXPECT_LT(click, up);
+}
+
+TEST_F(BoundWindow, PickingAnItemRunsClickThenChange) {
+    w.setItemIndex("cbLista", 0);
+    events.clear();
+    QTest::keyClick(widget("cbLista"), Qt::Key_Down);
+    EXPECT_EQ(w.text("cbLista"), "B");
+    EXPECT_EQ((std::vector<std::string>{"click cbLista", "change cbLista"}),
+              std::vector<std::string>(events.end() - 2, events.end()));
+}
+
+TEST_F(BoundWindow, ADatePickerShowsTheModelsDateOrABlank) {
+    auto* picker = widget<QDateEdit>("eData");
+    w.setText("eData", "05/03/2026");
+    EXPECT_EQ(picker->date(), QDate(2026, 3, 5));
+    w.setText("eData", "");
+    EXPECT_EQ(picker->text().trimmed(), "");
+    picker->setDate(QDate(2026, 3, 6));  // the person picks a day
+    EXPECT_EQ(w.text("eData"), "06/03/2026");
+}
+
+struct PropertyCase {
+    const char* what;
+    const char* control;
+    std::function<void(Control&)> change;
+    std::function<bool(QWidget&)> shown;
+};
+
+TEST_F(BoundWindow, WidgetPropertiesFollowTheModel) {
+    const PropertyCase cases[] = {
+        {"disabled", "eNome", [](Control& c) { c.enabled = false; },
+         [](QWidget& x) { return !x.isEnabled(); }},
+        {"hidden", "btOk", [](Control& c) { c.visible = false; },
+         [](QWidget& x) { return x.isHidden(); }},
+        {"read-only", "eValor", [](Control& c) { c.readOnly = true; },
+         [](QWidget& x) { return static_cast<QLineEdit&>(x).isReadOnly(); }},
+        {"background", "eValor", [](Control& c) { c.colour = colour::Red; },
+         [](QWidget& x) { return x.palette().color(QPalette::Base) == QColor(255, 0, 0); }},
+        {"font colour", "lblInfo", [](Control& c) { c.fontColour = colour::Blue; },
+         [](QWidget& x) { return x.palette().color(QPalette::WindowText) == QColor(0, 0, 255); }},
+        {"no tab stop", "eQuant", [](Control& c) { c.tabStop = false; },
+         [](QWidget& x) { return x.focusPolicy() == Qt::ClickFocus; }},
+        {"position", "btOk", [](Control& c) { c.left = 5, c.top = 7; },
+         [](QWidget& x) { return x.pos() == QPoint(5, 7); }},
+        {"right to left", "eNome", [](Control& c) { c.rightToLeft = true; },
+         [](QWidget& x) { return bool(static_cast<QLineEdit&>(x).alignment() & Qt::AlignRight); }},
+        {"caption", "btOk", [](Control& c) { c.text = "Gravar (F5)"; },
+         [](QWidget& x) { return static_cast<QPushButton&>(x).text() == "Gravar (F5)"; }},
+        {"items", "cbLista",
+         [](Control& c) {
+             c.items = {"SIM", "NAO"}, c.itemIndex = 1;
+         },
+         [](QWidget& x) {
+             auto& cb = static_cast<QComboBox&>(x);
+             return cb.count() == 2 && cb.currentText() == "NAO";
+         }},
+    };
+    for (const PropertyCase& c : cases) {
+        ASSERT_FALSE(c.shown(*view->widget(c.control))) << c.what << " before the change";
+        w.modify(c.control, c.change);
+        EXPECT_TRUE(c.shown(*view->widget(c.control))) << c.what;
+    }
+}
+
+TEST_F(BoundWindow, AFieldsCaptionComesAndGoesWithTheField) {
+    root.show();
+    const auto* caption = root.findChild<QLabel*>("caption:eNome");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    w.setVisible("eNome", false);
+    EXPECT_FALSE(caption->isVisible());
+}
+
+}  // namespace
+}  // namespace valtriq::ui

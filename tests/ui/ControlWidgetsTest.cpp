@@ -1,0 +1,136 @@
+// The screen is complete: every control of the window models has a widget of its name and
+// kind, and the workbench layout keeps its widgets inside their containers and apart.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+
+#include "ui/WorkbenchWidget.h"
+#include "ui/layout/MainLayout.h"
+#include "ui/view/Binder.h"
+#include "ui/view/WindowView.h"
+#include "workbench/FrmLog.h"
+
+namespace valtriq::ui {
+namespace {
+
+bool hasKindOf(const QWidget* w, ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit:
+            return qobject_cast<const QLineEdit*>(w);
+        case ControlKind::NumberEdit:
+            return qobject_cast<const QLineEdit*>(w) &&
+                   (static_cast<const QLineEdit*>(w)->alignment() & Qt::AlignRight);
+        case ControlKind::DateEdit:
+            return qobject_cast<const QDateEdit*>(w) &&
+                   static_cast<const QDateEdit*>(w)->displayFormat() == "dd/MM/yyyy";
+        case ControlKind::Label:
+            return qobject_cast<const QLabel*>(w);
+        case ControlKind::CheckBox:
+            return qobject_cast<const QCheckBox*>(w);
+        case ControlKind::RadioButton:
+            return qobject_cast<const QRadioButton*>(w);
+        case ControlKind::ComboBox:
+            return qobject_cast<const QComboBox*>(w) &&
+                   !static_cast<const QComboBox*>(w)->isEditable();
+        case ControlKind::Button:
+            return qobject_cast<const QPushButton*>(w);
+        case ControlKind::Panel:
+            return qobject_cast<const QFrame*>(w) && !qobject_cast<const QScrollArea*>(w);
+        case ControlKind::GroupBox:
+            return qobject_cast<const QGroupBox*>(w);
+        case ControlKind::ScrollBox:
+            return qobject_cast<const QScrollArea*>(w);
+        case ControlKind::ProgressBar:
+            return qobject_cast<const QProgressBar*>(w);
+        case ControlKind::ListBox:
+            return qobject_cast<const QListWidget*>(w);
+    }
+    return false;
+}
+
+// Each control of the model: exactly one widget of that name, of the control's kind,
+// inside the widget of the control's container.
+void expectWidgetPerControl(const Window& model, const QWidget& root) {
+    for (const std::string& name : model.controlNames()) {
+        const auto found = root.findChildren<QWidget*>(QString::fromStdString(name));
+        ASSERT_EQ(found.size(), 1) << name;
+        const Control& c = model[name];
+        EXPECT_TRUE(hasKindOf(found.front(), c.kind)) << name;
+        if (!c.parent.empty()) {
+            const QWidget* container = root.findChild<QWidget*>(QString::fromStdString(c.parent));
+            ASSERT_NE(container, nullptr) << c.parent;
+            EXPECT_TRUE(container->isAncestorOf(found.front())) << name << " in " << c.parent;
+        }
+    }
+}
+
+class WorkbenchScreen : public ::testing::Test {
+  protected:
+    WorkbenchState state;
+    WorkbenchWidget screen{state, nullptr};
+};
+
+TEST_F(WorkbenchScreen, EveryControlOfTheFormHasAWidgetOfItsNameAndKind) {
+    expectWidgetPerControl(screen.form().w, screen);
+}
+
+TEST_F(WorkbenchScreen, TheModelKnowsWhereEachWidgetStands) {
+    for (const auto& [name, widget] : screen.view().widgets()) {
+        const Control& c = screen.form().w[name];
+        EXPECT_EQ(widget->pos(), QPoint(c.left, c.top)) << name;
+    }
+}
+
+// What the form shows before any product: every widget that is on screen lies inside its
+// container, and no two of them (field captions included) cover each other.
+TEST_F(WorkbenchScreen, ShownWidgetsFitTheirContainersAndDoNotOverlap) {
+    screen.show();
+    std::map<const QWidget*, std::vector<const QWidget*>> byParent;
+    for (const QWidget* w : screen.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        const bool control = screen.form().w.has(name.toStdString());
+        const bool caption = name.startsWith("caption:") || name.startsWith("text:");
+        if (!w->isVisible() || (!control && !caption)) continue;
+        ASSERT_NE(w->parentWidget(), nullptr);
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+            << name.toStdString() << " leaves its container "
+            << w->parentWidget()->objectName().toStdString();
+        byParent[w->parentWidget()].push_back(w);
+    }
+    for (const auto& [parent, children] : byParent)
+        for (std::size_t i = 0; i < children.size(); ++i)
+            for (std::size_t j = i + 1; j < children.size(); ++j)
+                EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+                    << children[i]->objectName().toStdString() << " covers "
+                    << children[j]->objectName().toStdString();
+}
+
+TEST(DialogScreens, TheReleaseNotesWindowHasAWidgetPerControl) {
+    Window log("TFrmLog");
+    buildFrmLog(log);
+    QDialog box;
+    WindowView view(log, &box, dialogLayout(log.name()));
+    expectWidgetPerControl(log, box);
+    const auto* notes = box.findChild<QLabel*>("lblNotas");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->text().toStdString(), log["lblNotas"].text);
+}
+
+}  // namespace
+}  // namespace valtriq::ui
