@@ -1,0 +1,133 @@
+// The demo folder opened by the workbench as the host opens it: rights and standard values
+// come from its support database, every kind of product loads from the main store, and a
+// save writes the calculation of the product and its promotional codes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assembly/InstallBehaviour.h"
+#include "hostdb/Database.h"
+#include "schema/demo/Catalog.h"
+#include "schema/demo/Family.h"
+#include "tests/support/TempDir.h"
+#include "workbench/TFormPrincipal.h"
+#include "workbench/model/Key.h"
+#include "workbench/model/ScriptedInteraction.h"
+
+namespace valtriq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const demo::DemoProduct& product(int code) {
+    for (const demo::DemoProduct& p : demo::catalog())
+        if (p.code == code) return p;
+    throw std::logic_error("no demo product " + std::to_string(code));
+}
+
+long long count(const std::string& path, const std::string& sql) {
+    hostdb::Connection c;
+    c.setDatabaseName(path);
+    c.open();
+    hostdb::Transaction tr(c);
+    hostdb::Query q(c, tr);
+    tr.start();
+    q.setSql(sql);
+    q.open();
+    const long long n = q.field(q.columnNames().front()).asInteger();
+    tr.commit();
+    return n;
+}
+
+class DemoWorkbench : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
+                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo.string() +
+                                    "' DEMO >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        setenv("QZV_HOME", demo.c_str(), 1);
+        form.FormCreate();
+        installBehaviour(form);
+        // What the plug-in does when the host opens it on the main store's database.
+        state.UserName = "DEMO";
+        state.HomeDatabaseName = varens;
+        form.AIBQZV.setDatabaseName(varens);
+        form.AIBQZV.open();
+        form.FormActivate();
+        form.w.userSelectItem("eLojas", 0);
+    }
+    void TearDown() override {
+        form.AIBQZV.close();
+        unsetenv("QZV_HOME");
+    }
+
+    void load(int code) {
+        io.clear();
+        form.w.userFocus("eCodigo");
+        form.w.userText("eCodigo", std::to_string(code));
+        form.w.userKey("eCodigo", Key::of(Key::Enter));
+    }
+    const std::string& text(const char* control) const { return form.w.text(control); }
+
+    TempDir tmp;
+    fs::path demo = tmp.path() / "demo";
+    std::string varens = (demo / "varens.fdb").string();
+    WorkbenchState state;
+    ScriptedInteraction io;
+    TFormPrincipal form{state, io};
+};
+
+TEST_F(DemoWorkbench, TheDemoUserHoldsEveryRight) {
+    EXPECT_TRUE(io.texts().empty()) << io.texts().front();
+    EXPECT_TRUE(state.PermissaoCalculo);
+    EXPECT_TRUE(state.PermissaoCalculo50000);
+    EXPECT_TRUE(state.PermissaoCalculoNegativo);
+    EXPECT_TRUE(state.PermissaoCalculoPromocoes);
+    EXPECT_EQ(state.PromocoesRestritas, (std::vector<std::string>{"10", "20"}));
+    EXPECT_TRUE(form.w["btGravar"].visible);
+}
+
+// A normal product with codes in all five tables, a tyre, an inner tube, an imported tyre,
+// a promotional code, an electric bicycle and a used bicycle.
+TEST_F(DemoWorkbench, EveryKindOfProductLoadsWithItsPromotionalCodes) {
+    const char* const labels[] = {"Label84", "Label90", "Label106", "Label118", "Label121"};
+    for (int code : {1010011, 1010066, 1010103, 1010080, 5010011, 3030048, 3030079}) {
+        SCOPED_TRACE(code);
+        load(code);
+        for (const std::string& t : io.texts()) EXPECT_EQ(t.find("não encontrado"), t.npos) << t;
+        const demo::DemoProduct& p = product(code < 5000000 ? code : code % 1000000 + 1000000);
+        EXPECT_EQ(text("lblProduto"), std::string(p.nome) + " " + p.fabricante);
+        EXPECT_EQ(text("lblCodigo"), std::to_string(p.code) + " ");
+        for (int table = 5; table <= 9; ++table) {
+            const bool has = p.tables & (1u << (table - 5));
+            EXPECT_EQ(text(labels[table - 5]),
+                      has ? std::to_string(demo::promoCode(p.code, table)) : std::string())
+                << table;
+        }
+        const bool calculated = count(varens, "SELECT COUNT(*) FROM CALCULO WHERE CODIGO = " +
+                                                  std::to_string(code)) > 0;
+        EXPECT_EQ(text("LabelLucroVarens").starts_with("Lucro Varens: "), calculated)
+            << text("LabelLucroVarens");
+    }
+}
+
+TEST_F(DemoWorkbench, SavingTheShowcaseWritesItsPromotionalCodes) {
+    load(demo::kShowcaseCode);
+    form.w.userFocus("eDataEntrada");
+    form.w.userKey("eDataEntrada", Key::of(Key::F5));
+    EXPECT_EQ(text("Panel1"), "Final de Gravação");
+    EXPECT_EQ(count(varens,
+                    "SELECT COUNT(*) FROM CALCULO WHERE USUARIO = 'DEMO' AND DATA = "
+                    "CURRENT_DATE AND CODIGO IN (1010011, 5010011, 6010011, 7010011, "
+                    "8010011, 9010011)"),
+              6);
+}
+
+}  // namespace
+}  // namespace valtriq::test
