@@ -58,10 +58,10 @@ bool closerToLo(double value, double lo, double hi) {
 double RoundToStandard(const StandardValues& list, bool enabled, double value, double previous) {
     if (!enabled || list.empty()) return value;
     const std::vector<double>& values = list.values();
-    if (!(as15Digits(value) > values.front())) return value;
-    if (!(as15Digits(value) < values.back())) return value;
+    const double asGiven = as15Digits(value);
+    if (!(asGiven > values.front()) || !(asGiven < values.back())) return value;
     if (value < previous) value = previous;
-    const double key = as15Digits(value);
+    const double key = value == previous ? as15Digits(value) : asGiven;
     // hi: the smallest value not less than key; lo: the largest value not greater than key.
     const auto hiIt = std::lower_bound(values.begin(), values.end(), key);
     if (hiIt == values.end()) return value;  // raised above the largest value
@@ -69,7 +69,7 @@ double RoundToStandard(const StandardValues& list, bool enabled, double value, d
     if (loIt == values.begin()) return value;
     const double hi = *hiIt;
     const double lo = *(loIt - 1);
-    double r = closerToLo(value, lo, hi) ? lo : hi;
+    double r = lo != hi && closerToLo(value, lo, hi) ? lo : hi;
     if (previous != 0 && r == previous) {
         if (r != hi)
             r = hi;
