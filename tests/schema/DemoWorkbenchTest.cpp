@@ -117,6 +117,23 @@ TEST_F(DemoWorkbench, EveryKindOfProductLoadsWithItsPromotionalCodes) {
     }
 }
 
+// The footer of the main store: a year of sales by table, transfers and the last arrival.
+TEST_F(DemoWorkbench, FooterShowsTheSalesAndArrivalsOfTheShowcase) {
+    form.w.userClick("eRodape");
+    ASSERT_TRUE(form.w["eRodape"].checked);
+    load(demo::kShowcaseCode);
+    for (const char* cell :
+         {"Label32", "Label28", "Label38", "Label42", "Label43", "Label24", "Label47", "Label51"}) {
+        SCOPED_TRACE(cell);
+        EXPECT_NE(text(cell), "0");
+        EXPECT_FALSE(text(cell).empty());
+    }
+    EXPECT_NE(text("LblUltimaChegada"), "Não houve lançamentos desse código");
+    EXPECT_FALSE(text("LblUltimaChegada").empty());
+    EXPECT_EQ(text("Label12").size(), 10u) << text("Label12");
+    EXPECT_FALSE(text("Label44").empty());
+}
+
 TEST_F(DemoWorkbench, SavingTheShowcaseWritesItsPromotionalCodes) {
     load(demo::kShowcaseCode);
     form.w.userFocus("eDataEntrada");
