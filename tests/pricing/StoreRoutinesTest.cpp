@@ -15,6 +15,7 @@
 #include "PricingForm.h"
 #include "pricing/Lock.h"
 #include "pricing/StoreRoutines.h"
+#include "workbench/Stores.h"
 
 namespace valtriq::testing {
 namespace {
@@ -383,6 +384,133 @@ const std::vector<StoreCase>& cases() {
           {"eLucro", "15,93"}},
          {"eCSLL"},
          {"eIRPJ"}},
+        // DORVALEX, grease: no purchase IPI (locked) or ICMS; PIS/COFINS base 100 -> 1, 2;
+        // freight 5 % of 100 = 5; factory value 105. No sale ICMS, PIS, COFINS; IRPJ and CSLL
+        // untouched (0); social security 2.04; expenses 34. Cost 141.04; branch 105 + 1.02.
+        {"DorvalexGrease",
+         "DORVALEX",
+         {.description = "GRAXA LITIO FABRIKA", .kind = {.IsGraxaOleo = true}},
+         {},
+         {{"eIPI_Entrada", "0,00"},
+          {"vIPI_Entrada", "0,0000"},
+          {"eICMS_Entrada", "0,00"},
+          {"eValorFabrica", "105,000"},
+          {"eICMS_Saida", "0,00"},
+          {"ePIS_Saida", "0,00"},
+          {"eCofins_Saida", "0,00"},
+          {"vIRPJ", "0,0000"},
+          {"eCusto", "141,04"},
+          {"eFilial", "106,02"},
+          {"eLucro", "29,48"}},
+         {"eIPI_Entrada", "ePIS_Saida"},
+         {"eIRPJ"}},
+        // DORVALEX, a bicycle tyre outside Filo "M": factory value 128.70; sale ICMS 4 % = 8;
+        // PIS and COFINS stay: 3.30 - 1.10 = 2.20 and 15.20 - 2.20 = 13; IRPJ 2.60, CSLL 2.06,
+        // social security 2.04, expenses 15 % = 30. Cost 188.60; branch 128.70 + 29.90 / 2 =
+        // 143.65; margin 100 - 94.30.
+        {"DorvalexBicycleTyre",
+         "DORVALEX",
+         {.description = "PNEU BICICLETA ARO 26 FABRIKA", .kind = tyre()},
+         {},
+         {{"eValorFabrica", "128,700"},
+          {"eICMS_Saida", "4,00"},
+          {"vICMS_Saida", "8,0000"},
+          {"ePIS_Saida", "1,65"},
+          {"vPIS_Saida", "2,2000"},
+          {"vCofins_Saida", "13,0000"},
+          {"eCusto", "188,60"},
+          {"eFilial", "143,65"},
+          {"eLucro", "5,70"}},
+         {},
+         {}},
+        // VARENS, a tyre of Filo "O": ICMS credit 3.85 counts (factory value 122.65), but the
+        // sale ICMS and PIS/COFINS are 0; IRPJ 3.60, CSLL 2.40, social security 2.04,
+        // expenses 15 % = 30. Cost 160.69; branch 122.65 + 8.04 / 2 = 126.67.
+        {"VarensFiloOTyre",
+         "VARENS",
+         {.filo = "O", .description = "PNEU 90/90 FABRIKA", .kind = tyre()},
+         {},
+         {{"eValorFabrica", "122,650"},
+          {"eICMS_Saida", "0,00"},
+          {"vICMS_Saida", "0,0000"},
+          {"ePIS_Saida", "0,00"},
+          {"eIRPJ", "1,80"},
+          {"eCusto", "160,69"},
+          {"eFilial", "126,67"}},
+         {"eICMS_Saida", "eIRPJ"},
+         {}},
+        // VARENS, Filo "M": ICMS 12 % = 13.20 in the factory value 132; sale ICMS 10 % = 20
+        // less 13.20 = 6.80. Cost 132 + 34 + 2.04 + 3.60 + 2.40 + 6.80 + 0.20 + 3.80 = 184.84;
+        // branch 132 + 18.84 / 2 = 141.42; margin 100 - 92.42.
+        {"VarensMoto",
+         "VARENS",
+         {.filo = "M", .description = "ESCAPAMENTO FABRIKA"},
+         {},
+         {{"eICMS_Entrada", "12,00"},
+          {"eValorFabrica", "132,000"},
+          {"eICMS_Saida", "10,00"},
+          {"vICMS_Saida", "6,8000"},
+          {"eCusto", "184,84"},
+          {"eFilial", "141,42"},
+          {"eLucro", "7,58"}},
+         {},
+         {}},
+        // The same with paint: no sale ICMS. Cost 178.04; branch 132 + 12.04 / 2 = 138.02.
+        {"VarensMotoPaint",
+         "VARENS",
+         {.filo = "M", .description = "TINTA SPRAY FABRIKA"},
+         {},
+         {{"eICMS_Saida", "0,00"},
+          {"vICMS_Saida", "0,0000"},
+          {"eCusto", "178,04"},
+          {"eFilial", "138,02"},
+          {"eLucro", "10,98"}},
+         {"eICMS_Saida"},
+         {}},
+        // VARENS, CST 60: the regular product without its sale ICMS: cost 179.04 - 10.35 =
+        // 168.69; branch 122.65 + 12.04 / 2 = 128.67.
+        {"VarensCst60",
+         "VARENS",
+         {.cst = "60"},
+         {},
+         {{"eICMS_Saida", "0,00"},
+          {"vICMS_Saida", "0,0000"},
+          {"eCusto", "168,69"},
+          {"eFilial", "128,67"}},
+         {"eICMS_Saida"},
+         {}},
+        // KELDRAIN, paint of Filo "M": no sale ICMS. Cost 128.70 + 34 = 162.70.
+        {"KeldrainMotoPaint",
+         "KELDRAIN",
+         {.filo = "M", .description = "TINTA SPRAY FABRIKA"},
+         {},
+         {{"eICMS_Saida", "0,00"},
+          {"vICMS_Saida", "0,0000"},
+          {"eCusto", "162,70"},
+          {"eFilial", "128,70"},
+          {"eLucro", "18,65"}},
+         {},
+         {"eICMS_Saida"}},
+        // SIRFA, grease: no purchase IPI; PIS/COFINS base 100, freight 5, ICMS 12 % of 100 =
+        // 12; factory value 117. Sale ICMS 19 % of 100 - 12 = 7; no PIS/COFINS; IRPJ, CSLL
+        // 0.5 % = 1 and social security 4.1 % = 8.20, halved: 0.50, 0.50, 4.10. Cost 117 + 34
+        // + 4.10 + 0.50 + 0.50 + 7 = 163.10; branch 117 + 12.10 / 2 = 123.05.
+        {"SirfaGrease",
+         "SIRFA",
+         {.description = "GRAXA LITIO FABRIKA", .kind = {.IsGraxaOleo = true}},
+         {},
+         {{"vIPI_Entrada", "0,0000"},
+          {"vICMS_Entrada", "12,0000"},
+          {"eValorFabrica", "117,000"},
+          {"vICMS_Saida", "7,0000"},
+          {"ePIS_Saida", "0,00"},
+          {"vIRPJ", "0,5000"},
+          {"vPrevidencia", "4,1000"},
+          {"eCusto", "163,10"},
+          {"eFilial", "123,05"},
+          {"eLucro", "18,45"}},
+         {"eIPI_Entrada"},
+         {}},
     };
     return all;
 }
@@ -417,6 +545,41 @@ TEST_P(StoreRoutine, WritesTheHandWorkedFields) {
     for (const char* field : c.locked) EXPECT_TRUE(pricing::isLocked(form.w, field)) << field;
     for (const char* field : c.unlocked) EXPECT_FALSE(pricing::isLocked(form.w, field)) << field;
     EXPECT_TRUE(form.io.shown.empty());
+}
+
+// A used bike pays no purchase taxes or freight (factory value = the order, 100) and no sale
+// ICMS, PIS, COFINS, IRPJ, CSLL or social security in any store; expenses 10 % of 200.
+TEST(StoreRoutineUsedBike, NoSaleTaxesInAnyStore) {
+    for (const StoreInfo& s : kStores) {
+        PricingForm form;
+        form.selectStore(s.code);
+        form.setCode(1234567);
+        form.w.setText("lblProduto", "BICICLETA USADA ARO 26 FABRIKA");
+        form.f.loaded.LoadedFilo = "X";
+        form.f.kind = usedBike();
+        form.set({{"eNF", 100},
+                  {"ePedido", 100},
+                  {"eIPI_Entrada", 10},
+                  {"eSubstituicao", 5},
+                  {"ePIS_Entrada", 1},
+                  {"eCofins_Entrada", 2},
+                  {"eFrete", 5},
+                  {"eICMS_Entrada", 12},
+                  {"ePIS_Saida", 1},
+                  {"eCofins_Saida", 4},
+                  {"eIRPJ", 2},
+                  {"eCSLL", 2},
+                  {"VlCalculado1", 200}});
+        pricing::Recalculate(form.f);
+        for (const char* rate : {"eICMS_Saida", "ePIS_Saida", "eCofins_Saida", "eIRPJ", "eCSLL",
+                                 "ePREVIDENCIA", "eSubstituicao", "eICMS_Entrada"})
+            EXPECT_EQ(form.w.text(rate), "0,00") << s.code << " " << rate;
+        EXPECT_EQ(form.w.text("eValorFabrica"), "100,000") << s.code;
+        EXPECT_EQ(form.w.text("eDespesas"), "10,00") << s.code;
+        EXPECT_EQ(form.w.text("eCusto"), "120,00") << s.code;
+        EXPECT_EQ(form.w.text("eFilial"), "100,00") << s.code;
+        EXPECT_EQ(form.w.text("eLucro"), "40,00") << s.code;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreRoutine, ::testing::ValuesIn(cases()),
