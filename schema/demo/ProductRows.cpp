@@ -103,13 +103,12 @@ void writePreviousPrices(std::ostream& out, const Family& f, int code, const cha
 }  // namespace
 
 void writeProductRows(std::ostream& out, const DemoStore& store, const std::vector<Family>& all) {
-    const int maxQuant[4] = {0, 0, 0, 0};
     for (const Family& f : all) {
         const int i = f.index;
         const int q = i % 4 == 0 ? 10 : 0;
+        // The maximum quantity of the product itself, written to its four quantities.
         const int normalQuant[4] = {q, q, q, q};
-        writeProduct(out, store, f, f.product->code, "NR", f.prices, q ? normalQuant : maxQuant,
-                     f.calc);
+        writeProduct(out, store, f, f.product->code, "NR", f.prices, normalQuant, f.calc);
         for (const PromoRow& r : f.promos)
             writeProduct(out, store, f, r.code, kTableTags[r.table - 5], r.prices, r.quant, r.calc);
 
