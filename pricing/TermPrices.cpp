@@ -58,8 +58,8 @@ void ladder(TFormPrincipal& f, bool special) {
 }  // namespace
 
 TermDivisors termDivisors(long long code, bool specialKind) {
-    // Tables 50 000 and 80 000 use the gentler divisors for special products and the
-    // normal products' divisors otherwise.
+    // Tables 50 000 and 80 000 divide more gently: their special products by 0.99, 0.985,
+    // 0.98, their other products as special products are divided elsewhere.
     const bool promo =
         (code >= 5'000'000 && code <= 5'999'999) || (code >= 8'000'000 && code <= 8'999'999);
     if (specialKind)
