@@ -192,7 +192,7 @@ TEST_F(WorkbenchDialogs, AnErrorThatReachesTheWindowIsShownWithTheAdministratorH
     screen.form().w.dispatch([] { throw Error("Tabela inexistente"); });
     ASSERT_EQ(watcher.seen.size(), 1u);
     EXPECT_EQ(watcher.seen.front().text,
-              "Tabela inexistente\r\rPara mais informações fale com o Administrador do Sistema");
+              "Tabela inexistente\n\nPara mais informações fale com o Administrador do Sistema");
     EXPECT_EQ(watcher.seen.front().icon, QMessageBox::Information);
     EXPECT_EQ(watcher.seen.front().buttons, QStringList{"OK"});
 }

@@ -70,14 +70,14 @@ void addSalesCells(FormLayout& l, const std::string& prefix, const std::string& 
     const struct {
         const char* name;
         const char* caption;
-    } arrivals[] = {{"Label12", "Última chegada"},
-                    {"Label13", "Estoque anterior"},
+    } arrivals[] = {{"Label12", "Últ. chegada"},
+                    {"Label13", "Estoque ant."},
                     {"Label17", "Quantidade"},
                     {"Label15", "Estoque atual"}};
     int ay = y + 4;
     for (const auto& a : arrivals) {
-        l.place(prefix + a.name, Placement(838, ay, 56, kCellHeight)
-                                     .captioned(a.caption, CaptionSide::Left, 100)
+        l.place(prefix + a.name, Placement(826, ay, 70, kCellHeight)
+                                     .captioned(a.caption, CaptionSide::Left, 88)
                                      .rightAligned());
         ay += kRowStep;
     }
@@ -89,10 +89,10 @@ void addFooter(FormLayout& l) {
     l.place("panRodape", Placement(8, 508, 996, 156));
     addSalesCells(l, "", "panRodape", 2, true);
     l.decorate(Decoration("panRodape", 900, 6, "Anteriores", 0, 0, true));
-    cell(l, "Label44", 900, 24, 60);
-    cell(l, "Label48", 962, 24, 30);
-    cell(l, "Label56", 900, 42, 60);
-    cell(l, "Label58", 962, 42, 30);
+    cell(l, "Label44", 900, 24, 66);
+    cell(l, "Label48", 968, 24, 26);
+    cell(l, "Label56", 900, 42, 66);
+    cell(l, "Label58", 968, 42, 26);
     int i = 0;
     for (const StoreInfo& s : kStores) {
         l.place(s.radioButton, Placement(8 + (i % 7) * 140, 110 + (i / 7) * 22, 136, 20));

@@ -18,7 +18,7 @@ void addSummary(FormLayout& l) {
     int y = kBlockTop;
     for (const char* store : controls::kSummaryBlockStores) {
         const std::string block = controls::blockCell(store, "Block");
-        l.place(block, Placement(4, y, 970, 164).boldFont());
+        l.place(block, Placement(4, y, 970, 164));
         const std::string prefix = controls::blockCell(store, "");
         addSalesCells(l, prefix, block, 16, false);
         addStrip(l, prefix, 8, 112);

@@ -13,7 +13,7 @@ void addTopBar(FormLayout& l) {
     field(l, "eCodigo", 136, 24, 90, "Código", CaptionSide::Above);
     l.place("lblCodigo", Placement(236, 4, 120, 16));
     l.place("lblProduto", Placement(236, 20, 470, 20).boldFont(11));
-    l.place("lblItens", Placement(236, 40, 470, 14));
+    l.place("lblItens", Placement(236, 40, 480, 14).smallFont());
     l.place("eBikeUsada", Placement(720, 2, 290, 16).boldFont());
     l.place("ePromocoes", Placement(720, 18, 290, 20));
     l.place("eProgressBar", Placement(720, 38, 290, 14));

@@ -41,6 +41,10 @@ struct Placement {
         pointSize = size;
         return *this;
     }
+    Placement& smallFont() {
+        pointSize = 8;
+        return *this;
+    }
     Placement& rightAligned() {
         alignRight = true;
         return *this;

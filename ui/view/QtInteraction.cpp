@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/view/ModalDialog.h"
+#include "ui/view/WidgetSync.h"
 
 namespace valtriq::ui {
 
@@ -34,7 +35,7 @@ Answer QtInteraction::showMessage(const Message& message) {
     box.setIcon(iconOf(message.icon));
     box.setWindowTitle(
         QString::fromStdString(message.caption.empty() ? kMessageTitle : message.caption));
-    box.setText(QString::fromStdString(message.text));
+    box.setText(displayText(message.text));  // the host's texts break lines with CR
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
