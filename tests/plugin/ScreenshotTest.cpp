@@ -1,0 +1,67 @@
+// The README's demo without a display: qzv-host opens the workbench offscreen, writes a
+// PNG of its window, says where, and tells by its exit status whether all went well.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+
+#include "tests/support/FixtureDatabase.h"
+#include "tests/ui/WorkbenchHome.h"
+
+namespace valtriq::test {
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+HostRun runHost(const WorkbenchHome& home, const std::string& database, const QString& shot) {
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QZV_HOME", QString::fromStdString(home.dir.path().string()));
+    env.insert("QZV_PASSWORD", "senha-secreta");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    host.setProcessEnvironment(env);
+    host.start(VALTRIQ_HOST_PATH,
+               {"--plugin", VALTRIQ_PLUGIN_PATH, "--database", QString::fromStdString(database),
+                "--user", "DEMO", "--screenshot", shot});
+    HostRun r;
+    if (!host.waitForFinished(60000)) return r;
+    r.exitCode = host.exitCode();
+    r.out = QString::fromUtf8(host.readAllStandardOutput());
+    r.err = QString::fromUtf8(host.readAllStandardError());
+    return r;
+}
+
+TEST(HostScreenshot, OpensTheWorkbenchOffscreenAndWritesThePicture) {
+    FixtureDatabase hostDatabase(Schema::Store, false, "host.fdb");
+    hostDatabase.release();
+    WorkbenchHome home;
+    const QString shot = QString::fromStdString(home.dir.file("workbench.png"));
+    const HostRun run = runHost(home, hostDatabase.path(), shot);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(shot)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("open workbench"));
+    const QImage picture(shot);
+    ASSERT_FALSE(picture.isNull());
+    // The host window with the workbench in it, not an empty frame.
+    EXPECT_GE(picture.width(), 1024);
+    EXPECT_GE(picture.height(), 760);
+    EXPECT_FALSE(run.out.contains("senha-secreta") || run.err.contains("senha-secreta"));
+}
+
+TEST(HostScreenshot, AWorkbenchThatCannotOpenIsToldAndTheStatusSaysSo) {
+    WorkbenchHome home;
+    const QString shot = QString::fromStdString(home.dir.file("failed.png"));
+    const HostRun run = runHost(home, home.dir.file("absent.fdb"), shot);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("absent.fdb")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("no workbench")) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("senha-secreta") || run.err.contains("senha-secreta"));
+}
+
+}  // namespace
+}  // namespace valtriq::test
