@@ -55,13 +55,14 @@ class DemoWorkbench : public ::testing::Test {
         form.FormCreate();
         installBehaviour(form);
         // What the plug-in does when the host opens it on the main store's database.
-        state.UserName = "DEMO";
+        state.UserName = user();
         state.HomeDatabaseName = varens;
         form.AIBQZV.setDatabaseName(varens);
         form.AIBQZV.open();
         form.FormActivate();
         form.w.userSelectItem("eLojas", 0);
     }
+    virtual std::string user() const { return "DEMO"; }
     void TearDown() override {
         form.AIBQZV.close();
         unsetenv("QZV_HOME");
@@ -144,6 +145,30 @@ TEST_F(DemoWorkbench, SavingTheShowcaseWritesItsPromotionalCodes) {
                     "CURRENT_DATE AND CODIGO IN (1010011, 5010011, 6010011, 7010011, "
                     "8010011, 9010011)"),
               6);
+}
+
+// A buyer who may save, but not reprice products under the restricted promotions.
+class DemoWorkbenchAsCompras : public DemoWorkbench {
+  protected:
+    std::string user() const override { return "COMPRAS"; }
+};
+
+TEST_F(DemoWorkbenchAsCompras, RestrictedPromotionLocksThePrices) {
+    EXPECT_TRUE(state.PermissaoCalculo);
+    EXPECT_FALSE(state.PermissaoCalculo50000);
+    EXPECT_FALSE(state.PermissaoCalculoPromocoes);
+    const struct {
+        int code;
+        const char* promotion;
+        bool pricesEnabled;
+    } cases[] = {{1010035, "20", false}, {1010011, "30", true}, {1010066, "0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        load(c.code);
+        EXPECT_EQ(text("ePromoNumerica"), c.promotion);
+        EXPECT_EQ(form.w["VlCalculado1"].enabled, c.pricesEnabled);
+        EXPECT_EQ(form.w["VlBalcao6"].enabled, c.pricesEnabled);
+    }
 }
 
 }  // namespace
