@@ -45,6 +45,16 @@ bool standardCondition(const TFormPrincipal& f, bool withThirdCase) {
     return (!m && !grease) || (m && !tyre && !grease) || (withThirdCase && m && tyre && grease);
 }
 
+void clearPisCofinsAmounts(TFormPrincipal& f) {
+    f.w.setNumber("vPIS_Saida", 0);
+    f.w.setNumber("vCofins_Saida", 0);
+}
+
+void imposePisCofins(Window& w, double pis, double cofins) {
+    impose(w, "ePIS_Saida", pis);
+    impose(w, "eCofins_Saida", cofins);
+}
+
 void pisCofinsAmounts(TFormPrincipal& f) {
     if (f.kind.IsBikeUsada) {
         setRate(f.w, "ePIS_Saida", 0);

@@ -30,6 +30,10 @@ void fixedTax(TFormPrincipal& f, std::string_view rateField, std::string_view am
 // that is also grease or oil) is left out by one store.
 bool standardCondition(const TFormPrincipal& f, bool withThirdCase = true);
 
+// Place 10 starts without sale PIS/COFINS amounts.
+void clearPisCofinsAmounts(TFormPrincipal& f);
+// Imposes both sale rates.
+void imposePisCofins(Window& w, double pis, double cofins);
 // Sale PIS and COFINS both: amounts with the purchase credits, after zeroing a used bike.
 void pisCofinsAmounts(TFormPrincipal& f);
 // Step 9's closing rule: a used bike or a product with tax substitution pays no sale ICMS.

@@ -12,10 +12,8 @@ namespace {
 // Stores that bear no sale PIS/COFINS.
 void pisCofinsSaidaZero(TFormPrincipal& f) {
     Window& w = f.w;
-    w.setNumber("vPIS_Saida", 0);
-    w.setNumber("vCofins_Saida", 0);
-    impose(w, "ePIS_Saida", 0);
-    impose(w, "eCofins_Saida", 0);
+    clearPisCofinsAmounts(f);
+    imposePisCofins(w, 0, 0);
     pisCofinsAmounts(f);
 }
 
@@ -73,16 +71,11 @@ void icmsSaidaDorvalex(TFormPrincipal& f) {
 
 void pisCofinsSaidaDorvalex(TFormPrincipal& f) {
     Window& w = f.w;
-    w.setNumber("vPIS_Saida", 0);
-    w.setNumber("vCofins_Saida", 0);
-    impose(w, "ePIS_Saida", 1.65);
-    impose(w, "eCofins_Saida", 7.6);
+    clearPisCofinsAmounts(f);
+    imposePisCofins(w, 1.65, 7.6);
     // Bicycle tyres and tubes outside Filo "M" keep the rates.
     const bool bicycleTyre = !filoIs(f, "M") && descriptionHas(f, "BICICLETA");
-    if (f.kind.IsGraxaOleo || (f.kind.IsPneuCamara && !bicycleTyre)) {
-        impose(w, "ePIS_Saida", 0);
-        impose(w, "eCofins_Saida", 0);
-    }
+    if (f.kind.IsGraxaOleo || (f.kind.IsPneuCamara && !bicycleTyre)) imposePisCofins(w, 0, 0);
     pisCofinsAmounts(f);
 }
 
@@ -114,13 +107,10 @@ void icmsSaidaLtStores(TFormPrincipal& f) {
 
 void pisCofinsSaidaTesmora(TFormPrincipal& f) {
     Window& w = f.w;
-    w.setNumber("vPIS_Saida", 0);
-    w.setNumber("vCofins_Saida", 0);
+    clearPisCofinsAmounts(f);
     // Only a product that is exactly one of tyre/tube or grease/oil keeps its rates.
-    if (f.kind.IsPneuCamara == f.kind.IsGraxaOleo || descriptionHas(f, "BICICLETA")) {
-        impose(w, "ePIS_Saida", 0);
-        impose(w, "eCofins_Saida", 0);
-    }
+    if (f.kind.IsPneuCamara == f.kind.IsGraxaOleo || descriptionHas(f, "BICICLETA"))
+        imposePisCofins(w, 0, 0);
     if (cstIcmsIs(f, "00")) {
         setRate(w, "ePIS_Saida", 0);
         setRate(w, "eCofins_Saida", 0);

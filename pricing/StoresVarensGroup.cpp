@@ -41,14 +41,9 @@ void icmsSaidaVarens(TFormPrincipal& f) {
 
 void pisCofinsSaidaVarens(TFormPrincipal& f) {
     Window& w = f.w;
-    w.setNumber("vPIS_Saida", 0);
-    w.setNumber("vCofins_Saida", 0);
-    impose(w, "ePIS_Saida", 0.65);
-    impose(w, "eCofins_Saida", 3);
-    if (f.kind.IsPneuCamara || f.kind.IsGraxaOleo) {
-        impose(w, "ePIS_Saida", 0);
-        impose(w, "eCofins_Saida", 0);
-    }
+    clearPisCofinsAmounts(f);
+    imposePisCofins(w, 0.65, 3);
+    if (f.kind.IsPneuCamara || f.kind.IsGraxaOleo) imposePisCofins(w, 0, 0);
     pisCofinsAmounts(f);
 }
 
@@ -73,8 +68,7 @@ void icmsSaidaZero(TFormPrincipal& f) {
 // The rates the fields hold (the product's, or what the user typed) are kept and locked.
 void pisCofinsSaidaKept(TFormPrincipal& f) {
     Window& w = f.w;
-    w.setNumber("vPIS_Saida", 0);
-    w.setNumber("vCofins_Saida", 0);
+    clearPisCofinsAmounts(f);
     LockField(w, "ePIS_Saida");
     LockField(w, "eCofins_Saida");
     if ((filoIs(f, "M") && f.kind.IsPneuCamara) || f.kind.IsGraxaOleo) {
