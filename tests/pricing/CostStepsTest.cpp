@@ -211,19 +211,9 @@ TEST(StepLucro, MarginAndColourFollowTheRoundedValue) {
 // 119.075 -> 119.08.
 TEST(Recalculate, CashPriceOfZeroStopsAtTheMarginSilently) {
     PricingForm form;
-    form.selectStore("VARENS");
-    form.setCode(1234567);
-    form.w.setText("lblProduto", "GUIDAO FABRIKA");
-    form.f.loaded.LoadedFilo = "X";
-    form.set({{"eNF", 100},
-              {"ePedido", 100},
-              {"eIPI_Entrada", 10},
-              {"ePIS_Entrada", 1},
-              {"eCofins_Entrada", 2},
-              {"eFrete", 5},
-              {"eICMS_Entrada", 12},
-              {"VlCalculado1", 0},
-              {"eLucro", 55.55}});
+    form.putProduct("VARENS", 1234567, "GUIDAO FABRIKA");
+    form.setCommonPurchase(0);
+    form.w.setNumber("eLucro", 55.55);
     pricing::Recalculate(form.f);
     EXPECT_EQ(form.w.text("vICMS_Saida"), "-3,8500");
     EXPECT_EQ(form.w.text("vPIS_Saida"), "-1,1000");

@@ -14,10 +14,7 @@ namespace {
 
 // VARENS, Filo X, invoice 100, order 100, IPI 10 %, ST 5 %, ICMS 12 %, cash 200.
 void stPurchase(PricingForm& form) {
-    form.selectStore("VARENS");
-    form.setCode(1234567);
-    form.w.setText("lblProduto", "GUIDAO FABRIKA");
-    form.f.loaded.LoadedFilo = "X";
+    form.putProduct("VARENS", 1234567, "GUIDAO FABRIKA");
     form.set({{"eNF", 100},
               {"ePedido", 100},
               {"eIPI_Entrada", 10},

@@ -29,6 +29,27 @@ struct PricingForm {
         state.IsBikeStore = isBikeStoreCode(code);
     }
     void setCode(long long code) { w.setText("eCodigo", std::to_string(code)); }
+    // A product as the load leaves it: the store, the typed code, the description and Filo.
+    void putProduct(const std::string& store, long long code, const std::string& description,
+                    const std::string& filo = "X") {
+        selectStore(store);
+        setCode(code);
+        w.setText("lblProduto", description);
+        f.loaded.LoadedFilo = filo;
+    }
+    // The purchase most tests start from: invoice and order 100, IPI 10 %, no ST, PIS 1 %,
+    // COFINS 2 %, freight 5 %, ICMS 12 %, and the cash price.
+    void setCommonPurchase(double cashPrice) {
+        set({{"eNF", 100},
+             {"ePedido", 100},
+             {"eIPI_Entrada", 10},
+             {"eSubstituicao", 0},
+             {"ePIS_Entrada", 1},
+             {"eCofins_Entrada", 2},
+             {"eFrete", 5},
+             {"eICMS_Entrada", 12},
+             {"VlCalculado1", cashPrice}});
+    }
     void set(const std::vector<std::pair<const char*, double>>& values) {
         for (const auto& [name, v] : values) w.setNumber(name, v);
     }

@@ -520,23 +520,12 @@ class StoreRoutine : public ::testing::TestWithParam<StoreCase> {};
 TEST_P(StoreRoutine, WritesTheHandWorkedFields) {
     const StoreCase& c = GetParam();
     PricingForm form;
-    form.selectStore(c.store);
-    form.setCode(1234567);
-    form.w.setText("lblProduto", c.product.description);
-    form.f.loaded.LoadedFilo = c.product.filo;
+    form.putProduct(c.store, 1234567, c.product.description, c.product.filo);
     form.f.loaded.LoadedOrigem = c.product.origem;
     form.f.loaded.LoadedCstIcms = c.product.cst;
     form.f.loaded.LoadedIpiSaida = c.product.ipiSaida;
     form.f.kind = c.product.kind;
-    form.set({{"eNF", 100},
-              {"ePedido", 100},
-              {"eIPI_Entrada", 10},
-              {"eSubstituicao", 0},
-              {"ePIS_Entrada", 1},
-              {"eCofins_Entrada", 2},
-              {"eFrete", 5},
-              {"eICMS_Entrada", 12},
-              {"VlCalculado1", 200}});
+    form.setCommonPurchase(200);
     form.set(c.inputs);
 
     pricing::Recalculate(form.f);
@@ -552,24 +541,14 @@ TEST_P(StoreRoutine, WritesTheHandWorkedFields) {
 TEST(StoreRoutineUsedBike, NoSaleTaxesInAnyStore) {
     for (const StoreInfo& s : kStores) {
         PricingForm form;
-        form.selectStore(s.code);
-        form.setCode(1234567);
-        form.w.setText("lblProduto", "BICICLETA USADA ARO 26 FABRIKA");
-        form.f.loaded.LoadedFilo = "X";
+        form.putProduct(s.code, 1234567, "BICICLETA USADA ARO 26 FABRIKA");
         form.f.kind = usedBike();
-        form.set({{"eNF", 100},
-                  {"ePedido", 100},
-                  {"eIPI_Entrada", 10},
-                  {"eSubstituicao", 5},
-                  {"ePIS_Entrada", 1},
-                  {"eCofins_Entrada", 2},
-                  {"eFrete", 5},
-                  {"eICMS_Entrada", 12},
+        form.setCommonPurchase(200);
+        form.set({{"eSubstituicao", 5},
                   {"ePIS_Saida", 1},
                   {"eCofins_Saida", 4},
                   {"eIRPJ", 2},
-                  {"eCSLL", 2},
-                  {"VlCalculado1", 200}});
+                  {"eCSLL", 2}});
         pricing::Recalculate(form.f);
         for (const char* rate : {"eICMS_Saida", "ePIS_Saida", "eCofins_Saida", "eIRPJ", "eCSLL",
                                  "ePREVIDENCIA", "eSubstituicao", "eICMS_Entrada"})
