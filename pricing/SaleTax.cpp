@@ -38,6 +38,10 @@ void fixedTax(TFormPrincipal& f, std::string_view rateField, std::string_view am
     incomeTax(f, rateField, amountField, rate, true);
 }
 
+void previdenciaStandard(TFormPrincipal& f) {
+    fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 1.02);
+}
+
 bool standardCondition(const TFormPrincipal& f, bool withThirdCase) {
     const bool m = filoIs(f, "M");
     const bool tyre = f.kind.IsPneuCamara;

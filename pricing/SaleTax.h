@@ -26,6 +26,9 @@ void incomeTax(TFormPrincipal& f, std::string_view rateField, std::string_view a
 void fixedTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
               double rate);
 
+// Social security at 1.02 %: the main store, DORVALEX, ZOBERANI, QUILMETA.
+void previdenciaStandard(TFormPrincipal& f);
+
 // The "standard condition" of the income taxes. The third case (Filo "M", a tyre or tube
 // that is also grease or oil) is left out by one store.
 bool standardCondition(const TFormPrincipal& f, bool withThirdCase = true);

@@ -85,9 +85,6 @@ void irpjDorvalex(TFormPrincipal& f) {
 void csllDorvalex(TFormPrincipal& f) {
     incomeTax(f, "eCSLL", "vCSLL", 1.03, standardCondition(f));
 }
-void previdenciaDorvalex(TFormPrincipal& f) {
-    fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 1.02);
-}
 
 void icmsSaidaLtDorvale(TFormPrincipal& f) {
     icmsSaidaImposed(f, 10.7);
@@ -127,7 +124,7 @@ void CalcKeldrain(TFormPrincipal& f) {
 
 void CalcDorvalex(TFormPrincipal& f) {
     runSequence(f, {valorFabricaDorvalex, icmsSaidaDorvalex, pisCofinsSaidaDorvalex, irpjDorvalex,
-                    csllDorvalex, previdenciaDorvalex});
+                    csllDorvalex, previdenciaStandard});
 }
 
 void CalcLtDorvale(TFormPrincipal& f) {

@@ -53,9 +53,6 @@ void irpjVarens(TFormPrincipal& f) {
 void csllVarens(TFormPrincipal& f) {
     incomeTax(f, "eCSLL", "vCSLL", 1.2, standardCondition(f));
 }
-void previdenciaVarens(TFormPrincipal& f) {
-    fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 1.02);
-}
 
 // ZOBERANI and QUILMETA sell without ICMS.
 void icmsSaidaZero(TFormPrincipal& f) {
@@ -112,17 +109,17 @@ void previdenciaSirfa(TFormPrincipal& f) {
 
 void CalcVarens(TFormPrincipal& f) {
     runSequence(f, {valorFabricaVarens, icmsSaidaVarens, pisCofinsSaidaVarens, irpjVarens,
-                    csllVarens, previdenciaVarens});
+                    csllVarens, previdenciaStandard});
 }
 
 void CalcZoberani(TFormPrincipal& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaZero, pisCofinsSaidaKept, irpjVarens, csllVarens,
-                    previdenciaVarens});
+                    previdenciaStandard});
 }
 
 void CalcQuilmeta(TFormPrincipal& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaZero, pisCofinsSaidaKept, irpjQuilmeta, csllVarens,
-                    previdenciaVarens});
+                    previdenciaStandard});
 }
 
 void CalcSirfa(TFormPrincipal& f) {
