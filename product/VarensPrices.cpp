@@ -26,9 +26,11 @@ void ReadVarensPrices(TFormPrincipal& f) {
     f.state.HomeDatabaseName = f.AIBQZV.databaseName();
     f.ShowStatus("Colhendo informações da Varens");
     const std::string& varens = f.state.StoreDatabaseName[*storeIndex("VARENS")];
-    // Database paths are not case-sensitive: a configured name in capitals is the same file.
-    const auto onVarens = [&] { return lower(f.AIBQZV.databaseName()) == lower(varens); };
-    if (!onVarens()) f.Repoint(varens);
+    const auto onVarens = [&] { return lower(f.AIBQZV.databaseName()) == varens; };
+    // A configured name with capitals never matches: the switch is remembered, so that the
+    // connection still goes back to the selected store's database.
+    const bool switched = !onVarens();
+    if (switched) f.Repoint(varens);
 
     f.Tra_Geral.restart();
     hostdb::Query& q = f.Qry_Geral;
@@ -52,7 +54,8 @@ void ReadVarensPrices(TFormPrincipal& f) {
     }
     q.close();
 
-    if (f.SelectedStore() != "VARENS" && onVarens()) f.Repoint(f.state.HomeDatabaseName);
+    if (f.SelectedStore() != "VARENS" && (switched || onVarens()))
+        f.Repoint(f.state.HomeDatabaseName);
 }
 
 }  // namespace valtriq::product

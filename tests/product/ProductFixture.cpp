@@ -1,5 +1,6 @@
 #include "tests/product/ProductFixture.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "assembly/InstallBehaviour.h"
@@ -52,10 +53,13 @@ void insert(FixtureDatabase& db, const std::vector<Sale>& sales) {
     db.exec(script);
 }
 
-ProductFixture::ProductFixture() = default;
+ProductFixture::ProductFixture() {
+    setenv("QZV_HOME", hostHome.path().c_str(), 1);
+}
 
 ProductFixture::~ProductFixture() {
     if (form) form->AIBQZV.close();
+    unsetenv("QZV_HOME");
 }
 
 FixtureDatabase& ProductFixture::store(const std::string& code) {

@@ -71,6 +71,7 @@ class ProductFixture : public ::testing::Test {
     // The first column of the first row of a statement on a store's database.
     hostdb::Field scalar(const std::string& storeCode, const std::string& sql);
 
+    TempDir hostHome;  // the error log of a failing step goes here
     WorkbenchState state;
     ScriptedInteraction io;
     std::unique_ptr<TFormPrincipal> form;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/product/ProductFixture.h"
 
 namespace valtriq::test {
@@ -36,6 +38,27 @@ TEST_F(StoreSwitch, MainStorePricesAndBackToTheSelectedStore) {
     EXPECT_EQ(connectedTo(), store("SIRFA").path());
     // The product came from the selected store, not from the main store.
     EXPECT_EQ(text("vlAtual1"), "20,00");
+}
+
+// A main-store name configured with capitals never equals the connection's lower-cased
+// name; the connection still returns to the selected store.
+TEST_F(StoreSwitch, MainStoreNamedWithCapitals) {
+    ProductRow atVarens;
+    atVarens.varens = {30, 31, 32, 33, 34, 35};
+    insert(store("VARENS"), atVarens);
+    store("VARENS").exec("INSERT INTO CALCULO (CODIGO, LUCRO) VALUES (1000001, 12)");
+    insert(store("SIRFA"), ProductRow{});
+    TempDir links;
+    const std::string capitals = links.file("VARENS.FDB");
+    std::filesystem::create_symlink(store("VARENS").path(), capitals);
+    state.StoreDatabaseName[*storeIndex("VARENS")] = capitals;
+    open("SIRFA");
+    for (int i = 0; i < 2; ++i) {
+        load("1000001");
+        EXPECT_EQ(text("vlVarens1"), "30,00");
+        EXPECT_EQ(text("vlAtual1"), "20,00");
+        EXPECT_EQ(connectedTo(), store("SIRFA").path());
+    }
 }
 
 TEST_F(StoreSwitch, ProductNeverCalculatedAtTheMainStore) {
@@ -72,6 +95,23 @@ TEST_F(StoreSwitch, FooterOfAnotherStoreAndBack) {
     EXPECT_EQ(text("Label45"), "50,00");
     EXPECT_EQ(connectedTo(), store("SIRFA").path());
     EXPECT_TRUE(io.shown.empty());
+}
+
+TEST_F(StoreSwitch, FooterOfAStoreThatDoesNotOpen) {
+    stock("SIRFA", 2);
+    state.StoreDatabaseName[*storeIndex("PRENDOVA")] = store("SIRFA").path() + ".missing";
+    open("SIRFA");
+    form->w.setChecked("eRodape", true);
+    load("1000001");
+    pick("cPrendova");
+    ASSERT_EQ(io.shown.size(), 1u);
+    EXPECT_NE(io.shown.front().message.text.find("PRENDOVA"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(hostHome.path() / "QZVError.log"));
+    // The connection is back on the selected store, so the next load works.
+    EXPECT_EQ(connectedTo(), store("SIRFA").path());
+    EXPECT_TRUE(form->AIBQZV.connected());
+    pick("cSirfa");
+    EXPECT_EQ(text("Label32"), "2");
 }
 
 TEST_F(StoreSwitch, TotalSumsEveryStoreAndComesBack) {
