@@ -1,0 +1,107 @@
+// The save in the real Qt window, offscreen: a code typed and Enter, a new cash price typed,
+// F5, and the store's database holds the new prices while the status shows the finish.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/ModalWatcher.h"
+#include "ui/WorkbenchWidget.h"
+
+namespace valtriq::test {
+namespace {
+
+class SaveWindow : public ::testing::Test {
+  protected:
+    SaveWindow() {
+        support.exec(
+            "INSERT INTO PROPRIEDADE (NOME, VALOR) VALUES ('PERMISSAO_CALCULO', 'COMPRADOR');"
+            "INSERT INTO PROPRIEDADE (NOME, VALOR) VALUES ('PERMISSAO_CALCULO_NEGATIVO', "
+            "'COMPRADOR');");
+        support.release();
+        varens.exec(
+            "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, NOME, FABRICANTE, CLASSE, FILO, "
+            "ORIGEM_PRODUTO, CALC_AUTO, CAT, QUANT1, OBS, VARENS1, VARENS2, VARENS3, VARENS4, "
+            "VARENS5, VARENS6) VALUES (1000001, 1000001, 'FAROL X', 'ACME', 'ELETRICA', 'N', 0, "
+            "'SIM', 100, 10, 'conferir embalagem', 100, 103, 106, 109, 112, 118);");
+        varens.release();
+        std::ofstream ini(folder.path() / "dbconfig.ini");
+        ini << "[DB]\nSUPORTE=" << support.path() << "\nVARENS=" << varens.path() << "\n";
+        setenv("QZV_HOME", folder.path().c_str(), 1);
+        state.UserName = "COMPRADOR";
+    }
+    ~SaveWindow() override { unsetenv("QZV_HOME"); }
+
+    template <typename W>
+    W* find(const char* name) {
+        W* w = widget->findChild<W*>(name);
+        if (!w) ADD_FAILURE() << "no widget " << name;
+        return w;
+    }
+
+    TempDir folder;
+    FixtureDatabase support{Schema::Support};
+    FixtureDatabase varens{Schema::Store};
+    WorkbenchState state;
+    std::unique_ptr<ui::WorkbenchWidget> widget;
+};
+
+TEST_F(SaveWindow, TypedCodeNewCashPriceAndF5SaveIntoTheStore) {
+    ModalWatcher boxes;  // answers the origin hints the load shows at VARENS
+    widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
+    TFormPrincipal& f = widget->form();
+    f.AIBQZV.setDatabaseName(varens.path());
+    f.AIBQZV.open();
+    state.HomeDatabaseName = varens.path();
+    widget->resize(1280, 900);
+    widget->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(state.PermissaoCalculo);
+    f.w.userSelectItem("eLojas", 0);  // VARENS
+    QApplication::processEvents();
+
+    QLineEdit* code = find<QLineEdit>("eCodigo");
+    ASSERT_NE(code, nullptr);
+    QTest::mouseClick(code, Qt::LeftButton);
+    QTest::keyClicks(code, "1000001");
+    QTest::keyClick(code, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(f.w.text("lblCodigo"), "1000001 ");
+
+    QLineEdit* cash = find<QLineEdit>("VlCalculado1");
+    ASSERT_NE(cash, nullptr);
+    QTest::mouseClick(cash, Qt::LeftButton);
+    cash->selectAll();
+    QTest::keyClicks(cash, "150,00");
+    ASSERT_EQ(f.w.text("VlCalculado1"), "150,00");
+    const auto boxesBefore = boxes.seen.size();
+    QTest::keyClick(cash, Qt::Key_F5);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.seen.size(), boxesBefore);  // the save asked and reported nothing
+
+    EXPECT_EQ(varens.scalar("SELECT VARENS1 FROM PRODUTOS WHERE CODIGO = 1000001").asDouble(), 150);
+    EXPECT_EQ(varens.scalar("SELECT VLR_AVISTA FROM CALCULO WHERE CODIGO = 1000001").asDouble(),
+              150);
+    EXPECT_EQ(varens.scalar("SELECT OBS FROM PRODUTOS WHERE CODIGO = 1000001").asText(),
+              "conferir embalagem");
+    QLabel* status = find<QLabel>("Panel1_caption");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), "Final de Gravação");
+    EXPECT_EQ(f.w.focused(), "eCodigo");
+
+    const QString shot = QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/product-saved.png");
+    EXPECT_TRUE(widget->grab().save(shot));
+    std::printf("screenshot after the save: %s\n", qPrintable(shot));
+    widget->close();
+}
+
+}  // namespace
+}  // namespace valtriq::test
