@@ -22,7 +22,7 @@ TEST_F(Keys, NumericFieldsWalkTheTabOrder) {
         {"eFrete", Key::of(Key::Enter), "eICMS_Entrada"},
         {"eFrete", Key::of(Key::Backspace), "eCofins_Entrada"},
         {"eDataEntrada", Key::of(Key::Enter), "eNF"},
-        {"eQde501", Key::of(Key::Enter), "eQde502"},
+        {"vlrFora1", Key::of(Key::Enter), "vlrFora2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + keyName(c.key));
