@@ -146,6 +146,28 @@ void finish(TFormPrincipal& f) {
     f.w.setFocus("eCodigo");
 }
 
+// Steps 7 to 17, once the save is allowed.
+void writeAndFinish(TFormPrincipal& f, long long code) {
+    const LoadedProduct& l = f.loaded;
+    std::string store = f.w.text("eLojas");
+    writeAll(f, code, store);
+
+    if (store.empty()) {
+        f.ShowStatus("Ajustando dados para loja Varens");
+        f.Repoint(f.state.storeDatabase("VARENS"));
+        store = "VARENS";
+    }
+
+    if (store == "DORVALEX" && !f.flags.OutOfStateDone) {
+        f.flags.OutOfStateDone = true;
+        if (l.LoadedCstIcms == "60" && (l.LoadedCstPis == "04" || l.LoadedCstPis == "01")) {
+            OutOfStateStep(f);
+            return;
+        }
+    }
+    finish(f);
+}
+
 }  // namespace
 
 void SaveCalculation(TFormPrincipal& f) {
@@ -182,30 +204,15 @@ void SaveCalculation(TFormPrincipal& f) {
         return;
     }
 
-    std::string store = f.w.text("eLojas");
     try {
-        writeAll(f, code, store);
+        writeAndFinish(f, code);
     } catch (...) {
-        // Nothing of this save stays written; the window must not look busy.
+        // A failed write has rolled the whole save back; whatever failed, the window must
+        // not look busy.
         f.io.setWaitCursor(false);
         f.HidePanel1();
         throw;
     }
-
-    if (store.empty()) {
-        f.ShowStatus("Ajustando dados para loja Varens");
-        f.Repoint(f.state.storeDatabase("VARENS"));
-        store = "VARENS";
-    }
-
-    if (store == "DORVALEX" && !f.flags.OutOfStateDone) {
-        f.flags.OutOfStateDone = true;
-        if (l.LoadedCstIcms == "60" && (l.LoadedCstPis == "04" || l.LoadedCstPis == "01")) {
-            OutOfStateStep(f);
-            return;
-        }
-    }
-    finish(f);
 }
 
 void btGravarClick(TFormPrincipal& f) {
