@@ -110,5 +110,36 @@ TEST_F(WholeWorkbench, EnterInAQuantityFieldFollowsTheStripsOwnOrder) {
     EXPECT_EQ(w.focused(), "eQde701");
 }
 
+// What the load itself does to the strip and the site flag writes nothing: the boxes it
+// ticks for rows that exist, the boxes it clears for the next product, the e-Commerce box.
+TEST_F(WholeWorkbench, LoadingProductsWritesNothingWhateverTheBoxesShowed) {
+    seed(wb, "00", "04");
+    wb.db.exec(
+        "UPDATE PRODUTOS SET SITE = 'S' WHERE CODIGO_REFERENCIA = 1000001;"
+        "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, NOME, FABRICANTE, FILO, SITE, "
+        "CALC_AUTO) VALUES (1000002, 1000002, 'BAGAGEIRO', 'ACME', 'N', 'N', 'SIM');"
+        "INSERT INTO TABELA (CODIGO, PROMOCAO, CODREF) VALUES (5000001, '50000', 1000001);");
+    Window& w = wb.w();
+    load(wb, "1000001");
+    ASSERT_EQ(w.text("lblCodigo"), "1000001 ");
+    EXPECT_TRUE(w.checked("eECommerce"));
+    EXPECT_TRUE(w.checked("cb50000"));
+
+    w.userClick("eECommerce");  // the user clears it: written for the product and its code
+    EXPECT_EQ(wb.count("FROM PRODUTOS WHERE CODIGO_REFERENCIA = 1000001 AND SITE = 'N'"), 2);
+
+    load(wb, "1000002");
+    ASSERT_EQ(w.text("lblCodigo"), "1000002 ");
+    EXPECT_FALSE(w.checked("cb50000"));
+    EXPECT_EQ(wb.count("FROM TABELA WHERE CODIGO = 5000001"), 1);
+    EXPECT_EQ(wb.count("FROM PRODUTOS WHERE CODIGO_REFERENCIA = 1000001 AND SITE = 'N'"), 2);
+    EXPECT_EQ(wb.value("PRODUTOS", "SITE", 1000002).asText(), "N");
+
+    load(wb, "1000001");
+    EXPECT_TRUE(w.checked("cb50000"));
+    EXPECT_FALSE(w.checked("eECommerce"));
+    EXPECT_EQ(wb.count("FROM TABELA"), 1);
+}
+
 }  // namespace
 }  // namespace valtriq::test
