@@ -2,7 +2,6 @@
 // from the support database, after which the connection returns to the home database.
 
 #include "workbench/DbConfig.h"
-#include "workbench/HostFolder.h"
 #include "workbench/PromotionRule.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -21,7 +20,7 @@ void TFormPrincipal::FormActivate() {
 }
 
 void TFormPrincipal::LoadDbConfig() {
-    loadDbConfig(hostFolder() / "dbconfig.ini", state);
+    loadDbConfig(dbConfigFile(), state);
 }
 
 void TFormPrincipal::OnSupportDatabase(const std::function<void()>& work) {

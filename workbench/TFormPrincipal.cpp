@@ -48,6 +48,14 @@ void TFormPrincipal::FormCreate() {
     DisablePromoTables();
 }
 
+std::filesystem::path TFormPrincipal::logFolder() const {
+    return HostFolderPath.empty() ? hostFolder() : HostFolderPath;
+}
+
+std::filesystem::path TFormPrincipal::dbConfigFile() const {
+    return DbConfigPath.empty() ? hostFolder() / "dbconfig.ini" : DbConfigPath;
+}
+
 void TFormPrincipal::FormClose() {
     AIBQZV.close();
 }
@@ -135,7 +143,7 @@ void TFormPrincipal::HandleException(const std::exception& error) {
         } catch (...) {
         }
     }
-    LogError(hostFolder(), ErrorRecord{message, errorTypeName(error), focused, Caption});
+    LogError(logFolder(), ErrorRecord{message, errorTypeName(error), focused, Caption});
     io.showMessage(
         Message{message + "\r\rPara mais informações fale com o Administrador do Sistema",
                 {},

@@ -4,6 +4,7 @@
 // subsystems is written as functions over this class and bound to its events by the
 // assembly of the workbench.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -46,6 +47,12 @@ class TFormPrincipal {
     CalcState calc;
     FormFlags flags;
     std::string Caption;  // the host's caption: window title and the log's module name
+    // Where dbconfig.ini is read from and QZVError.log written to: the host's folder at
+    // the moment of reading, unless a headless run names other places.
+    std::filesystem::path HostFolderPath;
+    std::filesystem::path DbConfigPath;
+    std::filesystem::path logFolder() const;
+    std::filesystem::path dbConfigFile() const;
 
     // --- life of the form ---------------------------------------------------------------
     void FormCreate();

@@ -51,14 +51,16 @@ Event eventOf(const json& j) {
 
 }  // namespace
 
-CaseFile parseCase(const json& j) {
+CaseFile parseCase(const json& j, bool needsProductRow) {
     if (!j.is_object()) throw std::runtime_error("the case must be a JSON object");
     CaseFile c;
     c.store = j.value("store", "");
     const json& code = j.value("code", json());
     c.code = code.is_string() ? code.get<std::string>() : code.is_null() ? "" : code.dump();
-    if (!j.contains("product")) throw std::runtime_error("the case has no product row");
-    c.product = rowOf(j["product"], "product");
+    if (j.contains("product") && !j["product"].is_null())
+        c.product = rowOf(j["product"], "product");
+    else if (needsProductRow)
+        throw std::runtime_error("the case has no product row");
     if (j.contains("lastCalculation") && !j["lastCalculation"].is_null())
         c.lastCalculation = rowOf(j["lastCalculation"], "lastCalculation");
     for (const json& v : j.value("standardValues", json::array()))
@@ -70,6 +72,12 @@ CaseFile parseCase(const json& j) {
         c.options[box] = ticked.get<bool>();
     }
     for (const json& e : j.value("events", json::array())) c.events.push_back(eventOf(e));
+    for (const json& a : j.value("answers", json::array())) {
+        const std::string answer = a.is_string() ? a.get<std::string>() : a.dump();
+        if (answer != "Yes" && answer != "No")
+            throw std::runtime_error("an answer is \"Yes\" or \"No\", not " + answer);
+        c.answers.push_back(answer);
+    }
     return c;
 }
 

@@ -28,9 +28,11 @@ struct CaseFile {
     std::vector<double> standardValues;
     std::map<std::string, bool> options;  // chPrecoPadrao, chCalculado, chFora
     std::vector<Event> events;
+    std::vector<std::string> answers;  // "Yes" or "No" for the questions to come, in order
 };
 
 // Throws std::runtime_error with a readable reason for a case that does not fit the format.
-CaseFile parseCase(const nlohmann::json& j);
+// A case run on the databases needs no product row: the product comes from the store.
+CaseFile parseCase(const nlohmann::json& j, bool needsProductRow = true);
 
 }  // namespace valtriq::calc

@@ -4,7 +4,6 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "pricing/Lock.h"
-#include "workbench/Stores.h"
 #include "workbench/model/NumberText.h"
 #include "workbench/model/ScriptedInteraction.h"
 
@@ -48,14 +47,6 @@ const char* iconName(MessageIcon i) {
     }
 }
 
-// The store pick without its database: what ConnectStore leaves in the state.
-void selectStore(TFormPrincipal& f, const std::string& store) {
-    const auto index = storeIndex(store);
-    f.w.setItemIndex("eLojas", index ? static_cast<int>(*index) : -1);
-    f.state.CurrentStore = store;
-    f.state.IsBikeStore = isBikeStoreCode(store);
-}
-
 // chPrecoPadrao and chCalculado are set as a click would (their handler moves the focus to
 // eCodigo, which empties the form before the load anyway); chFora only gets its mark: its
 // click reads the promotional rows from the database.
@@ -73,6 +64,10 @@ void setOptions(TFormPrincipal& f, const CaseFile& c) {
 void typeCodeAndLoad(TFormPrincipal& f, const CaseFile& c, Source& source) {
     f.w.userFocus("eCodigo");
     f.w.userText("eCodigo", c.code);
+    if (!source.replacesLoad()) {
+        f.w.userKey("eCodigo", Key::of(Key::Enter));
+        return;
+    }
     std::function<void()> databaseLoad = std::exchange(f.w.on("eData").enter, nullptr);
     f.w.on("eData").enter = [&f, &source] { source.load(f); };
     f.w.userKey("eCodigo", Key::of(Key::Enter));
@@ -123,13 +118,17 @@ json runCase(const CaseFile& c, Source& source) {
     TFormPrincipal f(state, io);
     installBehaviour(f);
     f.FormCreate();
-    // An error that escapes a handler is reported with the result instead of the error log.
+    for (const std::string& a : c.answers) io.queueAnswer(a == "Yes" ? Answer::Yes : Answer::No);
+    // An error that escapes a handler is reported with the result, and where the source
+    // says so also as the window would (log and message box).
     json errors = json::array();
-    f.w.setErrorHandler([&errors](const std::exception& e) {
+    f.w.setErrorHandler([&](const std::exception& e) {
         errors.push_back({{"type", errorTypeName(e)}, {"text", e.what()}});
+        source.report(f, e);
     });
-    f.w.dispatch([&] { source.prepare(f); });
-    selectStore(f, c.store);
+    // Opening fails the run as it fails the host's call: nothing is shown.
+    source.prepare(f);
+    f.w.dispatch([&] { source.pickStore(f, c.store); });
     f.w.dispatch([&] { setOptions(f, c); });
     typeCodeAndLoad(f, c, source);
     for (const Event& e : c.events) runEvent(f, e);

@@ -13,8 +13,15 @@ class Source {
     virtual ~Source() = default;
     // Before the load: the standard prices (the activation's read of the support database).
     virtual void prepare(TFormPrincipal& f) = 0;
-    // What entering eData runs once the code is typed: the product load.
+    // The store pick in eLojas.
+    virtual void pickStore(TFormPrincipal& f, const std::string& store);
+    // Whether the load of entering eData is replaced by load(); a source on the databases
+    // keeps the window's own load.
+    virtual bool replacesLoad() const { return true; }
+    // What entering eData runs once the code is typed, when the source replaces the load.
     virtual void load(TFormPrincipal& f) = 0;
+    // An error that escaped a handler: reported as the window would, or only recorded.
+    virtual void report(TFormPrincipal& f, const std::exception& e);
 };
 
 // The rows and prices written in the case file; no database.

@@ -1,29 +1,50 @@
-// valtriq-calc: runs a calculation case through the workbench without a screen or a database
-// and prints what the window would show, as JSON.
+// valtriq-calc: runs a calculation case through the workbench without a screen and prints
+// what the window would show, as JSON.
 //
-//   valtriq-calc CASE.json     (or - for standard input)
+//   valtriq-calc CASE.json                                  rows from the case, no database
+//   valtriq-calc --dbconfig FILE --user NAME CASE.json      the real store and support
+//                                                           databases (password from
+//                                                           VALTRIQ_PASSWORD)
+//   (- for CASE.json reads the case from standard input)
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "CaseFile.h"
+#include "DatabaseSource.h"
 #include "Run.h"
 #include "Source.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: valtriq-calc CASE.json   (- reads the case from standard input)\n";
+    std::cerr << "usage: valtriq-calc [--dbconfig FILE --user NAME] CASE.json\n"
+                 "  CASE.json  the case file, - for standard input\n"
+                 "  --dbconfig the dbconfig.ini naming the store and support databases;\n"
+                 "             the password comes from the environment variable "
+                 "VALTRIQ_PASSWORD\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return usage();
-    const std::string path = argv[1];
-    if (path.size() > 1 && path[0] == '-') return usage();
+    std::string path, dbconfig, user;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--dbconfig" || a == "--user") && i + 1 < argc) {
+            (a == "--dbconfig" ? dbconfig : user) = argv[++i];
+        } else if (a == "-" || (!a.empty() && a[0] != '-')) {
+            if (!path.empty()) return usage();
+            path = a;
+        } else {
+            return usage();
+        }
+    }
+    if (path.empty() || dbconfig.empty() != user.empty()) return usage();
     try {
         nlohmann::json j;
         if (path == "-") {
@@ -36,9 +57,17 @@ int main(int argc, char** argv) {
             }
             j = nlohmann::json::parse(in);
         }
-        const valtriq::calc::CaseFile c = valtriq::calc::parseCase(j);
-        valtriq::calc::CaseRows source(c);
-        std::cout << valtriq::calc::runCase(c, source).dump(2) << "\n";
+        const bool onDatabases = !dbconfig.empty();
+        const valtriq::calc::CaseFile c = valtriq::calc::parseCase(j, !onDatabases);
+        std::unique_ptr<valtriq::calc::Source> source;
+        if (onDatabases) {
+            const char* password = std::getenv("VALTRIQ_PASSWORD");
+            source = std::make_unique<valtriq::calc::DatabaseSource>(
+                valtriq::calc::DatabaseLogin{dbconfig, user, password ? password : "", {}});
+        } else {
+            source = std::make_unique<valtriq::calc::CaseRows>(c);
+        }
+        std::cout << valtriq::calc::runCase(c, *source).dump(2) << "\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "valtriq-calc: " << e.what() << "\n";

@@ -299,7 +299,10 @@ void Window::userText(std::string_view name, const std::string& text) {
     const std::string n(name);
     dispatch([&] {
         Control& c = find(n);
-        if (c.readOnly || !isEnabledChain(n)) return;
+        if (c.readOnly || !canFocus(n)) return;
+        // Typing happens in the focused control.
+        setFocus(n);
+        if (focused_ != n) return;
         setText(n, text);
     });
 }

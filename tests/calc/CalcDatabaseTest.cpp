@@ -1,0 +1,153 @@
+// valtriq-calc on real databases: the demo folder made by make-demo.sh, the window opened
+// as the host opens it, the product loaded from the store, a save that writes for real.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using nlohmann::json;
+using valtriq::test::TempDir;
+
+struct Output {
+    int status = 0;
+    std::string text;
+};
+
+Output run(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) throw std::runtime_error("cannot start " + command);
+    Output out;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
+        out.text.append(buf.data(), n);
+    out.status = pclose(pipe.release());
+    return out;
+}
+
+class CalcOnDatabases : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        demoDir = new TempDir();
+        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
+                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo() +
+                                    "' DEMO >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    static void TearDownTestSuite() { delete demoDir; }
+    static std::string demo() { return (demoDir->path() / "demo").string(); }
+
+    json calc(const json& theCase, const std::string& user = "DEMO") {
+        const std::string path = (demoDir->path() / "case.json").string();
+        std::ofstream(path) << theCase.dump();
+        const Output out =
+            run("VALTRIQ_PASSWORD=unused '" + std::string(VALTRIQ_CALC_PROGRAM) + "' --dbconfig '" +
+                demo() + "/dbconfig.ini' --user " + user + " '" + path + "'");
+        EXPECT_EQ(out.status, 0) << out.text;
+        return json::parse(out.text);
+    }
+    double column(const std::string& sql) {
+        valtriq::hostdb::Connection c;
+        c.setDatabaseName(demo() + "/varens.fdb");
+        c.open();
+        valtriq::hostdb::Transaction tr(c);
+        valtriq::hostdb::Query q(c, tr);
+        tr.start();
+        q.setSql(sql);
+        q.open();
+        const double v = q.field(q.columnNames().front()).asDouble();
+        tr.commit();
+        return v;
+    }
+
+    static TempDir* demoDir;
+};
+TempDir* CalcOnDatabases::demoDir = nullptr;
+
+const json kReprice = json::array({json{{"focus", "VlCalculado1"}},
+                                   json{{"text", json::array({"VlCalculado1", "57,30"})}},
+                                   json{{"focus", "VlCalculado2"}}});
+
+TEST_F(CalcOnDatabases, SaveWritesThePricesTheWindowShowed) {
+    // First the repricing alone: what the buyer would see before pressing F5.
+    const json shown = calc({{"store", "VARENS"}, {"code", "1010011"}, {"events", kReprice}});
+    ASSERT_EQ(shown["errors"], json::array()) << shown.dump(2);
+    const json& f = shown["fields"];
+    // The load filled the form from the store and the cash price moved the others.
+    ASSERT_NE(f["VlCalculado2"]["value"].get<double>(), f["VlCalculado1"]["value"].get<double>());
+
+    // The store holds other prices until the save.
+    ASSERT_NE(column("select varens2 from produtos where codigo = 1010011"),
+              f["VlCalculado2"]["value"].get<double>());
+    json events = kReprice;
+    events.push_back({{"key", json::array({"VlCalculado2", "F5"})}});
+    const json saved = calc({{"store", "VARENS"}, {"code", "1010011"}, {"events", events}});
+    ASSERT_EQ(saved["errors"], json::array()) << saved.dump(2);
+
+    const char* columns[] = {"Varens1", "Varens2", "Varens3", "Varens4", "Varens5", "Varens6"};
+    const char* fields[] = {"VlCalculado1", "VlCalculado2", "VlCalculado3",
+                            "VlCalculado4", "VlBalcao5",    "VlBalcao6"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(
+            column(std::string("select ") + columns[i] + " from produtos where codigo = 1010011"),
+            f[fields[i]]["value"].get<double>())
+            << columns[i];
+    EXPECT_DOUBLE_EQ(column("select custo_saida from produtos where codigo = 1010011"),
+                     f["eCusto"]["value"].get<double>());
+    EXPECT_DOUBLE_EQ(column("select lucro from calculo where codigo = 1010011"),
+                     f["eLucro"]["value"].get<double>());
+}
+
+TEST_F(CalcOnDatabases, QuestionsTakeTheirAnswersInOrderAndAnUnansweredOneIsNo) {
+    const double before =
+        column("select coalesce(flag2, 0) from n_promocao where produto = 1010042");
+    const json change = json::array({json{{"focus", "ePromoNumerica"}},
+                                     json{{"text", json::array({"ePromoNumerica", "77"})}},
+                                     json{{"focus", "eNF"}}});
+    const json declined = calc({{"store", "VARENS"}, {"code", "1010042"}, {"events", change}});
+    ASSERT_EQ(declined["messages"].back()["text"], "Confirma a altaração da promoção numérica?");
+    EXPECT_DOUBLE_EQ(column("select coalesce(flag2, 0) from n_promocao where produto = 1010042"),
+                     before);
+
+    const json accepted = calc({{"store", "VARENS"},
+                                {"code", "1010042"},
+                                {"events", change},
+                                {"answers", json::array({"Yes"})}});
+    EXPECT_EQ(accepted["errors"], json::array());
+    EXPECT_DOUBLE_EQ(column("select flag2 from n_promocao where produto = 1010042"), 77);
+}
+
+TEST_F(CalcOnDatabases, AUserWithoutTheRightCannotSave) {
+    json events = kReprice;
+    events.push_back({{"key", json::array({"VlCalculado2", "F5"})}});
+    const double before = column("select varens1 from produtos where codigo = 1010066");
+    const json out = calc({{"store", "VARENS"}, {"code", "1010066"}, {"events", events}}, "VENDAS");
+    EXPECT_EQ(out["errors"], json::array());
+    EXPECT_DOUBLE_EQ(column("select varens1 from produtos where codigo = 1010066"), before);
+}
+
+TEST(CalcProgramArguments, ThePasswordIsNeverAnArgumentAndTheConfigurationMustExist) {
+    const std::string program = std::string("'") + VALTRIQ_CALC_PROGRAM + "'";
+    EXPECT_NE(run(program + " --dbconfig x.ini --user A --password secret case.json 2>&1").status,
+              0);
+    TempDir dir;
+    const std::string path = dir.file("case.json");
+    std::ofstream(path) << R"({"store": "VARENS", "code": "1010011"})";
+    const Output out =
+        run(program + " --dbconfig '" + dir.file("nowhere.ini") + "' --user A '" + path + "' 2>&1");
+    EXPECT_NE(out.status, 0);
+    EXPECT_NE(out.text.find("nowhere.ini"), std::string::npos) << out.text;
+}
+
+}  // namespace
