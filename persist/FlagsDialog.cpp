@@ -24,16 +24,7 @@ void flagKey(Window& w, Key& key) {
 
 TFormFlags::TFormFlags() : w("TFormFlags") {
     w.caption = "Flags";
-    const auto label = [this](const std::string& name, const std::string& caption) {
-        Control l;
-        l.name = name;
-        l.kind = ControlKind::Label;
-        l.text = caption;
-        l.tabStop = false;
-        w.add(std::move(l));
-    };
     for (int i = 1; i <= 6; ++i) {
-        label("lblFlag" + std::to_string(i), "Flag " + std::to_string(i));
         Control c;
         c.name = flagField(i);
         c.kind = ControlKind::Edit;
@@ -43,7 +34,6 @@ TFormFlags::TFormFlags() : w("TFormFlags") {
         w.add(std::move(c));
         w.onKeyPress(flagField(i), [this](Key& k) { flagKey(w, k); });
     }
-    label("lblFlagAbc", "Flag ABC");
     Control abc;
     abc.name = "eFlagAbc";
     abc.kind = ControlKind::ComboBox;

@@ -1,6 +1,7 @@
 #pragma once
-// The "Flags" dialog: six three-digit promotion flags and a letter, as a window model that
-// the screen shows as a modal dialog (btOk closes with OK, Button2 with Cancel).
+// The "Flags" dialog: six three-digit promotion flags ("Flag 1" .. "Flag 6") and a letter
+// ("Flag ABC"), as a window model that the screen shows as a modal dialog (btOk closes
+// with OK, Button2 with Cancel); the screen's layout captions the fields.
 
 #include <array>
 #include <string>

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "tests/support/FixtureDatabase.h"
@@ -100,6 +101,53 @@ TEST_F(SaveWindow, TypedCodeNewCashPriceAndF5SaveIntoTheStore) {
     const QString shot = QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/product-saved.png");
     EXPECT_TRUE(widget->grab().save(shot));
     std::printf("screenshot after the save: %s\n", qPrintable(shot));
+    widget->close();
+}
+
+TEST_F(SaveWindow, TheFlagsDialogWritesWhatIsTypedIntoIt) {
+    varens.exec("INSERT INTO N_PROMOCAO (PRODUTO, FLAG1, FLAG3) VALUES (1000001, 4, 9)");
+    varens.release();
+    ModalWatcher boxes;
+    QString fieldShown;
+    boxes.onDialog = [&](QDialog& d) {
+        auto* flag3 = d.findChild<QLineEdit*>("eFlag3");
+        auto* ok = d.findChild<QPushButton*>("btOk");
+        if (!flag3 || !ok) {
+            ADD_FAILURE() << "the flags dialog lacks its widgets";
+            d.reject();
+            return;
+        }
+        fieldShown = flag3->text();
+        QTest::mouseClick(flag3, Qt::LeftButton);
+        flag3->selectAll();
+        QTest::keyClicks(flag3, "7a25");  // the letter is refused, the fourth digit too
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
+    TFormPrincipal& f = widget->form();
+    f.AIBQZV.setDatabaseName(varens.path());
+    f.AIBQZV.open();
+    state.HomeDatabaseName = varens.path();
+    widget->show();
+    QApplication::processEvents();
+    f.w.userSelectItem("eLojas", 0);
+    QLineEdit* code = find<QLineEdit>("eCodigo");
+    ASSERT_NE(code, nullptr);
+    QTest::mouseClick(code, Qt::LeftButton);
+    QTest::keyClicks(code, "1000001");
+    QTest::keyClick(code, Qt::Key_Return);
+    QApplication::processEvents();
+
+    QPushButton* flags = find<QPushButton>("btFlags");
+    ASSERT_NE(flags, nullptr);
+    ASSERT_TRUE(flags->isEnabled());
+    QTest::mouseClick(flags, Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_EQ(fieldShown.toStdString(), "9");
+    EXPECT_EQ(varens.scalar("SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = 1000001").asInteger(),
+              725);
+    EXPECT_EQ(varens.scalar("SELECT FLAG1 FROM N_PROMOCAO WHERE PRODUTO = 1000001").asInteger(), 4);
     widget->close();
 }
 
