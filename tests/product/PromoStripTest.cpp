@@ -104,6 +104,20 @@ TEST_F(PromoStrip, LoadingWritesNothing) {
     EXPECT_TRUE(io.shown.empty()) << io.texts().front();
 }
 
+// A store picked in the footer empties the strip while it is armed: the labels go first, so
+// the unticked boxes remove nothing.
+TEST_F(PromoStrip, FooterStorePickAfterTheLoadRemovesNothing) {
+    const std::string before = tabela();
+    load("1000001");
+    ASSERT_TRUE(form->flags.PromoTablesReady);
+    ASSERT_TRUE(form->w.checked("cb60000"));
+    form->w.userClick("cZoberani");
+    form->w.userMouseUp("cZoberani");
+    EXPECT_FALSE(form->w.checked("cb60000"));
+    EXPECT_EQ(text("Label90"), "");
+    EXPECT_EQ(tabela(), before);
+}
+
 TEST_F(PromoStrip, AUserTickAfterTheLoadDoesWrite) {
     load("1000001");
     form->w.userMouseDown("cb50000");
