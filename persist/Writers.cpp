@@ -26,8 +26,9 @@ const char* const kProductPricesSql =
     "Quant4 = :Quant4, Comissao = :Comissao, Dolar_Entrada = :Dolar_Entrada, "
     "Dolar_Entrada_Calculado = :Dolar_Entrada_Calculado, Site = :Site Where Codigo = :Codigo";
 
-// The row's own observation, so that writing the prices never erases it.
-const char* const kOwnObservationSql = "Select OBS From Produtos Where Codigo = :Codigo";
+// The row's own observation, so that writing the prices never erases it. The row stays
+// locked until the save commits, so nobody's observation can change in between unseen.
+const char* const kOwnObservationSql = "Select OBS From Produtos Where Codigo = :Codigo With Lock";
 
 const char* const kCalculationSql =
     "Update or Insert Into Calculo (Loja, Data, Hora, Usuario, Dt_Entrada, Nota_Fiscal, IPI, "

@@ -216,6 +216,36 @@ TEST(SaveAllOrNothing, ADatabaseErrorHalfWayLeavesEveryRowAsItWas) {
     EXPECT_EQ(wb.value("PRODUTOS", "VARENS1", 7000001).asDouble(), 93);
 }
 
+// Another buyer is changing an observation while the save runs: the save does not write
+// over it; it gives up as a whole, and once the change is in, the next save keeps it.
+TEST(SaveObservation, AnObservationBeingChangedElsewhereIsNeverWrittenOver) {
+    Workbench wb;
+    wb.seedProduct();
+    wb.putProductOnForm();
+    hostdb::Connection other;
+    other.setDatabaseName(wb.db.path());
+    other.open();
+    hostdb::Transaction tr(other);
+    hostdb::Query q(other, tr);
+    tr.start();
+    q.setSql("UPDATE PRODUTOS SET OBS = 'pedido especial' WHERE CODIGO = 6000001");
+    q.execute();
+
+    const std::string before = tables(wb);
+    save(wb);
+    EXPECT_EQ(tables(wb), before);
+    ASSERT_EQ(wb.io.shown.size(), 1u);  // the error handler's box
+    EXPECT_FALSE(wb.io.waitCursor);
+
+    tr.commit();
+    wb.io.clear();
+    wb.putProductOnForm();
+    save(wb);
+    EXPECT_TRUE(wb.io.texts().empty());
+    EXPECT_EQ(wb.value("PRODUTOS", "OBS", 6000001).asText(), "pedido especial");
+    EXPECT_EQ(wb.value("PRODUTOS", "VARENS1", 6000001).asDouble(), 92.07);
+}
+
 TEST(SaveKeys, F5SavesOnlyWithTheRightAReadyCalculationAndAVisibleButton) {
     struct Case {
         const char* name;
