@@ -292,6 +292,11 @@ TEST(SaveKeys, BackspaceStepsBackOnceAndEscReturnsToTheCode) {
     EXPECT_EQ(w.text("ePedido"), "0,00");  // the key moved the focus, it edited nothing
     w.userKey("eNF", Key::of(Key::Esc));
     EXPECT_EQ(w.focused(), "eCodigo");
+    w.userKey("ePromoComissao", Key::of(Key::Enter));
+    EXPECT_EQ(w.focused(), "eQuantMaxima");
+    w.userKey("eQuantMaxima", Key::of(Key::F6));  // "Repetir (F6)" has no action
+    EXPECT_EQ(w.focused(), "eQuantMaxima");
+    EXPECT_TRUE(wb.io.shown.empty());
 }
 
 TEST(SaveBatch, ABatchSaveMarksTheRecordAndWritesThe50000Row) {
