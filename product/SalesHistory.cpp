@@ -127,6 +127,18 @@ void copyToSummaryBlock(TFormPrincipal& f) {
     for (const char* c : cells::kProfit) copy(c);
     for (const char* c : cells::kPromoCodeLabels) copy(c);
     for (const char* c : cells::kPromoValues) copy(c);
+    // The block's copy of the strip acts as the strip does: the same boxes ticked (quietly:
+    // showing a tick writes nothing) and the same fields open.
+    const auto mirror = [&](const char* cell) {
+        const Control& main = w[cell];
+        w.modify(controls::blockCell(store, cell), [&](Control& c) {
+            c.enabled = main.enabled;
+            c.checked = main.checked;
+        });
+    };
+    for (const char* c : cells::kPromoBoxes) mirror(c);
+    for (const char* c : cells::kPromoCodeLabels) mirror(c);
+    for (const char* c : cells::kPromoValues) mirror(c);
     for (std::size_t p = 0; p < 3; ++p) {
         const double profit = TextToNumber(w.text(controls::blockCell(store, cells::kProfit[p])));
         const double value =

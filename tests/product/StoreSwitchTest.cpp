@@ -172,6 +172,16 @@ TEST_F(StoreSwitch, SummaryPanelFillsTheFiveBlocks) {
         EXPECT_EQ(text(controls::blockCell(code, "Label45").c_str()), value);
         EXPECT_EQ(text(controls::blockCell(code, "Label55").c_str()), "40,0");
     }
+    // Each block's copy of the strip opens as the strip is open, its boxes as unticked as
+    // the emptied strip, so the copy can be used as the strip is.
+    for (const char* store : controls::kSummaryBlockStores)
+        for (const char* cell : {"cb50000", "cb90000", "Label84", "eQde501"}) {
+            const Control& main = form->w[cell];
+            const Control& copy = form->w[controls::blockCell(store, cell)];
+            EXPECT_EQ(copy.enabled, main.enabled) << store << " " << cell;
+            EXPECT_EQ(copy.checked, main.checked) << store << " " << cell;
+        }
+    EXPECT_TRUE(form->w[controls::blockCell("SIRFA", "cb50000")].enabled);
     // The footer shows the last store of the sequence.
     EXPECT_TRUE(form->w.checked("cLTM1"));
     EXPECT_EQ(text("Label32"), "6");
