@@ -53,6 +53,7 @@ bool WorkbenchWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void WorkbenchWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    binder_->showModelFocus();
     if (shownOnce_) return;
     shownOnce_ = true;
     // From the event loop, as the host's window system delivers the activation.

@@ -33,6 +33,8 @@ TEST_F(HostWithPlugin, TheMenuEntryOpensTheWorkbenchInsideTheHostWindow) {
     EXPECT_TRUE(bench->isVisible());
     EXPECT_EQ(bench->window(), window.get());
     EXPECT_EQ(control<QLabel>("FCaption")->text(), host::HostWindow::kCaption);
+    // The product code is where the buyer starts typing.
+    EXPECT_TRUE(control("eCodigo")->hasFocus());
     // The plug-in told the host it is open, with the host's LibId.
     const auto notices = host::libOpenNotices();
     ASSERT_EQ(notices.size(), heard + 1);

@@ -138,6 +138,18 @@ TEST_F(BoundWindow, EnterMovesTheFocusOnceWithoutAnEcho) {
     EXPECT_EQ(count("enter eValor"), 1);
 }
 
+TEST_F(BoundWindow, EnterInADatePickerReachesTheModel) {
+    w.onKeyPress("eData", [this](Key& k) {
+        if (k.code == Key::Enter) w.focusNext();
+    });
+    showActive();
+    w.setText("eData", "05/03/2026");
+    w.setFocus("eData");
+    QTest::keyClick(widget("eData"), Qt::Key_Return);
+    EXPECT_EQ(w.focused(), "chOpcao");
+    EXPECT_EQ(w.text("eData"), "05/03/2026");
+}
+
 TEST_F(BoundWindow, TabFollowsTheModelsOrderAndSkipsWhatCannotTakeTheFocus) {
     showActive();
     w.setEnabled("eValor", false);

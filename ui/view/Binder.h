@@ -28,6 +28,8 @@ class Binder : public QObject, public WindowObserver {
 
     // Brings every widget in line with the model.
     void refreshAll();
+    // Gives the model's focused control the keyboard focus (a window just shown).
+    void showModelFocus();
 
     // WindowObserver
     void controlChanged(const Control& control) override;
@@ -41,7 +43,6 @@ class Binder : public QObject, public WindowObserver {
     void refresh(const std::string& name);
     bool keyPressed(const std::string& name, QKeyEvent& event);
     void focusEntered(const std::string& name, Qt::FocusReason reason);
-    void showModelFocus();
     void syncSelection(const std::string& name, QWidget* widget);
 
     WindowView& view_;
