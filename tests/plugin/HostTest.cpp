@@ -76,7 +76,7 @@ TEST_F(HostWithPlugin, AnErrorBeforeTheWindowIsShownIsReportedAndNoWindowStays) 
     const auto& box = watcher.seen.front();
     EXPECT_TRUE(box.text.contains("absent.fdb")) << box.text.toStdString();
     EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.buttons, QStringList{"OK"});
+    EXPECT_EQ(box.buttons, QStringList{"Ok"});
     EXPECT_EQ(workbench(), nullptr);
 }
 

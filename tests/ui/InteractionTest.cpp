@@ -35,14 +35,14 @@ TEST(QtMessages, BoxesShowTheirTextIconAndButtonsAndReturnThePressedOne) {
     const BoxCase cases[] = {
         {{"Escolha uma loja", "", MessageIcon::Error, MessageButtons::Ok},
          QMessageBox::Critical,
-         {"OK"},
-         "OK",
+         {"Ok"},
+         "Ok",
          Answer::Ok,
          kMessageTitle},
         {{"Final", "", MessageIcon::Information, MessageButtons::Ok},
          QMessageBox::Information,
-         {"OK"},
-         "OK",
+         {"Ok"},
+         "Ok",
          Answer::Ok,
          kMessageTitle},
         {{"Confirma a altaração da promoção numérica?", "Confirmação", MessageIcon::Question,
@@ -60,7 +60,7 @@ TEST(QtMessages, BoxesShowTheirTextIconAndButtonsAndReturnThePressedOne) {
          "Confirmação"},
         {{"Continuar?", "", MessageIcon::Warning, MessageButtons::OkCancel},
          QMessageBox::Warning,
-         {"OK", "Cancelar"},
+         {"Ok", "Cancelar"},
          "Cancelar",
          Answer::Cancel,
          kMessageTitle},
@@ -161,6 +161,18 @@ class WorkbenchDialogs : public ::testing::Test {
     ModalWatcher watcher;
 };
 
+TEST_F(WorkbenchDialogs, ClosingTheWindowClosesTheMainConnection) {
+    TFormPrincipal& f = screen.form();
+    f.AIBQZV.setDatabaseName(hostDatabase.path());
+    f.AIBQZV.open();
+    screen.show();
+    test::settle();
+    ASSERT_TRUE(f.AIBQZV.connected());
+    screen.close();
+    EXPECT_FALSE(f.AIBQZV.connected());
+    EXPECT_TRUE(watcher.seen.empty()) << watcher.texts().join("; ").toStdString();
+}
+
 TEST_F(WorkbenchDialogs, HistoricoDeOpensTheReleaseNotesClosedByOkOrEsc) {
     screen.show();
     test::settle();  // the activation
@@ -194,7 +206,7 @@ TEST_F(WorkbenchDialogs, AnErrorThatReachesTheWindowIsShownWithTheAdministratorH
     EXPECT_EQ(watcher.seen.front().text,
               "Tabela inexistente\n\nPara mais informações fale com o Administrador do Sistema");
     EXPECT_EQ(watcher.seen.front().icon, QMessageBox::Information);
-    EXPECT_EQ(watcher.seen.front().buttons, QStringList{"OK"});
+    EXPECT_EQ(watcher.seen.front().buttons, QStringList{"Ok"});
 }
 
 }  // namespace

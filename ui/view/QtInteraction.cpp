@@ -43,7 +43,7 @@ Answer QtInteraction::showMessage(const Message& message) {
     QPushButton* cancel = nullptr;
     switch (message.buttons) {
         case MessageButtons::Ok:
-            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            ok = box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
             box.setEscapeButton(ok);
             break;
         case MessageButtons::YesNo:
@@ -52,7 +52,7 @@ Answer QtInteraction::showMessage(const Message& message) {
             box.setEscapeButton(no);
             break;
         case MessageButtons::OkCancel:
-            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            ok = box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
             cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
             box.setEscapeButton(cancel);
             break;
