@@ -40,6 +40,9 @@ class BoundWindow : public ::testing::Test {
         b.combo("cbLista", {"A", "B", "C"});
         b.button("btOk", "Ok");
         b.label("lblInfo", "info");
+        b.group("grpCaixa", "Caixa");
+        b.in("grpCaixa");
+        b.label("lblDentro", "0000000");
         view = std::make_unique<WindowView>(w, &root, &layout());
         binder = std::make_unique<Binder>(*view);
         root.show();
@@ -217,6 +220,17 @@ TEST_F(BoundWindow, TheClickIsReportedBeforeTheMouseRelease) {
     ASSERT_NE(click, events.end());
     ASSERT_NE(up, events.end());
     EXPECT_LT(click, up);
+}
+
+TEST_F(BoundWindow, ALabelIsClickedButTheGroupAroundItIsNot) {
+    QTest::mouseClick(widget("lblDentro"), Qt::LeftButton);
+    EXPECT_EQ(count("click lblDentro"), 1);
+    EXPECT_EQ(count("click grpCaixa"), 0);
+    // The group's own area, below the label, is the group's click.
+    QWidget* group = widget("grpCaixa");
+    QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(group->width() / 2, group->height() - 3));
+    EXPECT_EQ(count("click grpCaixa"), 1);
+    EXPECT_EQ(count("click lblDentro"), 1);
 }
 
 TEST_F(BoundWindow, PickingAnItemRunsClickThenChange) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -131,6 +132,19 @@ void Binder::focusEntered(const std::string& name, Qt::FocusReason reason) {
     showModelFocus();
 }
 
+bool Binder::clickedWithoutSignal(QWidget* widget, const QMouseEvent& event) const {
+    // Buttons and lists report their clicks by signal.
+    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+        qobject_cast<QListWidget*>(widget) || qobject_cast<QDateEdit*>(widget))
+        return false;
+    const QPoint pos = event.position().toPoint();
+    if (event.button() != Qt::LeftButton || !widget->rect().contains(pos)) return false;
+    // A release that a label passed on to its group is the label's click, not the group's.
+    for (QWidget* hit = widget->childAt(pos); hit && hit != widget; hit = hit->parentWidget())
+        if (model_.has(hit->objectName().toStdString())) return false;
+    return true;
+}
+
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
@@ -146,6 +160,8 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
             model_.userMouseDown(name);
             return false;
         case QEvent::MouseButtonRelease:
+            if (clickedWithoutSignal(widget, static_cast<QMouseEvent&>(*event)))
+                model_.userClick(name);
             // The host's controls report the click before the release.
             QTimer::singleShot(0, this, [this, name] {
                 if (model_.has(name)) model_.userMouseUp(name);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include <QMouseEvent>
 #include <QObject>
 
 #include "ui/view/WindowView.h"
@@ -44,6 +45,9 @@ class Binder : public QObject, public WindowObserver {
     bool keyPressed(const std::string& name, QKeyEvent& event);
     void focusEntered(const std::string& name, Qt::FocusReason reason);
     void syncSelection(const std::string& name, QWidget* widget);
+    // Labels, panels, groups and edits have no click signal: a left-button release over
+    // the control itself is its click.
+    bool clickedWithoutSignal(QWidget* widget, const QMouseEvent& event) const;
 
     WindowView& view_;
     Window& model_;

@@ -36,6 +36,10 @@ QStringList itemList(const Control& c) {
 }
 
 void applyColours(QWidget* w, const Control& c) {
+    // Refreshes are frequent (every text written); the palette is only set when it changes.
+    const QVariant key = QVariant::fromValue(QPoint(c.colour, c.fontColour));
+    if (w->property("valtriqColours") == key) return;
+    w->setProperty("valtriqColours", key);
     // Start from the application's palette so that only the roles set here are the
     // widget's own; the rest still comes from its parent.
     QPalette p = QApplication::palette(w);
