@@ -173,6 +173,25 @@ TEST_F(WorkbenchDialogs, ClosingTheWindowClosesTheMainConnection) {
     EXPECT_TRUE(watcher.seen.empty()) << watcher.texts().join("; ").toStdString();
 }
 
+// Coming back from another application activates the form again, so permissions granted
+// meanwhile count; the form's own dialogs do not take the application away.
+TEST_F(WorkbenchDialogs, ReturningToTheApplicationActivatesTheFormAgain) {
+    state.UserName = "JOANA";
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    test::settle();
+    auto* save = screen.findChild<QPushButton*>("btGravar");
+    ASSERT_FALSE(save->isVisibleTo(&screen));
+    home.support.exec(
+        "INSERT INTO Propriedade (NOME, VALOR) VALUES ('PERMISSAO_CALCULO', 'JOANA')");
+    home.support.release();
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(save->isVisibleTo(&screen));
+    EXPECT_TRUE(watcher.seen.empty()) << watcher.texts().join("; ").toStdString();
+}
+
 TEST_F(WorkbenchDialogs, HistoricoDeOpensTheReleaseNotesClosedByOkOrEsc) {
     screen.show();
     test::settle();  // the activation
