@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +40,11 @@ struct StoreCase {
     std::vector<const char*> locked;
     std::vector<const char*> unlocked;
 };
+
+// Test names show the case by its name, not its bytes.
+void PrintTo(const StoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 ProductKind tyre() {
     ProductKind k;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,11 @@ struct LadderCase {
     // VlCalculado1..4, VlBalcao5, VlBalcao6 after the ladder
     std::vector<const char*> prices;
 };
+
+// Test names show the case by its name, not its bytes.
+void PrintTo(const LadderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Regular divisors 0.97, 0.95, 0.95 (bands 1-4, 7, 9 million):
 //   cash 20.04 -> c 20.00; 20/0.97 = 20.62 -> 20.60; 20.60/0.95 = 21.684 -> 21.70;
