@@ -61,11 +61,20 @@ class HostFixture {
 
     // Attachments to a database other than the fixture's own, by the given user.
     static long long attachments(FixtureDatabase& db, const std::string& user) {
-        const long long n = db.scalar(
-                                  "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE "
-                                  "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$USER = '" +
-                                  user + "'")
-                                .asInteger();
+        long long n = 0;
+        {
+            hostdb::Transaction t(db.connection());
+            hostdb::Query q(db.connection(), t);
+            q.setSql(
+                "SELECT COUNT(*) AS N FROM MON$ATTACHMENTS WHERE "
+                "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$USER = :Usuario");
+            q.param("Usuario").setText(user);
+            t.start();
+            q.open();
+            n = q.field("N").asInteger();
+            q.close();
+            t.commit();
+        }
         db.release();
         return n;
     }
