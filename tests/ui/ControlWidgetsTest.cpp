@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 
+#include "persist/FlagsDialog.h"
 #include "ui/WorkbenchWidget.h"
 #include "ui/layout/MainLayout.h"
 #include "ui/view/Binder.h"
@@ -97,14 +98,13 @@ TEST_F(WorkbenchScreen, TheModelKnowsWhereEachWidgetStands) {
     }
 }
 
-// What the form shows before any product: every widget that is on screen lies inside its
-// container, and no two of them (field captions included) cover each other.
-TEST_F(WorkbenchScreen, ShownWidgetsFitTheirContainersAndDoNotOverlap) {
-    screen.show();
+// Every widget on screen (field captions and fixed texts included) lies inside its
+// container, and no two of them cover each other.
+void expectTidyLayout(const Window& model, const QWidget& root) {
     std::map<const QWidget*, std::vector<const QWidget*>> byParent;
-    for (const QWidget* w : screen.findChildren<QWidget*>()) {
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
         const QString name = w->objectName();
-        const bool control = screen.form().w.has(name.toStdString());
+        const bool control = model.has(name.toStdString());
         const bool caption = name.startsWith("caption:") || name.startsWith("text:");
         if (!w->isVisible() || (!control && !caption)) continue;
         ASSERT_NE(w->parentWidget(), nullptr);
@@ -121,15 +121,39 @@ TEST_F(WorkbenchScreen, ShownWidgetsFitTheirContainersAndDoNotOverlap) {
                     << children[j]->objectName().toStdString();
 }
 
+// What the form shows before any product.
+TEST_F(WorkbenchScreen, ShownWidgetsFitTheirContainersAndDoNotOverlap) {
+    screen.show();
+    expectTidyLayout(screen.form().w, screen);
+}
+
 TEST(DialogScreens, TheReleaseNotesWindowHasAWidgetPerControl) {
     Window log("TFrmLog");
     buildFrmLog(log);
     QDialog box;
     WindowView view(log, &box, dialogLayout(log.name()));
     expectWidgetPerControl(log, box);
+    box.show();
+    expectTidyLayout(log, box);
     const auto* notes = box.findChild<QLabel*>("lblNotas");
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->text().toStdString(), log["lblNotas"].text);
+}
+
+TEST(DialogScreens, TheFlagsDialogShowsItsCaptionedFields) {
+    persist::TFormFlags flags;
+    QDialog box;
+    WindowView view(flags.w, &box, dialogLayout(flags.w.name()));
+    expectWidgetPerControl(flags.w, box);
+    box.show();
+    expectTidyLayout(flags.w, box);
+    for (int i = 1; i <= 6; ++i) {
+        const auto* caption = box.findChild<QLabel*>(QString("caption:eFlag%1").arg(i));
+        ASSERT_NE(caption, nullptr) << i;
+        EXPECT_EQ(caption->text(), QString("Flag %1").arg(i));
+    }
+    ASSERT_NE(box.findChild<QLabel*>("caption:eFlagAbc"), nullptr);
+    EXPECT_EQ(box.findChild<QLabel*>("caption:eFlagAbc")->text(), "Flag ABC");
 }
 
 }  // namespace
