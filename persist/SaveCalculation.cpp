@@ -31,7 +31,7 @@ Quantities same(long long q) {
     return {q, q, q, q};
 }
 
-// Steps 9 to 13: the product itself and its promotional codes.
+// The writes of the product itself and of its promotional codes.
 class TableWrites {
   public:
     TableWrites(TFormPrincipal& f, long long code) : f_(f), code_(code) {}
@@ -127,7 +127,8 @@ void refuse(TFormPrincipal& f, const Message& m, const char* focus) {
     f.w.setFocus(focus);
 }
 
-// Steps 7 to 14 in one unit of work: all written or nothing.
+// Everything the save writes, up to the removal of the 90 000 rows, in one unit of work:
+// all written or nothing.
 void writeAll(TFormPrincipal& f, long long code, const std::string& store) {
     f.ShowStatus("Aguarde.... Gravando Produtos na loja " + store);
     hostdb::Connection::UnitOfWork unit(f.AIBQZV);
@@ -146,7 +147,7 @@ void finish(TFormPrincipal& f) {
     f.w.setFocus("eCodigo");
 }
 
-// Steps 7 to 17, once the save is allowed.
+// The rest of the save, once it is allowed.
 void writeAndFinish(TFormPrincipal& f, long long code) {
     const LoadedProduct& l = f.loaded;
     std::string store = f.w.text("eLojas");
