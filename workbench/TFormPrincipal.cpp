@@ -1,6 +1,8 @@
 #include "workbench/TFormPrincipal.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "workbench/ErrorLog.h"
 #include "workbench/FrmLog.h"
@@ -72,7 +74,11 @@ std::string TFormPrincipal::SelectedStore() const {
 }
 
 long long TFormPrincipal::TypedCode() const {
-    return integerOr0(w.text("eCodigo"));
+    // Digits beyond what the databases' code column holds name no product: they count as no
+    // code, like any other text that is no code.
+    const long long code = integerOr0(w.text("eCodigo"));
+    constexpr long long kLargestCode = std::numeric_limits<std::int32_t>::max();
+    return code > kLargestCode || code < -kLargestCode ? 0 : code;
 }
 
 void TFormPrincipal::eLojasClick() {

@@ -82,7 +82,7 @@ class TFormPrincipal {
 
     // Is the given store the one selected in eLojas?
     std::string SelectedStore() const;
-    // The product code typed in eCodigo, 0 when it is not a number.
+    // The product code typed in eCodigo, 0 when it is not a number or too large for a code.
     long long TypedCode() const;
 
   private:

@@ -37,6 +37,9 @@ TEST_F(BadInput, CodesThatLoadNothing) {
     const Case cases[] = {
         {"abc", {}, false},
         {"0", {}, false},
+        // Digits beyond what a product code can hold: no product, and no database error.
+        {"12345678901", {}, false},
+        {"2147483648", {}, false},
         {"1000002", {"Código não encontrado"}, true},
         {"5000009", {"Código não encontrado"}, true},
     };
