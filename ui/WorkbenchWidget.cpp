@@ -19,6 +19,7 @@ WorkbenchWidget::WorkbenchWidget(WorkbenchState& state, QWidget* parent)
     binder_ = std::make_unique<Binder>(*view_);
     setMinimumSize(layout.width, layout.height);
     form_->FormCreate();
+    io_.setErrorHandler([this](const std::exception& e) { form_->HandleException(e); });
     if (parent) {
         parent->installEventFilter(this);
         fillParent();

@@ -161,6 +161,22 @@ class WorkbenchDialogs : public ::testing::Test {
     ModalWatcher watcher;
 };
 
+TEST_F(WorkbenchDialogs, AnErrorInADialogReachesTheApplicationsHandler) {
+    Window dialog("TFormConfig");
+    controls::Builder b(dialog);
+    b.button("btLimpar", "Limpar");
+    dialog.onClick("btLimpar", [] { throw ConvertError("'x' is not a valid integer value"); });
+    watcher.onDialog = [](QDialog& d) {
+        d.findChild<QPushButton*>("btLimpar")->click();
+        d.reject();
+    };
+    EXPECT_EQ(screen.interaction().showModal(dialog), Answer::Cancel);
+    ASSERT_EQ(watcher.seen.size(), 2u);
+    EXPECT_EQ(watcher.seen[1].text,
+              "'x' is not a valid integer value\n\nPara mais informações fale com o "
+              "Administrador do Sistema");
+}
+
 TEST_F(WorkbenchDialogs, ClosingTheWindowClosesTheMainConnection) {
     TFormPrincipal& f = screen.form();
     f.AIBQZV.setDatabaseName(hostDatabase.path());

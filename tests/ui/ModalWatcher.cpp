@@ -46,11 +46,14 @@ void ModalWatcher::poll() {
     }
     seen.push_back(s);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        if (onDialog) {
-            onDialog(*dialog);
-        } else {
-            dialog->reject();
-        }
+        // Outside this timer's own call, so that a box the dialog opens is answered too.
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            if (onDialog) {
+                onDialog(*dialog);
+            } else {
+                dialog->reject();
+            }
+        });
     }
 }
 

@@ -17,7 +17,8 @@ Answer dialogButtonRole(const Control& c) {
     return Answer::None;
 }
 
-Answer runModalDialog(Window& dialog, QWidget* owner) {
+Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors) {
+    if (errors) dialog.setErrorHandler(errors);
     QDialog box(owner);
     box.setObjectName(QString::fromStdString(dialog.name()));
     box.setWindowTitle(QString::fromStdString(dialog.caption));

@@ -14,7 +14,8 @@
 
 namespace valtriq::ui {
 
-Answer runModalDialog(Window& dialog, QWidget* owner);
+// Errors escaping the dialog's handlers go to the given handler (none: they are dropped).
+Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors = {});
 
 // What a click on the named button of a dialog means: Ok, Cancel, or None (stays open).
 Answer dialogButtonRole(const Control& button);

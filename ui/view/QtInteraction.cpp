@@ -73,7 +73,7 @@ Answer QtInteraction::showMessage(const Message& message) {
 }
 
 Answer QtInteraction::showModal(Window& dialog) {
-    return runModalDialog(dialog, owner_ ? owner_->window() : nullptr);
+    return runModalDialog(dialog, owner_ ? owner_->window() : nullptr, errors_);
 }
 
 void QtInteraction::beep(int) {

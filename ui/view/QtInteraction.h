@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "workbench/model/Interaction.h"
+#include "workbench/model/Window.h"
 
 namespace valtriq::ui {
 
@@ -14,6 +15,9 @@ class QtInteraction : public Interaction {
     // Message boxes and dialogs are centred on (and modal to) this widget's window.
     explicit QtInteraction(QWidget* owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget* owner) { owner_ = owner; }
+    // The application-wide error handler: errors that escape a dialog's handlers end
+    // there, as those of the main window do.
+    void setErrorHandler(Window::ErrorHandler handler) { errors_ = std::move(handler); }
 
     Answer showMessage(const Message& message) override;
     Answer showModal(Window& dialog) override;
@@ -26,6 +30,7 @@ class QtInteraction : public Interaction {
 
   private:
     QPointer<QWidget> owner_;
+    Window::ErrorHandler errors_;
     bool waiting_ = false;
 };
 
