@@ -28,41 +28,41 @@ void connectToHost(TFormPrincipal& f, const CallArguments& args) {
 
 void runSteps(const CallArguments& args, QPointer<ui::WorkbenchWidget>& window) {
     WorkbenchState& state = processWorkbenchState();
-    // 1. The form, as a child of the host's window; its creation event runs here.
+    // The form, as a child of the host's window; its creation event runs here.
     window = new ui::WorkbenchWidget(state, parentFromHandle(args.parentWindow));
     TFormPrincipal& f = window->form();
-    // 2. Keep the LibId and tell the host.
+    // Keep the LibId and tell the host.
     state.LibId = args.libId;
     tellHostOpen(args.libId);
-    // 3. Caption and heading.
+    // Caption and heading.
     f.Caption = args.caption;
     f.w.caption = args.caption;
     window->setWindowTitle(QString::fromStdString(args.caption));
     f.w.setText("FCaption", args.caption);
-    // 4 to 6. The user, the main connection with the host's login, the home database.
+    // The user, the main connection with the host's login, the home database.
     state.UserName = args.userName;
     connectToHost(f, args);
     state.HomeDatabaseName = args.databaseName;
-    // 7. The group centred across the form.
+    // The group centred across the form.
     const int groupWidth = window->view().widget("Grupo")->width();
     f.w.modify("Grupo", [&](Control& c) { c.left = window->width() / 2 - groupWidth / 2; });
-    // 8, 9. No batch, empty information panels and result labels.
+    // No batch, empty information panels and result labels.
     state.BatchRunning = false;
     product::ClearInfoPanels(f);
     state.BatchSaving = false;
     for (const char* l : {"Label57", "Label1", "Label8", "LabelLucroVarens"}) f.w.setText(l, "");
-    // 10, 11. The first store, focused, is the current store; the connection stays on the
+    // The first store, focused, is the current store; the connection stays on the
     // host's database. Then the product code.
     f.w.setItemIndex("eLojas", 0);
     f.w.setFocus("eLojas");
     state.CurrentStore = f.w.text("eLojas");
     f.w.setFocus("eCodigo");
-    // 12. The purchases panel in its place.
+    // The purchases panel in its place.
     f.w.modify("panCompras", [](Control& c) {
         c.top = 2;
         c.left = 7;
     });
-    // 13. Shown; the activation follows from the event loop.
+    // Shown; the activation follows from the event loop.
     window->show();
 }
 
