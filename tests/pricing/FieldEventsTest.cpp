@@ -127,6 +127,41 @@ TEST(QuietFields, IncomeTaxExitsDoNotRecalculate) {
     }
 }
 
+// The factory value, the income taxes, the card fee and the results are the calculation's:
+// a fresh window takes no typing in them.
+TEST(ReadOnlyAtStart, CalculatedFieldsTakeNoTyping) {
+    struct Case {
+        const char* field;
+        const char* zero;
+    };
+    const Case cases[] = {{"eValorFabrica", "0,000"}, {"eIRPJ", "0,00"},  {"eCSLL", "0,00"},
+                          {"eCartaoCredito", "0,00"}, {"eCusto", "0,00"}, {"eLucro", "0,00"}};
+    for (const Case& c : cases) {
+        PricingForm form;
+        form.w.userFocus(c.field);
+        form.w.userText(c.field, "5");
+        EXPECT_EQ(form.w.text(c.field), c.zero) << c.field;
+    }
+}
+
+// VARENS leaves IRPJ and CSLL alone for a tyre of Filo "M", so a rate typed there would be
+// charged: 5 % of the cash price 200 = 10. Untypeable, both stay 0.
+TEST(ReadOnlyAtStart, AnUntouchedIncomeTaxCannotBeTypedIn) {
+    PricingForm form;
+    form.putProduct("VARENS", 1234567, "PNEU ARO 18 FABRIKA", "M");
+    form.f.kind.IsPneu = true;
+    form.f.kind.IsPneuCamara = true;
+    form.setCommonPurchase(200);
+    for (const char* field : {"eIRPJ", "eCSLL"}) {
+        form.w.userFocus(field);
+        form.w.userText(field, "5");
+    }
+    form.w.userFocus("eNF");
+    form.w.userFocus("ePedido");  // leaving eNF recalculates
+    EXPECT_EQ(form.w.text("vIRPJ"), "0,0000");
+    EXPECT_EQ(form.w.text("vCSLL"), "0,0000");
+}
+
 // Leaving the cash price derives the ladder (10.00 -> 11.00, 11.90, 12.90, 14.90, 19.90)
 // and recalculates for the new cash price.
 TEST(CashPrice, LeavingDerivesTheTermsAndRecalculates) {

@@ -1,6 +1,8 @@
 // The top bar, the purchase and sale inputs, the price grid, options and buttons of the
 // workbench window, in tab order.
 
+#include <string_view>
+
 #include "workbench/Stores.h"
 #include "workbench/form/ControlTable.h"
 
@@ -38,7 +40,7 @@ void addPurchaseInputs(Builder& b) {
     b.number("eCofins_Entrada", 2);
     b.number("eFrete", 2);
     b.number("eICMS_Entrada", 2);
-    b.number("eValorFabrica", 3);
+    b.number("eValorFabrica", 3).readOnly = true;  // written by the calculation only
     for (const char* v : {"vIPI_Entrada", "vSubstituicao", "vPIS_Entrada", "vCofins_Entrada",
                           "vFrete", "vICMS_Entrada"})
         b.number(v, 4, false);
@@ -48,8 +50,13 @@ void addSaleInputs(Builder& b) {
     b.in("Grupo");
     for (const char* e :
          {"eFilial", "eCAT", "eIPI_Saida", "eICMS_Saida", "ePIS_Saida", "eCofins_Saida", "eIRPJ",
-          "eCSLL", "eDespesas", "ePREVIDENCIA", "eCartaoCredito", "eCusto", "eLucro"})
-        b.number(e, 2);
+          "eCSLL", "eDespesas", "ePREVIDENCIA", "eCartaoCredito", "eCusto", "eLucro"}) {
+        Control& c = b.number(e, 2);
+        // Written by the calculation only; a step that imposes a rate also locks its field.
+        const std::string_view n = e;
+        c.readOnly =
+            n == "eIRPJ" || n == "eCSLL" || n == "eCartaoCredito" || n == "eCusto" || n == "eLucro";
+    }
     for (const char* v : {"vIPI_Saida", "vICMS_Saida", "vPIS_Saida", "vCofins_Saida", "vIRPJ",
                           "vCSLL", "vDespesas", "vPrevidencia", "vCartaoCredito"})
         b.number(v, 4, false);
