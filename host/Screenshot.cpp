@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -17,9 +19,31 @@ namespace {
 
 constexpr int kSettleMs = 1500;
 
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Key presses into the product-code box, one character after the other, then Enter.
+bool typeCode(QWidget* workbench, const QString& code) {
+    auto* box = workbench ? workbench->findChild<QLineEdit*>(QStringLiteral("eCodigo")) : nullptr;
+    if (!box) return false;
+    box->setFocus();
+    const auto press = [box](int key, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &up);
+    };
+    for (const QChar c : code) press(c.unicode(), QString(c));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    return true;
+}
+
 }  // namespace
 
-int takeScreenshot(HostWindow& window, const QString& file) {
+int takeScreenshot(HostWindow& window, const QString& file, const QString& typedCode) {
     int messages = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&messages] {
@@ -33,14 +57,18 @@ int takeScreenshot(HostWindow& window, const QString& file) {
     });
     closer.start(100);
     window.openPlugin();
-    QEventLoop settle;
-    QTimer::singleShot(kSettleMs, &settle, &QEventLoop::quit);
-    settle.exec();
-    closer.stop();
-
-    const QWidget* workbench =
+    settle();
+    QWidget* workbench =
         window.centralArea()->findChild<QWidget*>(QStringLiteral("TFormPrincipal"));
     const bool opened = workbench && workbench->isVisible();
+    const int openingMessages = messages;
+    if (opened && !typedCode.isEmpty()) {
+        if (!typeCode(workbench, typedCode)) ++messages;
+        settle();
+        messages = openingMessages;  // the load's own boxes are part of what it shows
+    }
+    closer.stop();
+
     const QString path = QFileInfo(file).absoluteFilePath();
     if (!window.grab().save(path, "PNG")) {
         std::fprintf(stderr, "qzv-host: cannot write %s\n", qPrintable(path));

@@ -87,7 +87,11 @@ int main(int argc, char** argv) {
         QStringLiteral("screenshot"),
         QStringLiteral("Open the plug-in, write a PNG of the host window, exit."),
         QStringLiteral("FILE"));
-    options.addOptions({database, user, open, screenshot});
+    const QCommandLineOption typeCode(
+        QStringLiteral("type"),
+        QStringLiteral("With --screenshot: type this product code and Enter before the picture."),
+        QStringLiteral("CODE"));
+    options.addOptions({database, user, open, screenshot, typeCode});
     options.process(app);
 
     valtriq::host::Login login{
@@ -111,7 +115,8 @@ int main(int argc, char** argv) {
     valtriq::host::HostWindow window(std::move(library), std::move(login));
     window.show();
     if (options.isSet(screenshot))
-        return valtriq::host::takeScreenshot(window, options.value(screenshot));
+        return valtriq::host::takeScreenshot(window, options.value(screenshot),
+                                             options.value(typeCode));
     if (options.isSet(open)) QTimer::singleShot(0, &window, [&window] { window.openPlugin(); });
     return QApplication::exec();
 }

@@ -17,7 +17,11 @@ host=(build/host/qzv-host --plugin build/plugin/libvaltriq.so
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   shot="$demo/workbench.png"
   QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot"
+  # A buyer's first step: the brake pads of the main store, typed and loaded.
+  loaded="$demo/workbench-1010011.png"
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$loaded" --type 1010011 2>/dev/null
   echo "No display: the workbench was opened offscreen; its screenshot is $shot"
+  echo "and the same window with product 1010011 typed and loaded is $loaded"
 else
   "${host[@]}"
 fi

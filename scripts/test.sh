@@ -14,4 +14,5 @@ VALTRIQ_TEST_FB_PASSWORD="$("${as_root[@]}" cat /etc/firebird/3.0/valtriq-test.p
 export VALTRIQ_TEST_FB_PASSWORD
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# A test that waits on a window nobody closes fails instead of holding the run.
+ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)"
