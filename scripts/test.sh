@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+# The core and its tests build without the window too: nothing below ui/ needs Qt.
+cmake -S . -B build-nogui -DVALTRIQ_WITH_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-nogui -j"$(nproc)" >/dev/null
 
 # The server tests (logins, the server:path form) use a login of their own.
 as_root=()
