@@ -132,6 +132,16 @@ TEST(ErrorHandler, DeadlockReconnectsToTheSameDatabaseBeforeReporting) {
               std::string("deadlock\nupdate conflicts with concurrent update") + kAdminHint);
 }
 
+TEST(ErrorHandler, ALogThatCannotBeWrittenStillShowsTheBox) {
+    WorkbenchFixture f;
+    // A folder where the log file should be: the file cannot be opened, even by root.
+    std::filesystem::create_directories(f.hostDir.path() / "QZVError.log");
+    f.form->w.dispatch([] { throw hostdb::DatabaseError("lock conflict on no wait transaction"); });
+    ASSERT_EQ(f.io.shown.size(), 1u);
+    EXPECT_EQ(f.io.shown[0].message.text,
+              std::string("lock conflict on no wait transaction") + kAdminHint);
+}
+
 TEST(ErrorHandler, OtherErrorsLeaveTheConnectionAlone) {
     WorkbenchFixture f;
     f.form->Tra_Geral.start();
