@@ -79,6 +79,32 @@ TEST(FormActivation, MissingSupportDatabaseIsReportedLoggedAndTheConnectionGoesH
     EXPECT_TRUE(f.state.PermissaoCalculo);  // not read again: keeps its value
 }
 
+TEST(FormActivation, SupportDatabaseRefusingTheLoginIsReportedAndTheConnectionGoesHome) {
+    // The host's login is refused by the server that holds the support database.
+    const valtriq::test::ServerLogin login = valtriq::test::serverLogin();
+    valtriq::test::FixtureDatabase served{valtriq::test::Schema::Support, true};
+    served.release();
+    WorkbenchFixture f(login.user);
+    f.writeDbConfig("[DB]\nSUPORTE=" + served.serverPath() + "\n");
+    const std::string wrong = login.password + "-not-it";
+    f.form->AIBQZV.clearParams();
+    f.form->AIBQZV.addParam("user_name=" + login.user);
+    f.form->AIBQZV.addParam("password=" + wrong);
+    f.state.PermissaoCalculoNegativo = true;
+
+    f.form->w.dispatch([&] { f.form->FormActivate(); });
+
+    ASSERT_EQ(f.io.shown.size(), 1u);
+    const std::string text = f.io.shown[0].message.text;
+    EXPECT_NE(text.find("Your user name and password are not defined"), std::string::npos) << text;
+    EXPECT_EQ(text.find(wrong), std::string::npos);
+    EXPECT_EQ(f.errorLog().find(wrong), std::string::npos);
+    EXPECT_NE(f.errorLog().find("Your user name and password"), std::string::npos);
+    EXPECT_TRUE(f.form->AIBQZV.connected());
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.home.path());
+    EXPECT_TRUE(f.state.PermissaoCalculoNegativo);
+}
+
 TEST(FormActivation, NoDbConfigLeavesTheSupportStringEmptyAndReportsTheFailedAccess) {
     WorkbenchFixture f("BETO");
     std::filesystem::remove(f.hostDir.path() / "dbconfig.ini");
