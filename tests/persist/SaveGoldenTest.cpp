@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "persist/SaveCalculation.h"
+#include "product/ProductFill.h"
 #include "tests/persist/PersistFixture.h"
 #include "workbench/model/NumberText.h"
 
@@ -202,6 +203,42 @@ TEST_F(GoldenSave, TheSaveEndsWithTheFinishOnTheCodeField) {
     EXPECT_EQ(wb.w()["Panel1"].text, "Final de Gravação");
     EXPECT_FALSE(wb.w()["Panel1"].visible);
     EXPECT_EQ(wb.w().focused(), "eCodigo");
+}
+
+// A tyre takes the narrower steps between the 50 000 term prices and the expense rates of
+// its kind; the 80 000 code repeats the 50 000 prices at the 70 000 rate.
+// 50 000: P1 = 93 - 2.79 = 90.21; P2 = 90.21 / 0.99 = 91.1212; P3 = 91.1212 / 0.985 =
+//         92.5088; P4 = 91.1212 / 0.98 = 92.9808; P5 = x1.03 = 95.7703; P6 = x1.08 =
+//         100.4193 (a regular product: 93, 95.38, 97.89, 100.83, 105.73).
+// Costs: 50 000 at 10 %: 42 + 0.4053 x 90.21 = 78.5621 (13 % would give 81.2684);
+//        80 000 at the 70 000 rate of 13 %: 42 + 0.4353 x 90.21 = 81.2684 (15 %: 83.0726).
+TEST(SpecialKindSave, ATyreDerivesItsOwnTermPricesAndExpenseRates) {
+    Workbench wb;
+    wb.seedProduct();
+    wb.db.exec("UPDATE PRODUTOS SET NOME = 'PNEU ARO 26' WHERE CODIGO = 1000001");
+    wb.putProductOnForm();
+    wb.f().loaded.LoadedNome = "PNEU ARO 26";
+    wb.f().kind = product::KindOf(0, "PNEU ARO 26", "PNEU ARO 26 LEVORIN");
+    ASSERT_TRUE(wb.f().kind.SpecialKind());
+    wb.w().dispatch([&] { persist::SaveCalculation(wb.f()); });
+
+    struct Case {
+        long long codigo;
+        double cost;
+        double expense;
+    };
+    const double price[6] = {90.21, 91.12, 92.51, 92.98, 95.77, 100.42};
+    const Case cases[] = {{5000001, 78.5621, 10}, {8000001, 81.2684, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codigo);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(
+                cents(wb.value("PRODUTOS", "VARENS" + std::to_string(i + 1), c.codigo).asDouble()),
+                cents(price[i]))
+                << "Varens" << i + 1;
+        EXPECT_NEAR(wb.value("PRODUTOS", "CUSTO_SAIDA", c.codigo).asDouble(), c.cost, 0.00005);
+        EXPECT_EQ(wb.value("PRODUTOS", "DESPESA", c.codigo).asDouble(), c.expense);
+    }
 }
 
 // The factor of the second counter price: 1.13 at a bicycle store, else 1.08.
