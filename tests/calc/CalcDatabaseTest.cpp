@@ -58,17 +58,7 @@ class CalcOnDatabases : public ::testing::Test {
         return json::parse(out.text);
     }
     double column(const std::string& sql) {
-        valtriq::hostdb::Connection c;
-        c.setDatabaseName(demo() + "/varens.fdb");
-        c.open();
-        valtriq::hostdb::Transaction tr(c);
-        valtriq::hostdb::Query q(c, tr);
-        tr.start();
-        q.setSql(sql);
-        q.open();
-        const double v = q.field(q.columnNames().front()).asDouble();
-        tr.commit();
-        return v;
+        return valtriq::test::scalarIn(demo() + "/varens.fdb", sql).asDouble();
     }
 
     static TempDir* demoDir;

@@ -12,6 +12,7 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "hostdb/Database.h"
+#include "tests/support/FixtureDatabase.h"
 #include "schema/demo/Catalog.h"
 #include "schema/demo/Family.h"
 #include "tests/support/TempDir.h"
@@ -31,17 +32,7 @@ const demo::DemoProduct& product(int code) {
 }
 
 long long count(const std::string& path, const std::string& sql) {
-    hostdb::Connection c;
-    c.setDatabaseName(path);
-    c.open();
-    hostdb::Transaction tr(c);
-    hostdb::Query q(c, tr);
-    tr.start();
-    q.setSql(sql);
-    q.open();
-    const long long n = q.field(q.columnNames().front()).asInteger();
-    tr.commit();
-    return n;
+    return test::scalarIn(path, sql).asInteger();
 }
 
 class DemoWorkbench : public ::testing::Test {

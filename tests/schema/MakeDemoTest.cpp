@@ -11,6 +11,7 @@
 #include <string>
 
 #include "hostdb/Database.h"
+#include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 #include "workbench/Stores.h"
 
@@ -48,17 +49,7 @@ std::map<std::string, std::string> readConfig(const fs::path& file) {
 }
 
 long long count(const std::string& path, const std::string& sql) {
-    hostdb::Connection c;
-    c.setDatabaseName(path);
-    c.open();
-    hostdb::Transaction tr(c);
-    hostdb::Query q(c, tr);
-    tr.start();
-    q.setSql(sql);
-    q.open();
-    const long long n = q.field(q.columnNames().front()).asInteger();
-    tr.commit();
-    return n;
+    return test::scalarIn(path, sql).asInteger();
 }
 
 TEST(MakeDemo, CreatesEveryDatabaseAndTheConfigThatPointsAtThem) {

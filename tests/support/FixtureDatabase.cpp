@@ -72,6 +72,20 @@ std::vector<hostdb::MapRow> FixtureDatabase::rows(std::string_view sql) {
     return result;
 }
 
+hostdb::Field scalarIn(const std::string& path, std::string_view sql) {
+    hostdb::Connection c;
+    c.setDatabaseName(path);
+    c.open();
+    hostdb::Transaction tr(c);
+    hostdb::Query q(c, tr);
+    q.setSql(std::string(sql));
+    tr.start();
+    q.open();
+    hostdb::Field value = q.field(q.columnNames().front());
+    tr.commit();
+    return value;
+}
+
 ServerLogin serverLogin() {
     const char* user = std::getenv("VALTRIQ_TEST_FB_USER");
     const char* password = std::getenv("VALTRIQ_TEST_FB_PASSWORD");

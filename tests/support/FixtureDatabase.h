@@ -48,6 +48,10 @@ class FixtureDatabase {
     hostdb::Connection connection_;
 };
 
+// The first column of the first row of a statement on a database file that no fixture
+// owns (a demo folder, say), read on a connection of its own (null when there is no row).
+hostdb::Field scalarIn(const std::string& path, std::string_view sql);
+
 // The login of the Firebird server's test user, from VALTRIQ_TEST_FB_USER and
 // VALTRIQ_TEST_FB_PASSWORD. Throws, saying how to get them, when they are not set.
 struct ServerLogin {
