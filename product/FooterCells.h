@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "workbench/form/StripControls.h"
+
 namespace valtriq::product::cells {
 
 // Periods, counted back from today.
@@ -35,12 +37,8 @@ inline constexpr std::array<const char*, 4> kEarlierEntries{"Label44", "Label48"
                                                             "Label58"};
 
 // The promotional-table strip.
-inline constexpr std::array<const char*, 5> kPromoBoxes{"cb50000", "cb60000", "cb70000", "cb80000",
-                                                        "cb90000"};
-inline constexpr std::array<const char*, 5> kPromoCodeLabels{"Label84", "Label90", "Label106",
-                                                             "Label118", "Label121"};
-inline constexpr std::array<const char*, 15> kPromoValues{
-    "eVlr50",  "eQde501", "eQde502", "eQde503", "eVlr60", "eQde60", "eVlr602", "eVlr70",
-    "eQde701", "eQde702", "eQde703", "eQde704", "eVlr80", "eQde80", "eVlr90"};
+inline constexpr auto& kPromoBoxes = controls::kStripBoxes;
+inline constexpr auto& kPromoCodeLabels = controls::kStripCodeLabels;
+inline constexpr auto& kPromoValues = controls::kStripFields;
 
 }  // namespace valtriq::product::cells

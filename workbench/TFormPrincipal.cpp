@@ -8,22 +8,15 @@
 #include "workbench/FrmLog.h"
 #include "workbench/HostFolder.h"
 #include "workbench/form/ControlTable.h"
+#include "workbench/form/StripControls.h"
 #include "workbench/model/Errors.h"
 #include "workbench/model/NumberText.h"
 
 namespace valtriq {
 
-namespace {
-
-constexpr std::array<const char*, 5> kPromoBoxes{"cb50000", "cb60000", "cb70000", "cb80000",
-                                                 "cb90000"};
-constexpr std::array<const char*, 5> kPromoCodeLabels{"Label84", "Label90", "Label106", "Label118",
-                                                      "Label121"};
-constexpr std::array<const char*, 15> kPromoFields{
-    "eVlr50",  "eQde501", "eQde502", "eQde503", "eVlr60", "eVlr602", "eQde60", "eVlr70",
-    "eQde701", "eQde702", "eQde703", "eQde704", "eVlr80", "eQde80",  "eVlr90"};
-
-}  // namespace
+using controls::kStripBoxes;
+using controls::kStripCodeLabels;
+using controls::kStripFields;
 
 TFormPrincipal::TFormPrincipal(WorkbenchState& s, Interaction& i)
     : w("TFormPrincipal"), state(s), io(i) {
@@ -120,20 +113,20 @@ void TFormPrincipal::HidePanel1() {
 }
 
 void TFormPrincipal::DisablePromoTables() {
-    for (const char* box : kPromoBoxes) {
+    for (const char* box : kStripBoxes) {
         // Unticked quietly, then its click runs once: it removes the table's code only
         // while PromoTablesReady is set.
         w.modify(box, [](Control& c) { c.checked = false; });
         if (const auto& click = w.on(box).click) click();
         w.setEnabled(box, false);
     }
-    for (const char* l : kPromoCodeLabels) w.setEnabled(l, false);
-    for (const char* f : kPromoFields) w.setEnabled(f, false);
+    for (const char* l : kStripCodeLabels) w.setEnabled(l, false);
+    for (const char* f : kStripFields) w.setEnabled(f, false);
 }
 
 void TFormPrincipal::EnablePromoTables() {
-    for (const char* f : kPromoFields) w.setEnabled(f, true);
-    for (const char* l : kPromoCodeLabels) w.setEnabled(l, true);
+    for (const char* f : kStripFields) w.setEnabled(f, true);
+    for (const char* l : kStripCodeLabels) w.setEnabled(l, true);
     for (const char* box : {"cb50000", "cb60000", "cb70000", "cb90000"}) w.setEnabled(box, true);
     flags.PromoTablesReady = false;
 }

@@ -5,20 +5,11 @@
 
 #include "workbench/Stores.h"
 #include "workbench/form/ControlTable.h"
+#include "workbench/form/StripControls.h"
 
 namespace valtriq::controls {
 
 namespace {
-
-constexpr std::array<const char*, 5> kStripBoxes{"cb50000", "cb60000", "cb70000", "cb80000",
-                                                 "cb90000"};
-constexpr std::array<const char*, 5> kStripCodeLabels{"Label84", "Label90", "Label106", "Label118",
-                                                      "Label121"};
-constexpr std::array<const char*, 6> kStripPrices{"eVlr50", "eVlr60", "eVlr602",
-                                                  "eVlr70", "eVlr80", "eVlr90"};
-constexpr std::array<const char*, 9> kStripQuantities{"eQde501", "eQde502", "eQde503",
-                                                      "eQde60",  "eQde701", "eQde702",
-                                                      "eQde703", "eQde704", "eQde80"};
 
 // Footer cells: quantities (three periods by seven columns), values, profit, margins.
 constexpr std::array<const char*, 21> kQuantityCells{
