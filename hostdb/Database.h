@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/model/Errors.h"
+#include "model/Errors.h"
 
 namespace valtriq::hostdb {
 

@@ -4,7 +4,7 @@
 
 #include "hostdb/Database.h"
 #include "hostdb/LocalTime.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::hostdb {
 

@@ -2,7 +2,7 @@
 
 #include "persist/PricingCalls.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

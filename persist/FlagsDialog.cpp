@@ -1,6 +1,6 @@
 #include "persist/FlagsDialog.h"
 
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "workbench/model/Window.h"
+#include "model/Window.h"
 
 namespace valtriq::persist {
 

@@ -2,7 +2,7 @@
 
 #include "persist/SaveCalculation.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/Key.h"
+#include "model/Key.h"
 
 namespace valtriq::persist {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/Errors.h"
-#include "workbench/model/NumberText.h"
+#include "model/Errors.h"
+#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

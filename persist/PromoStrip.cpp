@@ -8,7 +8,7 @@
 #include "persist/Quantities.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

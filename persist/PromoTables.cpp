@@ -4,7 +4,7 @@
 
 #include "persist/FormValues.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

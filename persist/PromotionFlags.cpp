@@ -5,7 +5,7 @@
 #include "persist/FlagsDialog.h"
 #include "persist/FormValues.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

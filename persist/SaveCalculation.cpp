@@ -7,7 +7,7 @@
 #include "persist/TableName.h"
 #include "persist/Writers.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

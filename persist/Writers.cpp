@@ -9,7 +9,7 @@
 #include "persist/PricingCalls.h"
 #include "persist/TableName.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

@@ -1,6 +1,6 @@
 #include "plugin/ParentWindow.h"
 
-#include "workbench/model/Errors.h"
+#include "model/Errors.h"
 
 namespace valtriq::plugin {
 

@@ -1,7 +1,7 @@
 #include "pricing/CounterPrices.h"
 
 #include "pricing/StoreRoutines.h"
-#include "workbench/model/Errors.h"
+#include "model/Errors.h"
 
 namespace valtriq::pricing {
 

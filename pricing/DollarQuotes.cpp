@@ -1,6 +1,6 @@
 #include "pricing/DollarQuotes.h"
 
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::pricing {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "workbench/model/Window.h"
+#include "model/Window.h"
 
 namespace valtriq::pricing {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "pricing/CounterPrices.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::pricing {
 

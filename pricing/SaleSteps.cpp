@@ -4,8 +4,8 @@
 #include "pricing/ExpenseRates.h"
 #include "pricing/Lock.h"
 #include "pricing/Product.h"
-#include "workbench/model/Errors.h"
-#include "workbench/model/NumberText.h"
+#include "model/Errors.h"
+#include "model/NumberText.h"
 
 namespace valtriq::pricing {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Typing a product code, and the keys of the numeric fields.
 
-#include "workbench/model/Key.h"
+#include "model/Key.h"
 
 namespace valtriq {
 class TFormPrincipal;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::product {
 

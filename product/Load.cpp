@@ -10,7 +10,7 @@
 #include "product/VarensPrices.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::product {
 

@@ -2,7 +2,7 @@
 
 #include "product/FooterCells.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::product {
 

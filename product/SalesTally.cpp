@@ -1,7 +1,7 @@
 #include "product/SalesTally.h"
 
 #include "product/FooterCells.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::product {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The footer's store row and the summary panel ("Rodapé Geral").
 
-#include "workbench/model/Key.h"
+#include "model/Key.h"
 
 namespace valtriq {
 class TFormPrincipal;

@@ -5,7 +5,7 @@
 
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::product {
 

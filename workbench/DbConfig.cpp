@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "workbench/WorkbenchState.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq {
 

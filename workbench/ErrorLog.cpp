@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq {
 

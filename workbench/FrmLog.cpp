@@ -1,8 +1,8 @@
 #include "workbench/FrmLog.h"
 
 #include "workbench/form/ControlTable.h"
-#include "workbench/model/Interaction.h"
-#include "workbench/model/Window.h"
+#include "model/Interaction.h"
+#include "model/Window.h"
 
 namespace valtriq {
 

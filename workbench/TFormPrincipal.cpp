@@ -9,8 +9,8 @@
 #include "workbench/HostFolder.h"
 #include "workbench/form/ControlTable.h"
 #include "workbench/form/StripControls.h"
-#include "workbench/model/Errors.h"
-#include "workbench/model/NumberText.h"
+#include "model/Errors.h"
+#include "model/NumberText.h"
 
 namespace valtriq {
 

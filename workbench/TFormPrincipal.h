@@ -14,8 +14,8 @@
 #include "workbench/form/CalcState.h"
 #include "workbench/form/FormFlags.h"
 #include "workbench/form/LoadedProduct.h"
-#include "workbench/model/Interaction.h"
-#include "workbench/model/Window.h"
+#include "model/Interaction.h"
+#include "model/Window.h"
 
 namespace valtriq {
 

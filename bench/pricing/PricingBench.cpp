@@ -12,7 +12,7 @@
 #include "pricing/StoreRoutines.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/ScriptedInteraction.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "tests/support/FixtureDatabase.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/ScriptedInteraction.h"
 
 namespace {
 

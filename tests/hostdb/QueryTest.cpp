@@ -12,7 +12,7 @@
 #include "hostdb/Database.h"
 #include "hostdb/Row.h"
 #include "tests/support/FixtureDatabase.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::hostdb {
 namespace {

@@ -8,7 +8,7 @@
 #include "hostdb/Admin.h"
 #include "hostdb/ScriptSplitter.h"
 #include "tests/support/FixtureDatabase.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::hostdb {
 namespace {

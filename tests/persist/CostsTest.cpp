@@ -5,7 +5,7 @@
 #include "persist/Costs.h"
 #include "persist/TableName.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/ScriptedInteraction.h"
 
 namespace valtriq::persist {
 namespace {

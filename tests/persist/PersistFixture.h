@@ -9,7 +9,7 @@
 #include "tests/support/TempDir.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/WorkbenchState.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
 

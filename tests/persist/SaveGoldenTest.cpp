@@ -15,7 +15,7 @@
 #include "persist/SaveCalculation.h"
 #include "product/ProductFill.h"
 #include "tests/persist/PersistFixture.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "PricingForm.h"
 #include "pricing/Lock.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "pricing/Bind.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/ScriptedInteraction.h"
 
 namespace valtriq::testing {
 

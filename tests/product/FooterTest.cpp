@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/product/ProductFixture.h"
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq::test {
 namespace {

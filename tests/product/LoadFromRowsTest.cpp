@@ -6,8 +6,8 @@
 #include "product/LoadFromRows.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/NumberText.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/NumberText.h"
+#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
 namespace {

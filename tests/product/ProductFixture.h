@@ -13,7 +13,7 @@
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
 

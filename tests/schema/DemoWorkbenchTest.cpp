@@ -17,8 +17,8 @@
 #include "schema/demo/Family.h"
 #include "tests/support/TempDir.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/Key.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/Key.h"
+#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 using namespace valtriq;
 

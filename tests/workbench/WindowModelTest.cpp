@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "workbench/form/ControlTable.h"
-#include "workbench/model/Errors.h"
-#include "workbench/model/Window.h"
+#include "model/Errors.h"
+#include "model/Window.h"
 
 using namespace valtriq;
 

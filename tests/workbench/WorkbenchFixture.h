@@ -10,7 +10,7 @@
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
 

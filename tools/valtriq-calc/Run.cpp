@@ -4,8 +4,8 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "pricing/Lock.h"
-#include "workbench/model/NumberText.h"
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/NumberText.h"
+#include "model/ScriptedInteraction.h"
 
 namespace valtriq::calc {
 

@@ -1,7 +1,7 @@
 // The heading and the top bar: store, product code, the loaded product, the batch bar.
 
 #include "ui/layout/MainLayout.h"
-#include "workbench/model/Control.h"
+#include "model/Control.h"
 
 namespace valtriq::ui::layout {
 

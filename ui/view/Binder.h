@@ -13,7 +13,7 @@
 #include <QObject>
 
 #include "ui/view/WindowView.h"
-#include "workbench/model/Window.h"
+#include "model/Window.h"
 
 namespace valtriq::ui {
 

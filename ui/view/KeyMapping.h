@@ -5,8 +5,8 @@
 
 #include <QKeyEvent>
 
-#include "workbench/model/Control.h"
-#include "workbench/model/Key.h"
+#include "model/Control.h"
+#include "model/Key.h"
 
 namespace valtriq::ui {
 

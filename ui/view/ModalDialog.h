@@ -9,8 +9,8 @@
 
 #include <QWidget>
 
-#include "workbench/model/Interaction.h"
-#include "workbench/model/Window.h"
+#include "model/Interaction.h"
+#include "model/Window.h"
 
 namespace valtriq::ui {
 

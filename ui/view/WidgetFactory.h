@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QWidget>
 
-#include "workbench/model/Control.h"
+#include "model/Control.h"
 
 namespace valtriq::ui {
 

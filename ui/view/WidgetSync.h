@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "workbench/model/Control.h"
+#include "model/Control.h"
 
 namespace valtriq::ui {
 

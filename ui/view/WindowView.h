@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "ui/view/Placement.h"
-#include "workbench/model/Window.h"
+#include "model/Window.h"
 
 namespace valtriq::ui {
 

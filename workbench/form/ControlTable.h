@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "workbench/model/Window.h"
+#include "model/Window.h"
 
 namespace valtriq::controls {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "workbench/model/Interaction.h"
+#include "model/Interaction.h"
 
 namespace valtriq {
 

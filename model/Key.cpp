@@ -1,4 +1,4 @@
-#include "workbench/model/Key.h"
+#include "model/Key.h"
 
 namespace valtriq {
 

@@ -1,4 +1,4 @@
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "workbench/model/Errors.h"
+#include "model/Errors.h"
 
-#include "workbench/model/Interaction.h"
+#include "model/Interaction.h"
 
 namespace valtriq {
 

@@ -1,6 +1,6 @@
-#include "workbench/model/ScriptedInteraction.h"
+#include "model/ScriptedInteraction.h"
 
-#include "workbench/model/Window.h"
+#include "model/Window.h"
 
 namespace valtriq {
 

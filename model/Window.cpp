@@ -1,10 +1,10 @@
-#include "workbench/model/Window.h"
+#include "model/Window.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "workbench/model/NumberText.h"
+#include "model/NumberText.h"
 
 namespace valtriq {
 

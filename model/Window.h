@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "workbench/model/Control.h"
-#include "workbench/model/Key.h"
+#include "model/Control.h"
+#include "model/Key.h"
 
 namespace valtriq {
 
