@@ -55,11 +55,15 @@ void Window::chain(std::function<void()>& slot, std::function<void()> f) {
 }
 
 void Window::onKeyPress(std::string_view name, std::function<void(Key&)> f) {
-    auto& slot = on(name).keyPress;
+    chain(on(name).keyPress, std::move(f));
+}
+
+void Window::chain(std::function<void(Key&)>& slot, std::function<void(Key&)> f) {
     if (!slot) {
         slot = std::move(f);
         return;
     }
+    // A discarded key is used up: the handlers bound later never see it.
     slot = [first = std::move(slot), second = std::move(f)](Key& k) {
         first(k);
         if (!k.discarded()) second(k);

@@ -70,7 +70,9 @@ class Window {
         chain(on(name).mouseUp, std::move(f));
     }
     void onKeyPress(std::string_view name, std::function<void(Key&)> f);
-    void setKeyPreview(std::function<void(Key&)> handler) { keyPreview_ = std::move(handler); }
+    // Sees every key before the control it is typed into. Previews run in binding order;
+    // one that discards the key ends the run, and the control never sees it.
+    void onKeyPreview(std::function<void(Key&)> f) { chain(keyPreview_, std::move(f)); }
     void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
     void setObserver(WindowObserver* observer) { observer_ = observer; }
 
@@ -125,6 +127,7 @@ class Window {
 
   private:
     static void chain(std::function<void()>& slot, std::function<void()> f);
+    static void chain(std::function<void(Key&)>& slot, std::function<void(Key&)> f);
     Control& find(std::string_view name);
     void notify(const Control& c);
     void run(const std::function<void()>& handler);

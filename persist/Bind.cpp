@@ -11,7 +11,7 @@ namespace valtriq {
 void bindPersist(TFormPrincipal& f) {
     using namespace persist;
     Window& w = f.w;
-    w.setKeyPreview([&f](Key& k) { FormKeyPreview(f, k); });
+    w.onKeyPreview([&f](Key& k) { FormKeyPreview(f, k); });
     w.onClick("btGravar", [&f] { btGravarClick(f); });
     bindPromoStrip(f);
 

@@ -1,8 +1,8 @@
 #include "persist/FormKeys.h"
 
+#include "model/Key.h"
 #include "persist/SaveCalculation.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/Key.h"
 
 namespace valtriq::persist {
 
@@ -14,9 +14,8 @@ void FormKeyPreview(TFormPrincipal& f, Key& key) {
             f.w.focusNext(false);
             key.discard();
             break;
-        case Key::Esc:
-            f.w.setFocus("eCodigo");
-            break;
+        // Esc: the form's own preview, which runs before this one, has already returned
+        // to eCodigo. Doing it again would undo where entering eCodigo sent the focus.
         case Key::F5:
             f.state.BatchSaving = false;
             if (f.state.PermissaoCalculo && f.flags.CalculationReady && f.w["btGravar"].visible)

@@ -8,7 +8,8 @@ struct Key;
 
 namespace valtriq::persist {
 
-// Backspace: back one control in tab order; Esc: to eCodigo; F5: save; F6: repeat.
+// Backspace: back one control in tab order; F5: save; F6: repeat. Runs after the form's
+// own preview, which returns Esc to eCodigo.
 void FormKeyPreview(TFormPrincipal& f, Key& key);
 
 }  // namespace valtriq::persist

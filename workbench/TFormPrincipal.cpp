@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/Errors.h"
+#include "model/NumberText.h"
 #include "workbench/ErrorLog.h"
 #include "workbench/FrmLog.h"
 #include "workbench/HostFolder.h"
 #include "workbench/form/ControlTable.h"
 #include "workbench/form/StripControls.h"
-#include "model/Errors.h"
-#include "model/NumberText.h"
 
 namespace valtriq {
 
@@ -23,8 +23,9 @@ TFormPrincipal::TFormPrincipal(WorkbenchState& s, Interaction& i)
     buildControls();
     w.onClick("eLojas", [this] { eLojasClick(); });
     w.onClick("Button1", [this] { showFrmLog(io); });
-    // Esc returns to the product code; the save's key handler takes over the rest.
-    w.setKeyPreview([this](Key& key) {
+    // Esc returns to the product code; the save's key preview, bound after this one,
+    // handles the other keys.
+    w.onKeyPreview([this](Key& key) {
         if (key.code == Key::Esc) w.setFocus("eCodigo");
     });
 }

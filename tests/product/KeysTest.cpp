@@ -81,5 +81,18 @@ TEST_F(Keys, EscInTheCodeSelectsItAndEnterInRodapeGeralReloads) {
     EXPECT_EQ(text("lblCodigo"), "1000001 ");
 }
 
+// Esc goes to the code once: entering the code with the summary panel open closes the
+// panel and sends the focus on to the entry date, and there it stays.
+TEST_F(Keys, EscWithTheSummaryPanelOpenEndsWhereEnteringTheCodeSendsTheFocus) {
+    insert(store("VARENS"), ProductRow{});
+    open("VARENS");
+    load("1000001");
+    form->w.setVisible("panCompras", true);
+    form->w.userFocus("eFrete");
+    form->w.userKey("eFrete", Key::of(Key::Esc));
+    EXPECT_FALSE(form->w["panCompras"].visible);
+    EXPECT_EQ(form->w.focused(), "eDataEntrada");
+}
+
 }  // namespace
 }  // namespace valtriq::test

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "workbench/form/ControlTable.h"
 #include "model/Errors.h"
 #include "model/Window.h"
+#include "workbench/form/ControlTable.h"
 
 using namespace valtriq;
 
@@ -116,7 +116,7 @@ TEST_F(SmallWindow, TypedNumberIsNormalisedWhenTheFieldIsLeft) {
 
 TEST_F(SmallWindow, KeysReachPreviewThenControlThenTheText) {
     std::vector<std::string> seen;
-    w.setKeyPreview([&](Key& k) {
+    w.onKeyPreview([&](Key& k) {
         seen.push_back("preview " + keyName(k));
         if (k.isChar("x")) k.discard();
     });
@@ -133,6 +133,39 @@ TEST_F(SmallWindow, KeysReachPreviewThenControlThenTheText) {
     EXPECT_EQ(seen, (std::vector<std::string>{"preview 1", "control 1", "preview .", "control .",
                                               "preview x", "preview 5", "control 5",
                                               "preview Backspace", "control Backspace"}));
+}
+
+// Every preview sees the key in the order bound until one uses it up; a key used up by
+// a preview reaches neither a later preview nor the control.
+TEST_F(SmallWindow, KeyPreviewsRunInBindingOrderUntilOneUsesTheKey) {
+    std::vector<std::string> seen;
+    w.onKeyPreview([&](Key& k) {
+        seen.push_back("first " + keyName(k));
+        if (k.code == Key::Esc) k.discard();
+        if (k.isChar("a")) k.ch = "b";  // what the first changes the second sees
+    });
+    w.onKeyPreview([&](Key& k) {
+        seen.push_back("second " + keyName(k));
+        if (k.code == Key::F5) k.discard();
+    });
+    w.onKeyPress("a", [&](Key& k) { seen.push_back("control " + keyName(k)); });
+    struct Case {
+        Key key;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {Key::character("1"), {"first 1", "second 1", "control 1"}},
+        {Key::character("a"), {"first a", "second b", "control b"}},
+        {Key::of(Key::Esc), {"first Esc"}},
+        {Key::of(Key::F5), {"first F5", "second F5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(keyName(c.key));
+        seen.clear();
+        w.userKey("a", c.key);
+        EXPECT_EQ(seen, c.seen);
+    }
+    EXPECT_EQ(w.text("a"), "1b");
 }
 
 TEST_F(SmallWindow, TypingReplacesASelectedText) {
