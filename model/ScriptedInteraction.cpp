@@ -11,6 +11,8 @@ Answer ScriptedInteraction::showMessage(const Message& message) {
         if (!answers_.empty()) {
             a = answers_.front();
             answers_.pop_front();
+        } else if (onQuestion) {
+            a = onQuestion(message);
         }
         if (message.buttons == MessageButtons::OkCancel && a == Answer::No) a = Answer::Cancel;
     }

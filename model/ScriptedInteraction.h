@@ -1,6 +1,8 @@
 #pragma once
 // An Interaction without a screen: answers come from a script, and everything shown is
-// recorded. Used by the tests and by the headless calculator.
+// recorded in order. Used by the tests, the headless calculator, and wherever a run
+// answers the workbench's questions itself and collects its messages (an override of the
+// form's interaction for one operation).
 
 #include <deque>
 #include <functional>
@@ -18,9 +20,10 @@ class ScriptedInteraction : public Interaction {
         Answer answer;
     };
 
-    // Answers for the questions to come, in order. A question without an answer gets No;
-    // an OK box always gets Ok.
+    // Answers for the questions to come, in order. A question without a queued answer
+    // asks onQuestion, and gets No without one; an OK box always gets Ok.
     void queueAnswer(Answer a) { answers_.push_back(a); }
+    std::function<Answer(const Message&)> onQuestion;
     // What a modal dialog does: edit the dialog's controls and return Ok or Cancel.
     // Without a script every dialog is cancelled.
     std::function<Answer(Window&)> onModal;

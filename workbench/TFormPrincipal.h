@@ -9,13 +9,13 @@
 #include <string>
 
 #include "hostdb/Database.h"
+#include "model/ForwardingInteraction.h"
+#include "model/Window.h"
 #include "workbench/StandardValues.h"
 #include "workbench/WorkbenchState.h"
 #include "workbench/form/CalcState.h"
 #include "workbench/form/FormFlags.h"
 #include "workbench/form/LoadedProduct.h"
-#include "model/Interaction.h"
-#include "model/Window.h"
 
 namespace valtriq {
 
@@ -29,7 +29,9 @@ class TFormPrincipal {
     // --- the window ------------------------------------------------------------------
     Window w;
     WorkbenchState& state;
-    Interaction& io;
+    // What the behaviour asks the person through: the window's own interaction, unless
+    // an InteractionOverride puts another in its place for one operation.
+    ForwardingInteraction io;
 
     // --- the main connection and its pairs ----------------------------------------------
     hostdb::Connection AIBQZV;

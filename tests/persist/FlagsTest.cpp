@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/ForwardingInteraction.h"
 #include "persist/FlagsDialog.h"
 #include "persist/PromotionFlags.h"
 #include "tests/persist/PersistFixture.h"
@@ -138,6 +139,31 @@ TEST_F(Flags, APromotionFieldAsksBeforeWritingAndAsksAgainAfterANo) {
         b.w().setFocus("eNF");
         EXPECT_EQ(b.io.shown.size(), 2u);
     }
+}
+
+// A run that answers for itself: the question and the dialog go to it, never to the window,
+// and its answer decides what is written.
+TEST_F(Flags, UnderAnOverrideTheRunAnswersTheQuestionAndTheDialog) {
+    wb.io.queueAnswer(Answer::No);  // what the window would answer, had it been asked
+    ScriptedInteraction run;
+    std::vector<std::string> asked;
+    run.onQuestion = [&](const Message& m) {
+        asked.push_back(m.caption + ": " + m.text);
+        return Answer::Yes;
+    };
+    {
+        InteractionOverride during(wb.f().io, run);
+        wb.w().setFocus("ePromoNumerica");
+        wb.w().setText("ePromoNumerica", "5");
+        wb.w().setFocus("eNF");
+        wb.w().userClick("btFlags");  // the run has no script for dialogs: cancelled
+    }
+    EXPECT_EQ(asked,
+              std::vector<std::string>{"Confirmação: Confirma a altaração da promoção numérica?"});
+    EXPECT_EQ(row(), "11,5,33,44,55,66,'B'");
+    EXPECT_EQ(run.modalsShown, std::vector<std::string>{"TFormFlags"});
+    EXPECT_TRUE(wb.io.shown.empty());
+    EXPECT_TRUE(wb.io.modalsShown.empty());
 }
 
 TEST_F(Flags, TheBatchWriterWritesOnlyTheFlagsItIsGiven) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/ForwardingInteraction.h"
 #include "persist/SaveCalculation.h"
 #include "tests/persist/PersistFixture.h"
 
@@ -80,6 +81,57 @@ TEST(SaveRefusal, RefusedSavesShowTheirTextMoveTheFocusAndWriteNothing) {
             EXPECT_EQ(wb.io.shown[0].message.caption, "Erro...... ");
         }
         EXPECT_EQ(tables(wb), before);
+    }
+}
+
+// Everything a message box shows, in order.
+std::vector<std::string> boxes(const ScriptedInteraction& io) {
+    std::vector<std::string> r;
+    for (const ScriptedInteraction::Shown& s : io.shown)
+        r.push_back(s.message.caption + "|" + s.message.text + "|" +
+                    std::to_string(static_cast<int>(s.message.buttons)) + "|" +
+                    std::to_string(static_cast<int>(s.message.icon)));
+    return r;
+}
+
+// Under an override a save shows and sounds what it would on the window, only there, and
+// writes what it would.
+TEST(SaveUnderOverride, TheSaveShowsItsBoxesAndSoundThereOnly) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* margin;
+    };
+    const Case cases[] = {
+        {"saved", "1000001", "30,00"},
+        {"refused for its margin", "1000001", "0,00"},
+        {"refused for a retired table", "9000000", "30,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = [&](Workbench& wb, Interaction* replacement) {
+            wb.seedProduct();
+            wb.putProductOnForm();
+            wb.w().setText("eCodigo", c.code);
+            wb.w().setText("eLucro", c.margin);
+            wb.io.clear();
+            if (!replacement) return save(wb);
+            InteractionOverride during(wb.f().io, *replacement);
+            save(wb);
+        };
+        Workbench onTheWindow;
+        run(onTheWindow, nullptr);
+        ASSERT_FALSE(onTheWindow.io.shown.empty() && onTheWindow.io.beeps.empty());
+
+        Workbench wb;
+        ScriptedInteraction collected;
+        run(wb, &collected);
+        EXPECT_TRUE(wb.io.shown.empty()) << wb.io.texts().front();
+        EXPECT_TRUE(wb.io.beeps.empty());
+        EXPECT_EQ(boxes(collected), boxes(onTheWindow.io));
+        EXPECT_EQ(collected.beeps, onTheWindow.io.beeps);
+        EXPECT_FALSE(collected.waitCursor);
+        EXPECT_EQ(tables(wb), tables(onTheWindow));
     }
 }
 

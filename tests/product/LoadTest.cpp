@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/product/ProductFixture.h"
+#include <functional>
+
+#include "model/ForwardingInteraction.h"
 #include "model/NumberText.h"
+#include "tests/product/ProductFixture.h"
 
 namespace valtriq::test {
 namespace {
@@ -167,6 +170,48 @@ TEST_F(ProductLoad, ImportedProductShowsTheDollarQuotes) {
     EXPECT_EQ(text("eDtDolarNegociado"), "03/02/2026");
     EXPECT_EQ(form->w["eCusto"].colour, colour::Locked);
     EXPECT_FALSE(form->w["eCusto"].tabStop);
+}
+
+// Under an override a load shows, sounds and repaints exactly what it would on the window,
+// only there, and the window's own interaction sees none of it.
+TEST_F(ProductLoad, UnderAnOverrideTheLoadShowsItsMessagesThereOnly) {
+    insert(store("VARENS"), ProductRow{});
+    struct Case {
+        const char* name;
+        std::function<void()> operation;
+    };
+    const Case cases[] = {
+        {"a product found", [&] { load("1000001"); }},
+        {"a code not found", [&] { load("1000002"); }},
+        {"the purchases of every store",
+         [&] {
+             load("1000001");
+             form->w.userClick("Button7");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open("VARENS");
+        io.clear();
+        c.operation();
+        const ScriptedInteraction onTheWindow = io;
+        ASSERT_FALSE(onTheWindow.shown.empty());
+
+        open("VARENS");
+        io.clear();
+        ScriptedInteraction run;
+        {
+            InteractionOverride during(form->io, run);
+            c.operation();
+        }
+        EXPECT_TRUE(io.shown.empty()) << io.texts().front();
+        EXPECT_TRUE(io.beeps.empty());
+        EXPECT_EQ(io.repaints, 0);
+        EXPECT_EQ(run.texts(), onTheWindow.texts());
+        EXPECT_EQ(run.beeps, onTheWindow.beeps);
+        EXPECT_EQ(run.repaints, onTheWindow.repaints);
+        EXPECT_GT(run.repaints, 0);
+    }
 }
 
 }  // namespace
