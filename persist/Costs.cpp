@@ -2,7 +2,6 @@
 
 #include "persist/PricingCalls.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::persist {
 
@@ -75,11 +74,6 @@ double TableCost(TFormPrincipal& f, PriceTable table, double price) {
 
     return w.number("eValorFabrica") + expenses + previdencia + irpj + csll + ipi + icms + pis +
            cofins;
-}
-
-double ProfitMargin(double price, double cost) {
-    if (price == 0) return 0;
-    return roundHalfEven2(100 - cost * 100 / price);
 }
 
 }  // namespace valtriq::persist

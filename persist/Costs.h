@@ -1,5 +1,5 @@
 #pragma once
-// The cost side of a promotional price: expense rate by table, output cost, margin.
+// The cost side of a promotional price: expense rate by table, output cost.
 
 #include "persist/TableName.h"
 
@@ -13,7 +13,5 @@ namespace valtriq::persist {
 double ExpenseRate(TFormPrincipal& f, PriceTable table);
 // Output cost of a price in a promotional table, from the form's tax fields.
 double TableCost(TFormPrincipal& f, PriceTable table, double price);
-// 100 - 100 x cost / price to the cent (halves to even); 0 for a price of 0.
-double ProfitMargin(double price, double cost);
 
 }  // namespace valtriq::persist

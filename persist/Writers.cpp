@@ -4,12 +4,13 @@
 #include <cmath>
 #include <ctime>
 
+#include "model/NumberText.h"
 #include "persist/Costs.h"
 #include "persist/FormValues.h"
 #include "persist/PricingCalls.h"
 #include "persist/TableName.h"
+#include "pricing/ProfitMargin.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::persist {
 
@@ -157,7 +158,7 @@ void WriteCalculationRecord(TFormPrincipal& f, long long codigo, const Prices& p
     number("ICM_Entrada", "eICMS_Entrada");
     number("Despesa", "eDespesas");
     q.param("Custo_Saida").setDouble(custoSaida);
-    q.param("Lucro").setDouble(ProfitMargin(price[0], custoSaida));
+    q.param("Lucro").setDouble(pricing::ProfitMargin(price[0], custoSaida));
     const char* const priceParams[6] = {"Vlr_AVista",   "Vlr_30dd",    "Vlr_3060dd",
                                         "Vlr_306090dd", "Vlr_Balcao1", "Vlr_Balcao2"};
     for (std::size_t i = 0; i < 6; ++i) q.param(priceParams[i]).setDouble(price[i]);

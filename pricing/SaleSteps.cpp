@@ -1,11 +1,11 @@
 // The sale side shared by every store, and the results: output cost, branch cost, margin.
 
+#include "model/Errors.h"
 #include "pricing/CostSteps.h"
 #include "pricing/ExpenseRates.h"
 #include "pricing/Lock.h"
 #include "pricing/Product.h"
-#include "model/Errors.h"
-#include "model/NumberText.h"
+#include "pricing/ProfitMargin.h"
 
 namespace valtriq::pricing {
 
@@ -87,8 +87,9 @@ void StepCustoFilial(TFormPrincipal& f) {
 void StepLucro(TFormPrincipal& f) {
     Window& w = f.w;
     LockField(w, "eLucro");
-    const double margin = 100 - divide(w.number("eCusto") * 100, cash(f));
-    w.setNumber("eLucro", roundHalfEven2(margin));
+    const double price = cash(f);
+    if (price == 0) throw ZeroDivide();  // no margin of no price: the calculation ends here
+    w.setNumber("eLucro", ProfitMargin(price, w.number("eCusto")));
     const double shown = w.number("eLucro");
     const int colour = shown < 0 ? colour::Red : shown > 0 ? colour::Blue : colour::Black;
     w.modify("eLucro", [colour](Control& c) { c.fontColour = colour; });

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/NumberText.h"
+#include "pricing/ProfitMargin.h"
 #include "product/FieldText.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::product {
 
@@ -98,11 +99,6 @@ ProductKind KindOf(long long classeId, const std::string& nome, const std::strin
     return k;
 }
 
-double ProfitMargin(double price, double cost) {
-    if (price == 0) return 0;
-    return roundDecimals(100 - 100 * cost / price, 2);
-}
-
 void ApplyPromotionRule(TFormPrincipal& f) {
     const auto& restricted = f.state.PromocoesRestritas;
     const bool locked = std::find(restricted.begin(), restricted.end(),
@@ -184,7 +180,7 @@ void FillFromProductRow(TFormPrincipal& f, const hostdb::Row& row) {
     w.setNumber("ePIS_Saida", row["PIS_Saida"].asDouble());
     w.setNumber("eCofins_Saida", row["cofins_Saida"].asDouble());
     w.setNumber("eCusto", row["custo_Saida"].asDouble());
-    w.setNumber("eLucro", ProfitMargin(w.number("VlCalculado1"), w.number("eCusto")));
+    w.setNumber("eLucro", pricing::ProfitMargin(w.number("VlCalculado1"), w.number("eCusto")));
 
     p.LoadedCat = row["Cat"].asDouble();
     w.setNumber("eCAT", p.LoadedCat);

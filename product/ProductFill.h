@@ -17,9 +17,6 @@ namespace valtriq::product {
 // manufacturer). All tests are case-sensitive.
 ProductKind KindOf(long long classeId, const std::string& nome, const std::string& descricao);
 
-// 100 - 100 x cost / price, to two decimals; 0 when the price is 0.
-double ProfitMargin(double price, double cost);
-
 // The price fields locked when the product's promotion is restricted and the user may not
 // reprice it; unlocked otherwise.
 void ApplyPromotionRule(TFormPrincipal& f);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/ScriptedInteraction.h"
 #include "persist/Costs.h"
 #include "persist/TableName.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/ScriptedInteraction.h"
 
 namespace valtriq::persist {
 namespace {
@@ -84,16 +84,6 @@ TEST_F(CostForm, ExpenseRateByTableAndKindLocksTheExpenseField) {
     }
     EXPECT_TRUE(f.w["eDespesas"].readOnly);
     EXPECT_FALSE(f.w["eDespesas"].tabStop);
-}
-
-TEST(ProfitMargin, MarginOfThePriceOverTheCostToTheCent) {
-    struct Case {
-        double price, cost, margin;
-    };
-    const Case cases[] = {{0, 50, 0},      {100, 70, 30}, {100, 100, 0},
-                          {100, 120, -20}, {3, 1, 66.67}, {90.21, 81.268413, 9.91}};
-    for (const Case& c : cases)
-        EXPECT_NEAR(ProfitMargin(c.price, c.cost), c.margin, 1e-9) << c.price << " " << c.cost;
 }
 
 TEST(TableName, CodesSortIntoTablesByRange) {

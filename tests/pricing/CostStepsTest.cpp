@@ -10,6 +10,7 @@
 #include "pricing/CostSteps.h"
 #include "pricing/ExpenseRates.h"
 #include "pricing/Lock.h"
+#include "pricing/ProfitMargin.h"
 #include "pricing/StoreRoutines.h"
 
 namespace valtriq::testing {
@@ -179,6 +180,20 @@ TEST(StepIpiEntrada, TypedRateOverridesTheStoreRule) {
     EXPECT_EQ(form.w.text("vIPI_Entrada"), "10,0000");
 }
 
+// 80 and 32,14 leave 59,8249999... in double: to the cent that is 59,82, not the 59,83 of
+// its decimal form.
+TEST(ProfitMargin, MarginOfThePriceOverTheCostToTheCent) {
+    struct Case {
+        double price, cost, margin;
+    };
+    const Case cases[] = {{0, 50, 0},        {100, 70, 30}, {100, 100, 0},
+                          {100, 120, -20},   {3, 1, 66.67}, {90.21, 81.268413, 9.91},
+                          {80, 32.14, 59.82}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(pricing::ProfitMargin(c.price, c.cost), c.margin, 1e-9)
+            << c.price << " " << c.cost;
+}
+
 TEST(StepLucro, MarginAndColourFollowTheRoundedValue) {
     struct Case {
         double cash;
@@ -192,6 +207,7 @@ TEST(StepLucro, MarginAndColourFollowTheRoundedValue) {
         {100, 120, "-20,00", colour::Red},
         {300, 200, "33,33", colour::Blue},  // 33.333...
         {300, 400, "-33,33", colour::Red},
+        {80, 32.14, "59,82", colour::Blue},         // 59.8249999...
         {100000, 99999.99, "0,00", colour::Black},  // 0.00001 rounds to 0: black
         {100000, 100000.01, "0,00", colour::Black},
     };

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "assembly/InstallBehaviour.h"
+#include "model/NumberText.h"
+#include "model/ScriptedInteraction.h"
+#include "pricing/CostSteps.h"
 #include "product/LoadFromRows.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
-#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
 namespace {
@@ -71,6 +72,32 @@ TEST_F(Headless, FillsFromTheRowAndRestoresTheRecord) {
     EXPECT_EQ(f.loaded.LoadedPromoNumerica, 12);
     EXPECT_TRUE(f.flags.PromoTablesReady);
     EXPECT_EQ(f.w.focused(), "eData");
+}
+
+// The margin the load shows is the one the calculation shows for the same price and cost,
+// and the one the save writes: 80 - 32,14 leaves 59,8249999... in double, so 59,82.
+TEST_F(Headless, ShownMarginIsTheCalculationsMargin) {
+    struct Case {
+        double price, cost;
+        const char* margin;
+    };
+    const Case cases[] = {{80, 32.14, "59,82"},
+                          {49.9, 39.92, "20,00"},
+                          {300, 200, "33,33"},
+                          {100, 120, "-20,00"},
+                          {0, 10, "0,00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.price) + " " + std::to_string(c.cost));
+        hostdb::MapRow row = product();
+        row.set("Varens1", Field::real(c.price));
+        row.set("custo_Saida", Field::real(c.cost));
+        f.w.setText("eCodigo", "6000001");
+        product::LoadFromRows(f, row, nullptr);
+        EXPECT_EQ(f.w.text("eLucro"), c.margin);
+        if (c.price == 0) continue;  // the calculation's margin fails on a price of 0
+        pricing::StepLucro(f);
+        EXPECT_EQ(f.w.text("eLucro"), c.margin);
+    }
 }
 
 TEST_F(Headless, NeverCalculatedUsesTheDefaultIcms) {
