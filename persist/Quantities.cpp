@@ -1,10 +1,9 @@
 #include "persist/Quantities.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "persist/FormValues.h"
+#include "workbench/MainStore.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
@@ -22,12 +21,6 @@ const char* const kUpdateSwitch =
 const char* const kUpdateSite =
     " Update Produtos Set site = :site where codigo_referencia = :codigo_referencia";
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 }  // namespace
 
 void SetTableQuantities(TFormPrincipal& f, long long codigo, long long quant1, long long quant2,
@@ -37,7 +30,7 @@ void SetTableQuantities(TFormPrincipal& f, long long codigo, long long quant1, l
     f.state.HomeDatabaseName = f.AIBQZV.databaseName();
 
     // The main store keeps its quantities through its own procedure.
-    const bool mainStore = lower(f.state.HomeDatabaseName) == f.state.storeDatabase("VARENS");
+    const bool mainStore = IsMainStoreDatabase(f.state, f.state.HomeDatabaseName);
     hostdb::Query& q = f.Qry_Geral;
     f.Tra_Geral.start();
     q.close();

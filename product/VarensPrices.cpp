@@ -1,21 +1,13 @@
 #include "product/VarensPrices.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "model/NumberText.h"
+#include "workbench/MainStore.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::product {
 
 namespace {
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 constexpr const char* kPriceFields[] = {"vlVarens1", "vlVarens2", "vlVarens3",
                                         "vlVarens4", "VlVarens5", "VlVarens6"};
@@ -26,11 +18,8 @@ void ReadVarensPrices(TFormPrincipal& f) {
     f.state.HomeDatabaseName = f.AIBQZV.databaseName();
     f.ShowStatus("Colhendo informações da Varens");
     const std::string& varens = f.state.StoreDatabaseName[*storeIndex("VARENS")];
-    const auto onVarens = [&] { return lower(f.AIBQZV.databaseName()) == varens; };
-    // A configured name with capitals never matches: the switch is remembered, so that the
-    // connection still goes back to the selected store's database.
-    const bool switched = !onVarens();
-    if (switched) f.Repoint(varens);
+    const auto onVarens = [&] { return IsMainStoreDatabase(f.state, f.AIBQZV.databaseName()); };
+    if (!onVarens()) f.Repoint(varens);
 
     f.Tra_Geral.restart();
     hostdb::Query& q = f.Qry_Geral;
@@ -54,8 +43,7 @@ void ReadVarensPrices(TFormPrincipal& f) {
     }
     q.close();
 
-    if (f.SelectedStore() != "VARENS" && (switched || onVarens()))
-        f.Repoint(f.state.HomeDatabaseName);
+    if (f.SelectedStore() != "VARENS" && onVarens()) f.Repoint(f.state.HomeDatabaseName);
 }
 
 }  // namespace valtriq::product

@@ -78,7 +78,3 @@ echo "  host database (store VARENS): $dir/varens.fdb"
 echo "  support database:             $dir/qzvsuporte.fdb"
 echo "  dbconfig.ini:                 $dir/dbconfig.ini"
 echo "  user with every right:        $demo_user"
-if [[ $dir =~ [A-Z] ]]; then
-    echo "note: the folder name has capital letters; the workbench recognises the main store's" \
-        "database by a lower-case comparison, so it will treat VARENS like any other store." >&2
-fi

@@ -91,13 +91,15 @@ TEST_F(Product, TheLoadShowingTheSiteFlagWritesNothing) {
 TEST(TableQuantities, TheMainStoreUsesItsProcedureEveryOtherStoreThePlainUpdate) {
     struct Case {
         const char* name;
+        bool inFolderWithCapitals;
         bool varensIsThisDatabase;
         bool capitalised;
         bool throughProcedure;
     };
-    const Case cases[] = {{"main store", true, false, true},
-                          {"another store", false, false, false},
-                          {"main store configured in capitals", true, true, false}};
+    const Case cases[] = {{"main store", false, true, false, true},
+                          {"another store", false, false, false, false},
+                          {"main store in a folder with capitals", true, true, false, true},
+                          {"main store configured in capitals", false, true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Workbench wb;
@@ -109,14 +111,18 @@ TEST(TableQuantities, TheMainStoreUsesItsProcedureEveryOtherStoreThePlainUpdate)
             "UPDATE PRODUTOS SET QUANT1 = :QUANT1, QUANT2 = :QUANT2, QUANT3 = :QUANT3, "
             "QUANT4 = :QUANT4, OBS = 'procedimento' WHERE CODIGO = :CODIGO; END^"
             "SET TERM ; ^");
-        // The connection's name in lower case, as a store's configured name would be.
-        const std::string lowerName =
-            "/tmp/valtriq-persist-" + std::to_string(::getpid()) + "-quant.fdb";
-        std::filesystem::remove(lowerName);
-        std::filesystem::create_symlink(wb.db.path(), lowerName);
-        wb.f().Repoint(lowerName);  // attached again, it also sees the new procedure
-        std::string varens = c.varensIsThisDatabase ? lowerName : "/elsewhere/qzv.fdb";
-        // The current name is compared in lower case, so capitals never match.
+        // The connection's name, all in lower case or in a folder with capitals.
+        TempDir links;
+        std::filesystem::create_directory(links.path() / "Dados");
+        const std::string name =
+            c.inFolderWithCapitals
+                ? links.file("Dados/qzv.fdb")
+                : "/tmp/valtriq-persist-" + std::to_string(::getpid()) + "-quant.fdb";
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink(wb.db.path(), name);
+        wb.f().Repoint(name);  // attached again, it also sees the new procedure
+        std::string varens = c.varensIsThisDatabase ? name : "/elsewhere/qzv.fdb";
+        // A name in other capitals names another file here.
         if (c.capitalised)
             for (char& ch : varens) ch = static_cast<char>(std::toupper(ch));
         wb.state.StoreDatabaseName[0] = varens;
@@ -126,10 +132,10 @@ TEST(TableQuantities, TheMainStoreUsesItsProcedureEveryOtherStoreThePlainUpdate)
                       4 - i);
         EXPECT_EQ(wb.value("PRODUTOS", "OBS", 5000001).asText(),
                   c.throughProcedure ? "procedimento" : "antes");
-        EXPECT_EQ(wb.state.HomeDatabaseName, lowerName);
+        EXPECT_EQ(wb.state.HomeDatabaseName, name);
         EXPECT_EQ(wb.w().text("Label8"), "");
         wb.f().AIBQZV.close();
-        std::filesystem::remove(lowerName);
+        std::filesystem::remove(name);
     }
 }
 

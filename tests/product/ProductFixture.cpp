@@ -66,7 +66,7 @@ FixtureDatabase& ProductFixture::store(const std::string& code) {
     const auto i = storeIndex(code);
     if (!i) throw std::logic_error("no store " + code);
     if (!stores[*i]) {
-        stores[*i] = std::make_unique<FixtureDatabase>(Schema::Store);
+        stores[*i] = std::make_unique<FixtureDatabase>(Schema::Store, false, storeFile);
         state.StoreDatabaseName[*i] = stores[*i]->path();
     }
     return *stores[*i];

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/ScriptedInteraction.h"
 #include "tests/support/FixtureDatabase.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
-#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
 
@@ -71,6 +71,8 @@ class ProductFixture : public ::testing::Test {
     // The first column of the first row of a statement on a store's database.
     hostdb::Field scalar(const std::string& storeCode, const std::string& sql);
 
+    // The file name of each store's database below its own folder, which may name folders.
+    std::string storeFile = "test.fdb";
     TempDir hostHome;  // the error log of a failing step goes here
     WorkbenchState state;
     ScriptedInteraction io;

@@ -21,6 +21,17 @@ class StoreSwitch : public ProductFixture {
         form->w.userClick(radio);
         form->w.userMouseUp(radio);
     }
+    // The server's number of the main connection's attachment: a new one after a re-open.
+    long long attachment() {
+        hostdb::Transaction tr(form->AIBQZV);
+        hostdb::Query q(form->AIBQZV, tr);
+        tr.start();
+        q.setSql("SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE");
+        q.open();
+        const long long id = q["ID"].asInteger();
+        tr.commit();
+        return id;
+    }
 };
 
 TEST_F(StoreSwitch, MainStorePricesAndBackToTheSelectedStore) {
@@ -40,8 +51,36 @@ TEST_F(StoreSwitch, MainStorePricesAndBackToTheSelectedStore) {
     EXPECT_EQ(text("vlAtual1"), "20,00");
 }
 
-// A main-store name configured with capitals never equals the connection's lower-cased
-// name; the connection still returns to the selected store.
+// Databases in a folder with capitals: the main store is still known as the main store, so
+// with VARENS selected every load reads its prices on the connection as it stands, and
+// from another store the connection goes there and comes back.
+TEST_F(StoreSwitch, StoresInAFolderWithCapitals) {
+    storeFile = "Dados QZV/Lojas/QZV.FDB";
+    ProductRow atVarens;
+    atVarens.varens = {30, 31, 32, 33, 34, 35};
+    insert(store("VARENS"), atVarens);
+    store("VARENS").exec("INSERT INTO CALCULO (CODIGO, LUCRO) VALUES (1000001, 12)");
+    insert(store("SIRFA"), ProductRow{});
+
+    open("VARENS");
+    const long long onVarens = attachment();
+    for (int i = 0; i < 2; ++i) {
+        load("1000001");
+        EXPECT_EQ(text("vlVarens1"), "30,00");
+        EXPECT_EQ(text("LabelLucroVarens"), "Lucro Varens: 12,00");
+        EXPECT_EQ(connectedTo(), store("VARENS").path());
+        EXPECT_EQ(attachment(), onVarens) << "load " << i + 1 << " opened the database again";
+    }
+
+    open("SIRFA");
+    load("1000001");
+    EXPECT_EQ(text("vlVarens1"), "30,00");
+    EXPECT_EQ(text("vlAtual1"), "20,00");
+    EXPECT_EQ(connectedTo(), store("SIRFA").path());
+}
+
+// A main-store name configured with capitals, for a file whose name has none; the
+// connection still returns to the selected store.
 TEST_F(StoreSwitch, MainStoreNamedWithCapitals) {
     ProductRow atVarens;
     atVarens.varens = {30, 31, 32, 33, 34, 35};

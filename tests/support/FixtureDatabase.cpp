@@ -25,6 +25,7 @@ std::string schemaFile(Schema schema) {
 
 FixtureDatabase::FixtureDatabase(Schema schema, bool openToServer, std::string_view fileName)
     : dir_(openToServer), path_(dir_.file(fileName)) {
+    fs::create_directories(fs::path(path_).parent_path());
     hostdb::createDatabase(path_);
     if (openToServer)
         fs::permissions(path_, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &

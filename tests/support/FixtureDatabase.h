@@ -24,7 +24,8 @@ std::string schemaFile(Schema schema);
 class FixtureDatabase {
   public:
     // openToServer: the file lies in a folder the Firebird server can use ("127.0.0.1:" +
-    // path()); call release() before the server opens it.
+    // path()); call release() before the server opens it. The file name may name folders
+    // below the fixture's own ("Dados/qzv.fdb").
     explicit FixtureDatabase(Schema schema = Schema::Empty, bool openToServer = false,
                              std::string_view fileName = "test.fdb");
 

@@ -1,0 +1,9 @@
+#include "workbench/MainStore.h"
+
+namespace valtriq {
+
+bool IsMainStoreDatabase(const WorkbenchState& state, std::string_view databaseName) {
+    return databaseName == state.storeDatabase("VARENS");
+}
+
+}  // namespace valtriq
