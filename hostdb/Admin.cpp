@@ -79,7 +79,7 @@ void runScript(Connection& connection, std::string_view script) {
                                        statement.c_str(), SQL_DIALECT_V6, nullptr)) {
             const DatabaseError failed(
                 statusText(status) + "\nStatement: " + statement.substr(0, 300),
-                static_cast<long>(isc_sqlcode(status)), static_cast<long>(status[1]));
+                static_cast<long>(isc_sqlcode(status)), statusCodes(status));
             transaction.rollback();
             throw failed;
         }

@@ -18,18 +18,24 @@
 
 namespace valtriq::hostdb {
 
-// A database error keeps Firebird's own message text.
+// A database error keeps Firebird's own message text and every error code of its status,
+// the primary one first.
 class DatabaseError : public valtriq::Error {
   public:
-    explicit DatabaseError(const std::string& message, long sqlCode = 0, long gdsCode = 0)
-        : Error(message), sqlCode_(sqlCode), gdsCode_(gdsCode) {}
+    explicit DatabaseError(const std::string& message, long sqlCode = 0,
+                           std::vector<long> gdsCodes = {})
+        : Error(message), sqlCode_(sqlCode), gdsCodes_(std::move(gdsCodes)) {}
     const char* typeName() const noexcept override { return "EIBInterBaseError"; }
     long sqlCode() const { return sqlCode_; }
-    long gdsCode() const { return gdsCode_; }
+    long gdsCode() const { return gdsCodes_.empty() ? 0 : gdsCodes_.front(); }
+    const std::vector<long>& gdsCodes() const { return gdsCodes_; }
+    // A write lost to another transaction holding the same row: Firebird's deadlock or
+    // update conflict, known by its codes whatever language the server's messages are in.
+    bool lostLock() const;
 
   private:
     long sqlCode_;
-    long gdsCode_;
+    std::vector<long> gdsCodes_;
 };
 
 using Date = std::chrono::year_month_day;

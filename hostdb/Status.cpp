@@ -1,8 +1,28 @@
 #include "hostdb/Status.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "hostdb/Database.h"
 
 namespace valtriq::hostdb {
+
+std::vector<long> statusCodes(const ISC_STATUS* status) {
+    // (kind, value) pairs up to the end mark; a counted string takes one slot more.
+    std::vector<long> codes;
+    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        if (kind == isc_arg_gds) codes.push_back(static_cast<long>(*p));
+        p += kind == isc_arg_cstring ? 2 : 1;
+    }
+    return codes;
+}
+
+bool DatabaseError::lostLock() const {
+    return std::any_of(gdsCodes_.begin(), gdsCodes_.end(), [](long code) {
+        return code == isc_deadlock || code == isc_update_conflict;
+    });
+}
 
 std::string statusText(const ISC_STATUS* status) {
     std::string text;
@@ -21,7 +41,7 @@ void check(const ISC_STATUS* status) {
 
 void throwStatus(const ISC_STATUS* status) {
     throw DatabaseError(statusText(status), static_cast<long>(isc_sqlcode(status)),
-                        static_cast<long>(status[1]));
+                        statusCodes(status));
 }
 
 void throwNotConnected() {

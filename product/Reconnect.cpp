@@ -25,7 +25,7 @@ void RepointToStore(TFormPrincipal& f, std::size_t storeIndex) {
         f.Repoint(f.state.StoreDatabaseName[storeIndex]);
     } catch (const hostdb::DatabaseError& e) {
         throw hostdb::DatabaseError(std::string(kStores[storeIndex].code) + ": " + e.what(),
-                                    e.sqlCode(), e.gdsCode());
+                                    e.sqlCode(), e.gdsCodes());
     }
 }
 

@@ -135,7 +135,8 @@ void TFormPrincipal::EnablePromoTables() {
 void TFormPrincipal::HandleException(const std::exception& error) {
     const std::string focused = w.focused();
     const std::string message = error.what();
-    if (message.find("deadlock") != std::string::npos) {
+    const auto* database = dynamic_cast<const hostdb::DatabaseError*>(&error);
+    if (database != nullptr && database->lostLock()) {
         // Start afresh on the same database; the user repeats the operation.
         try {
             AIBQZV.close();

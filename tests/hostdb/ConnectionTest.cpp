@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "hostdb/Database.h"
 #include "tests/support/FixtureDatabase.h"
@@ -130,9 +131,36 @@ TEST_F(Pairs, AConflictingWriteReportsDeadlock) {
         ADD_FAILURE() << "no conflict";
     } catch (const DatabaseError& e) {
         EXPECT_NE(std::string(e.what()).find("deadlock"), std::string::npos) << e.what();
+        // deadlock, update conflict, concurrent transaction: the whole status, in order.
+        EXPECT_EQ(e.gdsCodes(), (std::vector<long>{335544336, 335544451, 335544878}));
+        EXPECT_EQ(e.gdsCode(), 335544336);
+        EXPECT_TRUE(e.lostLock());
     }
     trA.commit();
     EXPECT_EQ(db.scalar("SELECT QTY FROM T").asInteger(), 1);
+}
+
+// A table that another connection is reading cannot be dropped: a lock conflict on the
+// table, which is no lost lock of a row.
+TEST_F(Pairs, ATableInUseIsNoLostLock) {
+    insert(qA, trA, 1, "row");
+    Connection other;
+    pointAt(other, db.path());
+    Transaction trO(other);
+    Query qO(other, trO);
+    trA.start();
+    qA.setSql("SELECT ID FROM T");
+    qA.open();
+    trO.start();
+    qO.setSql("DROP TABLE T");
+    try {
+        qO.execute();
+        trO.commit();
+        ADD_FAILURE() << "dropped a table in use";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.gdsCode(), 335544345) << e.what();  // lock conflict on no wait transaction
+        EXPECT_FALSE(e.lostLock()) << e.what();
+    }
 }
 
 TEST_F(Pairs, UnitOfWorkCommitsEveryPairTogether) {

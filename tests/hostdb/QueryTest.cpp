@@ -11,8 +11,8 @@
 
 #include "hostdb/Database.h"
 #include "hostdb/Row.h"
-#include "tests/support/FixtureDatabase.h"
 #include "model/NumberText.h"
+#include "tests/support/FixtureDatabase.h"
 
 namespace valtriq::hostdb {
 namespace {
@@ -261,6 +261,7 @@ TEST_F(QueryTest, FirebirdErrorsCarryItsTextAndCode) {
             EXPECT_NE(std::string(e.what()).find(c.inText), std::string::npos) << e.what();
             EXPECT_EQ(e.sqlCode(), c.sqlCode);
             EXPECT_STREQ(e.typeName(), "EIBInterBaseError");
+            EXPECT_FALSE(e.lostLock());
         }
         tr.rollback();
     }

@@ -3,6 +3,7 @@
 #include "tests/workbench/WorkbenchFixture.h"
 
 using namespace valtriq;
+using valtriq::test::HeldProductRow;
 using valtriq::test::WorkbenchFixture;
 
 namespace {
@@ -146,16 +147,15 @@ TEST(Stores, StoreThatCannotBeOpenedIsReportedOnceAndLeavesTheConnectionClosed) 
 
 TEST(ErrorHandler, DeadlockReconnectsToTheSameDatabaseBeforeReporting) {
     WorkbenchFixture f;
-    f.form->Tra_Geral.start();
-    ASSERT_TRUE(f.form->Tra_Geral.active());
-    f.form->w.dispatch(
-        [] { throw hostdb::DatabaseError("deadlock\nupdate conflicts with concurrent update"); });
+    const HeldProductRow held(f.home);
+    f.formWritesTheProduct();
     EXPECT_FALSE(f.form->Tra_Geral.active());  // the connection was closed under it
     EXPECT_TRUE(f.form->AIBQZV.connected());
     EXPECT_EQ(f.form->AIBQZV.databaseName(), f.home.path());
     ASSERT_EQ(f.io.shown.size(), 1u);
-    EXPECT_EQ(f.io.shown[0].message.text,
-              std::string("deadlock\nupdate conflicts with concurrent update") + kAdminHint);
+    const std::string& shown = f.io.shown[0].message.text;
+    EXPECT_EQ(shown.rfind("deadlock\nupdate conflicts with concurrent update\n", 0), 0u) << shown;
+    EXPECT_TRUE(shown.ends_with(kAdminHint)) << shown;
 }
 
 TEST(ErrorHandler, ALogThatCannotBeWrittenStillShowsTheBox) {
@@ -175,6 +175,24 @@ TEST(ErrorHandler, OtherErrorsLeaveTheConnectionAlone) {
     EXPECT_TRUE(f.form->Tra_Geral.active());
     EXPECT_NE(f.errorLog().find("Descrição............: Deadlock written otherwise\r\n"),
               std::string::npos);
+}
+
+// The database's own exception whose text speaks of a deadlock: no lock was lost, so the
+// connection stays as it is.
+TEST(ErrorHandler, AnExceptionThatMentionsADeadlockIsNoLostLock) {
+    WorkbenchFixture f;
+    f.home.exec(
+        "CREATE EXCEPTION E_AVISO 'deadlock evitado: tente de novo';"
+        "GRANT USAGE ON EXCEPTION E_AVISO TO PUBLIC;");
+    f.form->w.dispatch([&] {
+        f.form->Tra_Geral.start();
+        f.form->Qry_Geral.setSql("EXECUTE BLOCK AS BEGIN EXCEPTION E_AVISO; END");
+        f.form->Qry_Geral.execute();
+    });
+    ASSERT_EQ(f.io.shown.size(), 1u);
+    EXPECT_TRUE(f.form->Tra_Geral.active()) << f.io.shown[0].message.text;
+    EXPECT_NE(f.io.shown[0].message.text.find("deadlock evitado"), std::string::npos)
+        << f.io.shown[0].message.text;
 }
 
 TEST(FormBasics, StatusPanelEscAndTheDisabledStrip) {

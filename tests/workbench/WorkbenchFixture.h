@@ -7,12 +7,28 @@
 #include <memory>
 #include <string>
 
+#include "model/ScriptedInteraction.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
+
+// Product 1000001 of a store database, changed on the fixture's own connection and kept
+// locked while this lives: a write of the row on another connection loses the lock.
+class HeldProductRow {
+  public:
+    explicit HeldProductRow(FixtureDatabase& db) : tr_(db.connection()), q_(db.connection(), tr_) {
+        db.exec("UPDATE OR INSERT INTO PRODUTOS (CODIGO, OBS) VALUES (1000001, 'antes')");
+        tr_.start();
+        q_.setSql("UPDATE PRODUTOS SET OBS = 'da outra conexão' WHERE CODIGO = 1000001");
+        q_.execute();
+    }
+
+  private:
+    hostdb::Transaction tr_;
+    hostdb::Query q_;
+};
 
 class WorkbenchFixture {
   public:
@@ -49,6 +65,16 @@ class WorkbenchFixture {
         std::ofstream(hostDir.path() / "dbconfig.ini", std::ios::binary) << text;
     }
     std::string errorLog() const { return readFile(hostDir.path() / "QZVError.log"); }
+    // A handler of the form writes product 1000001 on the main connection, as the save does.
+    void formWritesTheProduct() {
+        form->w.dispatch([this] {
+            form->Tra_Geral.start();
+            form->Qry_Geral.setSql(
+                "UPDATE PRODUTOS SET OBS = 'do formulário' WHERE CODIGO = 1000001");
+            form->Qry_Geral.execute();
+            form->Tra_Geral.commit();
+        });
+    }
     // The user picks a store in the list.
     void pickStore(const std::string& code) {
         const auto& items = form->w["eLojas"].items;
