@@ -349,6 +349,13 @@ void Window::defaultKey(Control& c, const Key& key) {
     } else {
         return;
     }
+    // The key used up the selection even when it typed the text that was there already:
+    // the next key goes after it.
+    if (c.allSelected && t == c.text) {
+        c.allSelected = false;
+        notify(c);
+        return;
+    }
     setText(c.name, t);
 }
 

@@ -126,6 +126,28 @@ TEST_F(BoundWindow, TypingOverASelectedTextReplacesIt) {
     EXPECT_EQ(w.text("eNome"), "novo");
 }
 
+TEST_F(BoundWindow, KeysAfterTheOneThatReplacedTheSelectionAreAppended) {
+    struct Case {
+        const char* shown;
+        bool selectedByTheModel;  // or by the person, on the widget
+        const char* keys;
+    };
+    auto* edit = widget<QLineEdit>("eNome");
+    for (const Case& c : {Case{"8", true, "81"}, Case{"8", false, "81"}, Case{"4", true, "123"},
+                          Case{"PNEU", false, "PN"}}) {
+        w.setText("eNome", c.shown);
+        if (c.selectedByTheModel) {
+            w.selectAll("eNome");
+        } else {
+            edit->selectAll();
+        }
+        QTest::keyClicks(edit, c.keys);
+        EXPECT_EQ(w.text("eNome"), c.keys) << "over " << c.shown;
+        EXPECT_EQ(edit->text().toStdString(), c.keys) << "over " << c.shown;
+        EXPECT_FALSE(edit->hasSelectedText()) << "over " << c.shown;
+    }
+}
+
 TEST_F(BoundWindow, EnterMovesTheFocusOnceWithoutAnEcho) {
     w.onKeyPress("eNome", [this](Key& k) {
         if (k.code == Key::Enter) w.focusNext();

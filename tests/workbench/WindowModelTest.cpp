@@ -175,6 +175,40 @@ TEST_F(SmallWindow, TypingReplacesASelectedText) {
     EXPECT_EQ(w.text("a"), "9");
 }
 
+TEST_F(SmallWindow, OnlyTheFirstKeyReplacesASelectedTextTheNextOnesAppend) {
+    struct Case {
+        const char* shown;
+        std::vector<Key> keys;
+        const char* typed;
+    };
+    const Key backspace = Key::of(Key::Backspace);
+    const Case cases[] = {
+        {"8", {Key::character("8"), Key::character("1")}, "81"},  // the first key is the text
+        {"4", {Key::character("1"), Key::character("2"), Key::character("3")}, "123"},
+        {"77", {backspace, Key::character("5"), Key::character("6")}, "56"},
+        {"", {Key::character("3"), Key::character("3")}, "33"},
+        {"90", {Key::character("9"), backspace, Key::character("1")}, "1"},
+    };
+    for (const Case& c : cases) {
+        w.setText("a", c.shown);
+        w.userFocus("a");
+        w.selectAll("a");
+        for (const Key& k : c.keys) w.userKey("a", k);
+        EXPECT_EQ(w.text("a"), c.typed) << "over " << c.shown;
+        EXPECT_FALSE(w["a"].allSelected) << "over " << c.shown;
+    }
+}
+
+TEST_F(SmallWindow, ARefusedKeyLeavesTheSelectionForTheNextOne) {
+    w.onKeyPress("a", [](Key& k) {
+        if (!k.isDigit()) k.discard();
+    });
+    w.setText("a", "8");
+    w.selectAll("a");
+    for (const char* k : {"x", "8", "1"}) w.userKey("a", Key::character(k));
+    EXPECT_EQ(w.text("a"), "81");
+}
+
 TEST_F(SmallWindow, ErrorsEscapingAHandlerGoToTheErrorHandler) {
     std::vector<std::string> errors;
     w.setErrorHandler(

@@ -64,10 +64,20 @@ void applyText(QWidget* w, const Control& c) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text() != text) e->setText(text);
         e->setReadOnly(c.readOnly);
-        e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+        // Setting the limit again would drop the selection and move the cursor.
+        const int maxLength = c.maxLength > 0 ? c.maxLength : 32767;
+        if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
         if (c.rightToLeft || c.kind == ControlKind::NumberEdit)
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (c.allSelected) e->selectAll();
+        // The whole-text selection is the model's: a key that used it up ends it on screen
+        // too, so the next key is not taken as typed over it.
+        const char* const shownAll = "valtriqAllSelected";
+        if (c.allSelected) {
+            e->selectAll();
+        } else if (e->property(shownAll).toBool() && e->selectedText() == e->text()) {
+            e->deselect();
+        }
+        e->setProperty(shownAll, c.allSelected);
     } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
         const QDate date =
             text.isEmpty() ? kNoDate : QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));

@@ -151,5 +151,55 @@ TEST_F(SaveWindow, TheFlagsDialogWritesWhatIsTypedIntoIt) {
     widget->close();
 }
 
+TEST_F(SaveWindow, TheFlagsDialogOpensOnTheFirstFlagSelectedAndTakesEveryDigitTyped) {
+    varens.exec("INSERT INTO N_PROMOCAO (PRODUTO, FLAG1, FLAG2) VALUES (1000001, 4, 8)");
+    varens.release();
+    ModalWatcher boxes;
+    QString firstShown;
+    boxes.onDialog = [&](QDialog& d) {
+        auto* first = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* ok = d.findChild<QPushButton*>("btOk");
+        if (!first || !ok) {
+            ADD_FAILURE() << "the flags dialog has no field focused";
+            d.reject();
+            return;
+        }
+        firstShown = first->objectName() + " " + first->selectedText();
+        QTest::keyClicks(first, "45");  // over the selected "4"
+        QTest::keyClick(first, Qt::Key_Return);
+        auto* second = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (second) {
+            second->selectAll();
+            QTest::keyClicks(second, "81");  // over the selected "8"
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
+    TFormPrincipal& f = widget->form();
+    f.AIBQZV.setDatabaseName(varens.path());
+    f.AIBQZV.open();
+    state.HomeDatabaseName = varens.path();
+    widget->show();
+    QApplication::processEvents();
+    f.w.userSelectItem("eLojas", 0);
+    QLineEdit* code = find<QLineEdit>("eCodigo");
+    ASSERT_NE(code, nullptr);
+    QTest::mouseClick(code, Qt::LeftButton);
+    QTest::keyClicks(code, "1000001");
+    QTest::keyClick(code, Qt::Key_Return);
+    QApplication::processEvents();
+    QPushButton* flags = find<QPushButton>("btFlags");
+    ASSERT_NE(flags, nullptr);
+    QTest::mouseClick(flags, Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_EQ(firstShown.toStdString(), "eFlag1 4");
+    EXPECT_EQ(varens.scalar("SELECT FLAG1 FROM N_PROMOCAO WHERE PRODUTO = 1000001").asInteger(),
+              45);
+    EXPECT_EQ(varens.scalar("SELECT FLAG2 FROM N_PROMOCAO WHERE PRODUTO = 1000001").asInteger(),
+              81);
+    widget->close();
+}
+
 }  // namespace
 }  // namespace valtriq::test
