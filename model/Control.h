@@ -45,6 +45,7 @@ struct Control {
     bool checked = false;
     bool rightToLeft = false;
     bool allSelected = false;  // the whole text is selected: typing replaces it
+    bool transient = false;    // a passing message: the screen clears it a while after each write
     int colour = colour::Default;
     int fontColour = colour::Black;
     int decimals = 2;   // NumberEdit only

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include "assembly/InstallBehaviour.h"
@@ -17,13 +18,25 @@ WorkbenchWidget::WorkbenchWidget(WorkbenchState& state, QWidget* parent)
     static const FormLayout layout = mainWindowLayout();
     view_ = std::make_unique<WindowView>(form_->w, this, &layout);
     binder_ = std::make_unique<Binder>(*view_);
+    QWidget* line = view_->widget(kStatusLine);
+    if (auto* l = qobject_cast<QLabel*>(line)) {
+        l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        l->setIndent(6);
+    }
     setMinimumSize(layout.width, layout.height);
+    if (parent) {
+        auto* frame = new FormFrame(this, parent);
+        if (line) {
+            // Under the form, in the frame's strip; the form gives up the line's room.
+            frame->dock(line);
+            form_->w.modify(kStatusLine, [](Control& c) { c.left = c.top = 0; });
+            setMinimumSize(layout.width, layout.height - line->height());
+            resize(minimumSize());
+        }
+        frame_ = frame;
+    }
     form_->FormCreate();
     io_.setErrorHandler([this](const std::exception& e) { form_->HandleException(e); });
-    if (parent) {
-        parent->installEventFilter(this);
-        fillParent();
-    }
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive) {
             wasInactive_ = true;
@@ -34,22 +47,15 @@ WorkbenchWidget::WorkbenchWidget(WorkbenchState& state, QWidget* parent)
     });
 }
 
-WorkbenchWidget::~WorkbenchWidget() {
-    if (parentWidget()) parentWidget()->removeEventFilter(this);
+WorkbenchWidget::~WorkbenchWidget() = default;
+
+void WorkbenchWidget::setVisible(bool visible) {
+    if (frame_) frame_->setVisible(visible);
+    QWidget::setVisible(visible);
 }
 
 void WorkbenchWidget::activate() {
     form_->w.dispatch([this] { form_->FormActivate(); });
-}
-
-void WorkbenchWidget::fillParent() {
-    const QSize room = parentWidget()->size().expandedTo(minimumSize());
-    if (size() != room) resize(room);
-}
-
-bool WorkbenchWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) fillParent();
-    return QWidget::eventFilter(watched, event);
 }
 
 void WorkbenchWidget::showEvent(QShowEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The workbench window on screen: the main form with its behaviour installed, a widget
 // for every control of its window model, the binder between them, and the Qt side of
-// the interaction. It lives as a child of a host window and fills it.
+// the interaction. Inside a host window it stands in a frame that fills the host's window,
+// scrolls the form when there is too little room and keeps its status line in sight.
 //
 // The form's activation runs once the window has been shown (from the event loop, so
 // its errors go to the form's error handler) and again whenever the application comes
@@ -10,8 +11,10 @@
 
 #include <memory>
 
+#include <QPointer>
 #include <QWidget>
 
+#include "ui/FormFrame.h"
 #include "ui/view/Binder.h"
 #include "ui/view/QtInteraction.h"
 #include "ui/view/WindowView.h"
@@ -28,21 +31,26 @@ class WorkbenchWidget : public QWidget {
     TFormPrincipal& form() { return *form_; }
     WindowView& view() { return *view_; }
     QtInteraction& interaction() { return io_; }
+    Binder& binder() { return *binder_; }
+    // The frame inside the host's window; nullptr for a form shown on its own.
+    FormFrame* frame() const { return frame_; }
     // Runs the activation event inside the form's error boundary.
     void activate();
+    // The frame comes and goes with the form.
+    void setVisible(bool visible) override;
+
+    static constexpr const char* kStatusLine = "StatusBar1";
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void fillParent();
-
     QtInteraction io_;
     std::unique_ptr<TFormPrincipal> form_;
     std::unique_ptr<WindowView> view_;
     std::unique_ptr<Binder> binder_;
+    QPointer<FormFrame> frame_;
     bool shownOnce_ = false;
     bool wasInactive_ = false;
 };

@@ -106,10 +106,18 @@ void TFormPrincipal::ShowStatus(const std::string& text) {
         c.left = 5;
         c.text = text;
     });
+    // Written even when it says the same again: each write starts its while on screen anew.
+    w.modify("StatusBar1", [&](Control& c) { c.text = text; });
     io.processPendingMessages();
 }
 
 void TFormPrincipal::HidePanel1() {
+    // The panel's last message stays in the status line for a while after the panel goes,
+    // so that the end of a piece of work ("Final de Gravação") is seen.
+    if (w["Panel1"].visible) {
+        const std::string last = w["Panel1"].text;
+        w.modify("StatusBar1", [&](Control& c) { c.text = last; });
+    }
     w.setVisible("Panel1", false);
 }
 

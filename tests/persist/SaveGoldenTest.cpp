@@ -12,10 +12,10 @@
 
 #include <cmath>
 
+#include "model/NumberText.h"
 #include "persist/SaveCalculation.h"
 #include "product/ProductFill.h"
 #include "tests/persist/PersistFixture.h"
-#include "model/NumberText.h"
 
 namespace valtriq::test {
 namespace {
@@ -202,6 +202,7 @@ TEST_F(GoldenSave, TheSaveEndsWithTheFinishOnTheCodeField) {
     EXPECT_FALSE(wb.io.waitCursor);
     EXPECT_EQ(wb.w()["Panel1"].text, "Final de Gravação");
     EXPECT_FALSE(wb.w()["Panel1"].visible);
+    EXPECT_EQ(wb.w().text("StatusBar1"), "Final de Gravação");  // the confirmation stays
     EXPECT_EQ(wb.w().focused(), "eCodigo");
 }
 

@@ -326,5 +326,31 @@ TEST_F(BoundWindow, AFieldsCaptionComesAndGoesWithTheField) {
     EXPECT_FALSE(caption->isVisible());
 }
 
+// A passing message stays on screen a while after it was last written; then the screen
+// clears it in the model too. Other labels keep their text.
+TEST(PassingMessages, ATransientTextIsClearedAWhileAfterItsLastWrite) {
+    Window w{"TAvisos"};
+    controls::Builder b(w);
+    b.label("lblAviso").transient = true;
+    b.label("lblFixo");
+    QWidget root;
+    WindowView view(w, &root, nullptr);
+    Binder binder(view);
+    binder.setMessageLifetime(1500);
+    auto* message = qobject_cast<QLabel*>(view.widget("lblAviso"));
+    ASSERT_NE(message, nullptr);
+
+    w.setText("lblAviso", "Final de Gravação");
+    w.setText("lblFixo", "fica");
+    EXPECT_EQ(message->text().toStdString(), "Final de Gravação");
+    settle(900);
+    w.modify("lblAviso", [](Control& c) { c.text = "Final de Gravação"; });  // written again
+    settle(900);
+    EXPECT_EQ(w.text("lblAviso"), "Final de Gravação") << "cleared before its while was over";
+    EXPECT_TRUE(test::waitUntil([&] { return w.text("lblAviso").empty(); }));
+    EXPECT_EQ(message->text().toStdString(), "");
+    EXPECT_EQ(w.text("lblFixo"), "fica");
+}
+
 }  // namespace
 }  // namespace valtriq::ui

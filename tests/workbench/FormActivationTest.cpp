@@ -213,4 +213,31 @@ TEST(FormBasics, StatusPanelEscAndTheDisabledStrip) {
     EXPECT_EQ(f.form->w.focused(), "eCodigo");
 }
 
+// The status panel goes when the work is done; its last message stays in the window's
+// status line, which the screen clears a while later.
+TEST(FormBasics, TheLastStatusMessageOutlivesThePanelInTheStatusLine) {
+    WorkbenchFixture f;
+    Window& w = f.form->w;
+    EXPECT_TRUE(w["StatusBar1"].transient);
+    EXPECT_EQ(w.text("StatusBar1"), "");
+    f.form->ShowStatus("Aguarde.... Gravando Produtos na loja VARENS");
+    EXPECT_EQ(w.text("StatusBar1"), "Aguarde.... Gravando Produtos na loja VARENS");
+    f.form->ShowStatus("Final de Gravação");
+    f.form->HidePanel1();
+    EXPECT_FALSE(w["Panel1"].visible);
+    EXPECT_EQ(w.text("Panel1"), "Final de Gravação");
+    EXPECT_EQ(w.text("StatusBar1"), "Final de Gravação");
+
+    // The screen cleared the line; hiding a panel that is already hidden says nothing again.
+    w.setText("StatusBar1", "");
+    f.form->HidePanel1();
+    EXPECT_EQ(w.text("StatusBar1"), "");
+    // A message whose line was cleared while the panel still showed it comes back when the
+    // panel goes.
+    f.form->ShowStatus("Retirando as tabelas 90000 das Promoções");
+    w.setText("StatusBar1", "");
+    f.form->HidePanel1();
+    EXPECT_EQ(w.text("StatusBar1"), "Retirando as tabelas 90000 das Promoções");
+}
+
 }  // namespace

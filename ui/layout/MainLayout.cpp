@@ -16,7 +16,7 @@ void field(FormLayout& l, const std::string& name, int x, int y, int w, const st
 FormLayout mainWindowLayout() {
     FormLayout l;
     l.width = layout::kFormWidth;
-    l.height = layout::kFormHeight;
+    l.height = layout::kFormHeight + layout::kStatusLineHeight;
     layout::addTopBar(l);
     layout::addInputs(l);
     layout::addPriceGrid(l);

@@ -14,8 +14,10 @@ FormLayout mainWindowLayout();
 namespace layout {
 
 inline constexpr int kFormWidth = 1024;
-inline constexpr int kFormHeight = 760;
+inline constexpr int kFormHeight = 776;
+inline constexpr int kTopBarHeight = 72;  // under the heading, over the group
 inline constexpr int kRowHeight = 22;
+inline constexpr int kStatusLineHeight = 22;
 
 // A field with its caption on the left (captionWidth wide) or above.
 void field(FormLayout& l, const std::string& name, int x, int y, int w,

@@ -41,9 +41,11 @@ void addPackage(FormLayout& l) {
 
 void addPanels(FormLayout& l) {
     // The status message stands over the top bar while a long operation runs.
-    l.place("Panel1", Placement(5, 24, 1014, 56).boldFont(13).coloured(0x99FFFF));
+    l.place("Panel1", Placement(5, 24, 1014, kTopBarHeight).boldFont(13).coloured(0x99FFFF));
     addSummary(l);
     addPackage(l);
+    // The window's status line, at the foot of the form.
+    l.place("StatusBar1", Placement(0, kFormHeight, kFormWidth, kStatusLineHeight));
 }
 
 }  // namespace valtriq::ui::layout

@@ -47,6 +47,19 @@ void Binder::refresh(const std::string& name) {
 
 void Binder::controlChanged(const Control& control) {
     refresh(control.name);
+    if (control.transient && !control.text.empty()) expireLater(control);
+}
+
+void Binder::expireLater(const Control& control) {
+    QTimer*& timer = expiries_[control.name];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, name = control.name] {
+            model_.dispatch([&] { model_.modify(name, [](Control& c) { c.text.clear(); }); });
+        });
+    }
+    timer->start(messageLifetimeMs_);
 }
 
 void Binder::focusChanged(const std::string&) {

@@ -7,13 +7,15 @@
 // user focus event.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include <QMouseEvent>
 #include <QObject>
+#include <QTimer>
 
-#include "ui/view/WindowView.h"
 #include "model/Window.h"
+#include "ui/view/WindowView.h"
 
 namespace valtriq::ui {
 
@@ -29,6 +31,9 @@ class Binder : public QObject, public WindowObserver {
 
     // Brings every widget in line with the model.
     void refreshAll();
+    // How long the text of a transient control (a passing message) stays before the
+    // binder clears it in the model; each write starts the while anew.
+    void setMessageLifetime(int milliseconds) { messageLifetimeMs_ = milliseconds; }
     // Gives the model's focused control the keyboard focus (a window just shown).
     void showModelFocus();
 
@@ -45,6 +50,7 @@ class Binder : public QObject, public WindowObserver {
     bool keyPressed(const std::string& name, QKeyEvent& event);
     void focusEntered(const std::string& name, Qt::FocusReason reason);
     void syncSelection(const std::string& name, QWidget* widget);
+    void expireLater(const Control& control);
     // Labels, panels, groups and edits have no click signal: a left-button release over
     // the control itself is its click.
     bool clickedWithoutSignal(QWidget* widget, const QMouseEvent& event) const;
@@ -52,6 +58,8 @@ class Binder : public QObject, public WindowObserver {
     WindowView& view_;
     Window& model_;
     int mirroringFocus_ = 0;  // > 0 while the model's focus is being shown
+    int messageLifetimeMs_ = 5000;
+    std::map<std::string, QTimer*> expiries_;  // by transient control
 };
 
 }  // namespace valtriq::ui

@@ -114,6 +114,9 @@ void addPanelControls(Window& w) {
     b.number("eEstoqueMinimo", 0);
     b.number("eEstoqueMaximo", 0);
     b.button("Button6", "Sair");
+    b.in("");
+    // The window's status line: the last status message, for a while after the panel goes.
+    b.label("StatusBar1").transient = true;
 }
 
 }  // namespace valtriq::controls
