@@ -11,8 +11,8 @@ namespace valtriq::ui::layout {
 namespace {
 
 constexpr int kFirstColumn = 100;
-constexpr int kColumnStep = 58;
-constexpr int kCellWidth = 56;
+constexpr int kColumnStep = 54;
+constexpr int kCellWidth = 52;
 constexpr int kCellHeight = 16;
 constexpr int kRowStep = 18;
 
@@ -29,8 +29,9 @@ constexpr std::array<std::array<const char*, 3>, 3> kValues{{
     {"Label46", "Label50", "Label54"},
     {"Label47", "Label51", "Label52"},
 }};
-constexpr int kValueColumn[] = {508, 588, 668};
-constexpr int kValueWidth[] = {78, 78, 64};
+constexpr int kValueColumn[] = {482, 564, 646};
+constexpr int kValueWidth[] = {78, 78, 74};
+constexpr int kArrivalValue = 816;  // right of its caption
 
 void cell(FormLayout& l, const std::string& name, int x, int y, int w) {
     l.place(name, Placement(x, y, w, kCellHeight).rightAligned());
@@ -76,23 +77,23 @@ void addSalesCells(FormLayout& l, const std::string& prefix, const std::string& 
                     {"Label15", "Estoque atual"}};
     int ay = y + 4;
     for (const auto& a : arrivals) {
-        l.place(prefix + a.name, Placement(826, ay, 70, kCellHeight)
+        l.place(prefix + a.name, Placement(kArrivalValue, ay, 70, kCellHeight)
                                      .captioned(a.caption, CaptionSide::Left, 88)
                                      .rightAligned());
         ay += kRowStep;
     }
-    l.place(prefix + "LblUltimaChegada", Placement(734, ay, 256, kCellHeight));
+    l.place(prefix + "LblUltimaChegada", Placement(kArrivalValue - 92, ay, 240, kCellHeight));
 }
 
 void addFooter(FormLayout& l) {
     l.place("panTabelas", Placement(8, 452, 996, 52));
     l.place("panRodape", Placement(8, 508, 996, 156));
     addSalesCells(l, "", "panRodape", 2, true);
-    l.decorate(Decoration("panRodape", 900, 6, "Anteriores", 0, 0, true));
-    cell(l, "Label44", 900, 24, 66);
-    cell(l, "Label48", 968, 24, 26);
-    cell(l, "Label56", 900, 42, 66);
-    cell(l, "Label58", 968, 42, 26);
+    l.decorate(Decoration("panRodape", 890, 6, "Anteriores", 0, 0, true));
+    cell(l, "Label44", 890, 24, 72);
+    cell(l, "Label48", 964, 24, 28);
+    cell(l, "Label56", 890, 42, 72);
+    cell(l, "Label58", 964, 42, 28);
     int i = 0;
     for (const StoreInfo& s : kStores) {
         l.place(s.radioButton, Placement(8 + (i % 7) * 140, 110 + (i / 7) * 22, 136, 20));

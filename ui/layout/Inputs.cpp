@@ -59,43 +59,43 @@ void addPurchase(FormLayout& l) {
 }
 
 void addDollarQuotes(FormLayout& l) {
-    l.place("eDolar", Placement(8, 378, 504, 72));
+    l.place("eDolar", Placement(8, 378, 516, 72));
     const struct {
         const char* value;
         const char* date;
         const char* caption;
         int x;
         int y;
-    } quotes[] = {{"eDolarNegociado", "eDtDolarNegociado", "Negociado", 80, 20},
-                  {"eDolarCalculado", "eDtDolarCalculado", "Calculado", 330, 20},
-                  {"eDolarPago", "eDtDolarPago", "Pago", 80, 46},
-                  {"eDolarRecalculado", "eDtDolarRecalculado", "Recalculado", 330, 46}};
+    } quotes[] = {{"eDolarNegociado", "eDtDolarNegociado", "Negociado", 88, 20},
+                  {"eDolarCalculado", "eDtDolarCalculado", "Calculado", 342, 20},
+                  {"eDolarPago", "eDtDolarPago", "Pago", 88, 46},
+                  {"eDolarRecalculado", "eDtDolarRecalculado", "Recalculado", 342, 46}};
     for (const auto& q : quotes) {
-        field(l, q.value, q.x, q.y, 64, q.caption, CaptionSide::Left, 70);
+        field(l, q.value, q.x, q.y, 64, q.caption, CaptionSide::Left, 78);
         field(l, q.date, q.x + 68, q.y, 96);
     }
 }
 
 void addSale(FormLayout& l) {
-    constexpr int x = 380;
-    field(l, "eFilial", x, 16, 126, "Valor Filial", CaptionSide::Left, 112);
-    field(l, "eCAT", x, 16 + kRow, 50, "CAT", CaptionSide::Left, 112);
+    constexpr int x = 388;
+    field(l, "eFilial", x, 16, 126, "Valor Filial", CaptionSide::Left, 120);
+    field(l, "eCAT", x, 16 + kRow, 50, "CAT", CaptionSide::Left, 120);
     int y = 16 + 2 * kRow;
     for (const TaxRow& t : kSaleTaxes) {
-        field(l, t.rate, x, y, 50, t.caption, CaptionSide::Left, 112);
+        field(l, t.rate, x, y, 50, t.caption, CaptionSide::Left, 120);
         field(l, t.amount, x + 54, y, 72);
         y += kRow;
     }
-    field(l, "eCusto", x, y + 6, 126, "Custo de Saída", CaptionSide::Left, 112);
+    field(l, "eCusto", x, y + 6, 126, "Custo de Saída", CaptionSide::Left, 120);
     l.place("eLucro", Placement(x, y + 6 + kRow + 4, 126, kRowHeight)
-                          .captioned("Lucro", CaptionSide::Left, 112)
+                          .captioned("Lucro", CaptionSide::Left, 120)
                           .boldFont());
 }
 
 }  // namespace
 
 void addInputs(FormLayout& l) {
-    l.place("Grupo", Placement(6, 82, 1012, 672));
+    l.place("Grupo", Placement(6, 26 + kTopBarHeight, 1012, 672));
     addPurchase(l);
     addDollarQuotes(l);
     addSale(l);
