@@ -127,6 +127,28 @@ TEST_F(CalcOnDatabases, AUserWithoutTheRightCannotSave) {
     EXPECT_DOUBLE_EQ(column("select varens1 from produtos where codigo = 1010066"), before);
 }
 
+// The footer's store buttons act on mouse-up, as on screen: a click on ZOBERANI's button at
+// VARENS shows the sales and arrivals the footer shows when the product is loaded at
+// ZOBERANI; the current stock, which only a load fills, is emptied.
+TEST_F(CalcOnDatabases, AClickOnAFooterStoreButtonShowsThatStoresSales) {
+    const json withFooter =
+        json::array({json{{"click", "eRodape"}}, json{{"key", json::array({"eCodigo", "Enter"})}}});
+    const json atZoberani =
+        calc({{"store", "ZOBERANI"}, {"code", "1010011"}, {"events", withFooter}});
+    const json atVarens = calc({{"store", "VARENS"}, {"code", "1010011"}, {"events", withFooter}});
+    ASSERT_EQ(atZoberani["errors"], json::array()) << atZoberani.dump(2);
+    // The two stores sold the product differently, or the click would show nothing new.
+    ASSERT_NE(atZoberani["footer"], atVarens["footer"]);
+
+    json clicking = withFooter;
+    clicking.push_back({{"click", "cZoberani"}});
+    const json clicked = calc({{"store", "VARENS"}, {"code", "1010011"}, {"events", clicking}});
+    EXPECT_EQ(clicked["errors"], json::array());
+    json expected = atZoberani["footer"];
+    expected["Label15"] = "";
+    EXPECT_EQ(clicked["footer"], expected);
+}
+
 TEST(CalcProgramArguments, ThePasswordIsNeverAnArgumentAndTheConfigurationMustExist) {
     const std::string program = std::string("'") + VALTRIQ_CALC_PROGRAM + "'";
     EXPECT_NE(run(program + " --dbconfig x.ini --user A --password secret case.json 2>&1").status,
