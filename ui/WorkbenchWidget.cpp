@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
 #include "ui/layout/MainLayout.h"
 
 namespace valtriq::ui {
@@ -39,7 +40,7 @@ WorkbenchWidget::~WorkbenchWidget() {
 }
 
 void WorkbenchWidget::activate() {
-    form_->w.dispatch([this] { form_->FormActivate(); });
+    activateWorkbench(*form_);
 }
 
 void WorkbenchWidget::fillParent() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -160,6 +161,30 @@ TEST(CalcProgramArguments, ThePasswordIsNeverAnArgumentAndTheConfigurationMustEx
         run(program + " --dbconfig '" + dir.file("nowhere.ini") + "' --user A '" + path + "' 2>&1");
     EXPECT_NE(out.status, 0);
     EXPECT_NE(out.text.find("nowhere.ini"), std::string::npos) << out.text;
+}
+
+// Through the server a refused login stops the run before anything is shown, with the
+// server's own text and never the password.
+TEST(CalcProgramArguments, ARefusedLoginStopsTheRunWithoutShowingThePassword) {
+    const valtriq::test::ServerLogin login = valtriq::test::serverLogin();
+    valtriq::test::FixtureDatabase served(valtriq::test::Schema::Store, true, "served.fdb");
+    served.release();
+    TempDir dir;
+    std::ofstream(dir.file("dbconfig.ini")) << "[DB]\nVARENS=" << served.serverPath() << "\n";
+    const std::string path = dir.file("case.json");
+    std::ofstream(path) << R"({"store": "VARENS", "code": "1010011"})";
+    const std::string wrong = login.password + "-trocada";
+    ::setenv("VALTRIQ_PASSWORD", wrong.c_str(), 1);
+    const Output out =
+        run(std::string("'") + VALTRIQ_CALC_PROGRAM + "' --dbconfig '" + dir.file("dbconfig.ini") +
+            "' --user " + login.user + " '" + path + "' 2>&1");
+    ::unsetenv("VALTRIQ_PASSWORD");
+    EXPECT_NE(out.status, 0);
+    EXPECT_NE(out.text.find("user name and password are not defined"), std::string::npos)
+        << out.text;
+    EXPECT_EQ(out.text.find(wrong), std::string::npos);
+    // A failed open is told, not logged, as when the host's call fails.
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "QZVError.log"));
 }
 
 }  // namespace

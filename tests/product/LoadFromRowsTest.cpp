@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
 #include "model/NumberText.h"
 #include "model/ScriptedInteraction.h"
 #include "pricing/CostSteps.h"
@@ -171,12 +172,13 @@ TEST_F(RowsWithoutTheCode, IsNotFoundAndLeavesTheFormAsTheWindowDoes) {
     open("VARENS");
     load("7654321");
 
+    // The same window opened the same way, whose loads read rows that lack the code.
     WorkbenchState rowsState;
-    rowsState.CurrentStore = "VARENS";
     ScriptedInteraction rowsIo;
     TFormPrincipal rows(rowsState, rowsIo);
     rows.FormCreate();
     installBehaviour(rows);
+    openWorkbench(rows, {.databaseName = store("VARENS").path()});
     hostdb::MapRow product;
     product.set("Codigo", Field::integer(1000001));
     product.set("Codigo_Referencia", Field::integer(1000001));
