@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "plugin/OleString.h"
-#include "plugin/OpenWorkbench.h"
+#include "plugin/CallProc.h"
 #include "plugin/ValtriqPlugin.h"
 
 #define VALTRIQ_EXPORT extern "C" __attribute__((visibility("default")))
@@ -39,13 +39,13 @@ VALTRIQ_EXPORT void CallProc(const char* caption, uintptr_t parentWindow, int32_
                              int32_t /*reserved1*/, const char* databaseName, const char* userName,
                              const char* password, const char* /*reserved2*/) {
     valtriq::plugin::CallArguments args;
-    args.caption = textOf(caption);
     args.parentWindow = parentWindow;
     args.libId = libId;
-    args.databaseName = textOf(databaseName);
-    args.userName = textOf(userName);
-    args.password = textOf(password);
-    valtriq::plugin::openWorkbench(args);
+    args.host.caption = textOf(caption);
+    args.host.databaseName = textOf(databaseName);
+    args.host.userName = textOf(userName);
+    args.host.password = textOf(password);
+    valtriq::plugin::callProc(args);
     // Our copy of the password goes; the connection keeps its own login parameters.
-    std::fill(args.password.begin(), args.password.end(), '\0');
+    std::fill(args.host.password.begin(), args.host.password.end(), '\0');
 }

@@ -1,5 +1,6 @@
 #include "product/Load.h"
 
+#include "model/NumberText.h"
 #include "product/Calculation.h"
 #include "product/LastCalculation.h"
 #include "product/OriginHints.h"
@@ -10,7 +11,6 @@
 #include "product/VarensPrices.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::product {
 
@@ -59,6 +59,13 @@ bool BeginLoad(TFormPrincipal& f) {
     return true;
 }
 
+void CodeNotFound(TFormPrincipal& f) {
+    f.HidePanel1();
+    f.io.beep(0);
+    f.io.showMessage(Message{"Código não encontrado", {}, MessageIcon::Error, MessageButtons::Ok});
+    f.w.setFocus("eCodigo");
+}
+
 void FinishLoad(TFormPrincipal& f) {
     f.calc.IcmsEntrada = {};
     f.calc.Substituicao = {};
@@ -81,11 +88,7 @@ void eDataEnter(TFormPrincipal& f) {
         f.loaded.DefaultIcmsEntrada = 6;
     }
     if (!ReadProduct(f)) {
-        f.HidePanel1();
-        f.io.beep(0);
-        f.io.showMessage(
-            Message{"Código não encontrado", {}, MessageIcon::Error, MessageButtons::Ok});
-        f.w.setFocus("eCodigo");
+        CodeNotFound(f);
         return;
     }
     // The hints belong to the product now on the screen, so they come after the read.

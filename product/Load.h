@@ -15,6 +15,9 @@ void eDataExit(TFormPrincipal& f);
 // The opening of a load: checks the code and the store, empties the form. False when the
 // load stops there (the focus has gone back to eCodigo or eLojas).
 bool BeginLoad(TFormPrincipal& f);
+// The typed code names no product: the form stays as the opening left it, the buyer hears
+// it, is told so and types the code again.
+void CodeNotFound(TFormPrincipal& f);
 // The end of a load: the tracking values cleared, the margins and the calculation, the
 // strip armed, the focus on the purchase date.
 void FinishLoad(TFormPrincipal& f);

@@ -3,12 +3,24 @@
 #include "product/LastCalculation.h"
 #include "product/Load.h"
 #include "product/ProductFill.h"
+#include "product/ReadProduct.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
 
+namespace {
+
+// The product query finds a row by its own code only.
+bool holdsCode(const hostdb::Row& product, long long code) {
+    const hostdb::Field codigo = product["Codigo"];
+    return !codigo.isNull() && codigo.asInteger() == code;
+}
+
+}  // namespace
+
 void LoadFromRows(TFormPrincipal& f, const hostdb::Row& product,
                   const hostdb::Row* lastCalculation) {
+    if (f.loaded.LoadingFromRows) return;
     // Ends the guard also when a step fails.
     struct FromRows {
         LoadedProduct& loaded;
@@ -18,6 +30,13 @@ void LoadFromRows(TFormPrincipal& f, const hostdb::Row& product,
         FromRows& operator=(const FromRows&) = delete;
     } guard(f.loaded);
     if (!BeginLoad(f)) return;
+    if (!holdsCode(product, f.TypedCode())) {
+        // What the read of a code the store lacks leaves behind.
+        f.ShowStatus(kReadingProductStatus);
+        f.kind = ProductKind{};
+        CodeNotFound(f);
+        return;
+    }
     FillFromProductRow(f, product);
     RestoreFromCalculation(f, lastCalculation);
     FinishLoad(f);

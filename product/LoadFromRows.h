@@ -1,6 +1,7 @@
 #pragma once
 // The product load without a database: the product row and its last calculation record are
-// given (from a file, or read beforehand). Used by the headless calculator.
+// given (from a file, or read beforehand), and stand for the store's database. Used by the
+// headless calculator.
 
 #include "hostdb/Row.h"
 
@@ -10,9 +11,11 @@ class TFormPrincipal;
 
 namespace valtriq::product {
 
-// The code in eCodigo is checked, the form emptied, filled from `product` and restored from
+// The load of the code in eCodigo, reading the given rows where the window reads the store's
+// database: the code is checked, the form emptied, filled from `product` and restored from
 // `lastCalculation` (null: a product never calculated); then the calculation runs and the
-// strip is armed. Nothing is read from a database.
+// strip is armed. A code other than the product row's `Codigo` is not found, as a code the
+// store lacks.
 void LoadFromRows(TFormPrincipal& f, const hostdb::Row& product,
                   const hostdb::Row* lastCalculation);
 

@@ -50,7 +50,7 @@ hostdb::MapRow copyRow(const hostdb::Query& q) {
 }
 
 bool ReadProduct(TFormPrincipal& f) {
-    f.ShowStatus("Obtendo informações do produto");
+    f.ShowStatus(kReadingProductStatus);
     f.Tra_Geral.restart();
     hostdb::Query& q = f.Qry_Geral;
     q.close();

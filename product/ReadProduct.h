@@ -9,6 +9,9 @@ class TFormPrincipal;
 
 namespace valtriq::product {
 
+// The status message while the product is read.
+inline constexpr const char* kReadingProductStatus = "Obtendo informações do produto";
+
 // The product with its reference product, its calculation record, its promotion flags and
 // the codes of its rows in the five promotional tables; parameter :Codigo.
 extern const char* const kProductQuery;

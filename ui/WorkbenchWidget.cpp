@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
 #include "ui/layout/MainLayout.h"
 
 namespace valtriq::ui {
@@ -55,7 +56,7 @@ void WorkbenchWidget::setVisible(bool visible) {
 }
 
 void WorkbenchWidget::activate() {
-    form_->w.dispatch([this] { form_->FormActivate(); });
+    activateWorkbench(*form_);
 }
 
 void WorkbenchWidget::showEvent(QShowEvent* event) {

@@ -13,12 +13,13 @@
 #include <string>
 
 #include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
+#include "model/ScriptedInteraction.h"
 #include "schema/demo/Catalog.h"
 #include "schema/demo/StoreRows.h"
 #include "tests/support/FixtureDatabase.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/ScriptedInteraction.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ struct DemoChain {
         form = std::make_unique<TFormPrincipal>(state, io);
         form->FormCreate();
         installBehaviour(*form);
-        form->AIBQZV.setDatabaseName(home.path());
-        form->AIBQZV.open();
-        state.HomeDatabaseName = home.path();
+        openWorkbench(*form, {.databaseName = home.path()});
         form->w.userSelectItem("eLojas", static_cast<int>(*storeIndex(kStore)));
     }
 

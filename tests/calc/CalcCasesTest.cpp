@@ -60,8 +60,8 @@ TEST_P(CalcCase, PrintsTheHandWorkedResult) {
 INSTANTIATE_TEST_SUITE_P(Cases, CalcCase,
                          ::testing::Values("varens-regular", "varens-ladder", "sirfa-imported",
                                            "varens-typed-icms", "manual-calculation",
-                                           "manual-calculation-button",
-                                           "ltm1-bicycle-store-ladder"),
+                                           "manual-calculation-button", "ltm1-bicycle-store-ladder",
+                                           "varens-reload", "varens-unknown-code"),
                          [](const auto& p) {
                              std::string n = p.param;
                              for (char& c : n)
@@ -71,18 +71,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalcCase,
 
 // A case that does not fit the format is refused with a reason, not run.
 TEST(CalcProgram, RefusesABrokenCase) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {R"({"store": "VARENS", "code": "1", "events": []})", "the case has no product row"},
+        // Without its code the row would answer to no code at all.
+        {R"({"store": "VARENS", "code": "1", "product": {"Nome": "X"}})",
+         "the product row has no whole-number Codigo"},
+    };
     const std::string path = ::testing::TempDir() + "broken-case.json";
-    std::ofstream(path) << R"({"store": "VARENS", "code": "1", "events": []})";
-    const std::string command = std::string(VALTRIQ_CALC_PROGRAM) + " '" + path + "' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
-    std::string out;
-    std::array<char, 512> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
-        out.append(buf.data(), n);
-    const int status = pclose(pipe.release());
-    EXPECT_NE(status, 0);
-    EXPECT_NE(out.find("the case has no product row"), std::string::npos) << out;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(path) << c.text;
+        const std::string command = std::string(VALTRIQ_CALC_PROGRAM) + " '" + path + "' 2>&1";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        ASSERT_TRUE(pipe);
+        std::string out;
+        std::array<char, 512> buf{};
+        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
+            out.append(buf.data(), n);
+        const int status = pclose(pipe.release());
+        EXPECT_NE(status, 0);
+        EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -127,6 +128,28 @@ TEST_F(CalcOnDatabases, AUserWithoutTheRightCannotSave) {
     EXPECT_DOUBLE_EQ(column("select varens1 from produtos where codigo = 1010066"), before);
 }
 
+// The footer's store buttons act on mouse-up, as on screen: a click on ZOBERANI's button at
+// VARENS shows the sales and arrivals the footer shows when the product is loaded at
+// ZOBERANI; the current stock, which only a load fills, is emptied.
+TEST_F(CalcOnDatabases, AClickOnAFooterStoreButtonShowsThatStoresSales) {
+    const json withFooter =
+        json::array({json{{"click", "eRodape"}}, json{{"key", json::array({"eCodigo", "Enter"})}}});
+    const json atZoberani =
+        calc({{"store", "ZOBERANI"}, {"code", "1010011"}, {"events", withFooter}});
+    const json atVarens = calc({{"store", "VARENS"}, {"code", "1010011"}, {"events", withFooter}});
+    ASSERT_EQ(atZoberani["errors"], json::array()) << atZoberani.dump(2);
+    // The two stores sold the product differently, or the click would show nothing new.
+    ASSERT_NE(atZoberani["footer"], atVarens["footer"]);
+
+    json clicking = withFooter;
+    clicking.push_back({{"click", "cZoberani"}});
+    const json clicked = calc({{"store", "VARENS"}, {"code", "1010011"}, {"events", clicking}});
+    EXPECT_EQ(clicked["errors"], json::array());
+    json expected = atZoberani["footer"];
+    expected["Label15"] = "";
+    EXPECT_EQ(clicked["footer"], expected);
+}
+
 TEST(CalcProgramArguments, ThePasswordIsNeverAnArgumentAndTheConfigurationMustExist) {
     const std::string program = std::string("'") + VALTRIQ_CALC_PROGRAM + "'";
     EXPECT_NE(run(program + " --dbconfig x.ini --user A --password secret case.json 2>&1").status,
@@ -138,6 +161,30 @@ TEST(CalcProgramArguments, ThePasswordIsNeverAnArgumentAndTheConfigurationMustEx
         run(program + " --dbconfig '" + dir.file("nowhere.ini") + "' --user A '" + path + "' 2>&1");
     EXPECT_NE(out.status, 0);
     EXPECT_NE(out.text.find("nowhere.ini"), std::string::npos) << out.text;
+}
+
+// Through the server a refused login stops the run before anything is shown, with the
+// server's own text and never the password.
+TEST(CalcProgramArguments, ARefusedLoginStopsTheRunWithoutShowingThePassword) {
+    const valtriq::test::ServerLogin login = valtriq::test::serverLogin();
+    valtriq::test::FixtureDatabase served(valtriq::test::Schema::Store, true, "served.fdb");
+    served.release();
+    TempDir dir;
+    std::ofstream(dir.file("dbconfig.ini")) << "[DB]\nVARENS=" << served.serverPath() << "\n";
+    const std::string path = dir.file("case.json");
+    std::ofstream(path) << R"({"store": "VARENS", "code": "1010011"})";
+    const std::string wrong = login.password + "-trocada";
+    ::setenv("VALTRIQ_PASSWORD", wrong.c_str(), 1);
+    const Output out =
+        run(std::string("'") + VALTRIQ_CALC_PROGRAM + "' --dbconfig '" + dir.file("dbconfig.ini") +
+            "' --user " + login.user + " '" + path + "' 2>&1");
+    ::unsetenv("VALTRIQ_PASSWORD");
+    EXPECT_NE(out.status, 0);
+    EXPECT_NE(out.text.find("user name and password are not defined"), std::string::npos)
+        << out.text;
+    EXPECT_EQ(out.text.find(wrong), std::string::npos);
+    // A failed open is told, not logged, as when the host's call fails.
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "QZVError.log"));
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(WholeWorkbench, TypedCodeEnterChangedCashPriceF5WritesTheNewPrices) {
 
 TEST_F(WholeWorkbench, EnterInAQuantityFieldFollowsTheStripsOwnOrder) {
     Window& w = wb.w();
+    w.setText("Label84", "5000001");  // the quantities leave for the product's 50 000 code
     wb.f().EnablePromoTables();
     w.setEnabled("eQde60", false);
     w.userKey("eQde503", Key::of(Key::Enter));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
 #include "persist/Bind.h"
 
 namespace valtriq::test {
@@ -11,19 +12,16 @@ Workbench::Workbench(const std::string& store, Behaviour b) {
     ::setenv("QZV_HOME", home.path().c_str(), 1);
     for (std::string& name : state.StoreDatabaseName) name = "/nowhere/other-store.fdb";
     state.StoreDatabaseName[0] = db.path();  // VARENS
-    state.UserName = "COMPRADOR";
     state.PermissaoCalculo = true;
     state.PermissaoCalculo50000 = true;
     form = std::make_unique<TFormPrincipal>(state, io);
-    form->Caption = "Valtriq";
     form->FormCreate();
     if (b == Behaviour::Whole)
         installBehaviour(*form);
     else
         bindPersist(*form);
-    form->AIBQZV.setDatabaseName(db.path());
-    form->AIBQZV.open();
-    state.HomeDatabaseName = db.path();
+    openWorkbench(*form,
+                  {.caption = "Valtriq", .databaseName = db.path(), .userName = "COMPRADOR"});
     selectStore(store);
 }
 

@@ -237,6 +237,8 @@ TEST(SaveAllOrNothing, ADatabaseErrorHalfWayLeavesEveryRowAsItWas) {
     wb.db.exec(
         "UPDATE PRODUTOS SET CAT = 80;"
         "CREATE EXCEPTION E_RECUSADO 'codigo recusado pela loja';"
+        // As the store's schema grants its objects to every login, the buyer's among them.
+        "GRANT USAGE ON EXCEPTION E_RECUSADO TO PUBLIC;"
         "SET TERM ^ ;"
         "CREATE TRIGGER T_RECUSA FOR PRODUTOS BEFORE UPDATE AS BEGIN "
         "IF (NEW.CODIGO = 7000001 AND NEW.VARENS1 IS DISTINCT FROM OLD.VARENS1 AND EXISTS (SELECT "

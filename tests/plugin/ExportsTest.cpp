@@ -32,7 +32,10 @@ TEST_F(PluginExports, OnlyTheInterfaceIsVisible) {
     // The workbench inside is the library's own business.
     for (const char* name :
          {"_ZN7valtriq21processWorkbenchStateEv",
-          "_ZN7valtriq6plugin13openWorkbenchERKNS0_13CallArgumentsE", "SetLibOpen"})
+          "_ZN7valtriq6plugin8callProcERKNS0_13CallArgumentsE",
+          "_ZN7valtriq13openWorkbenchERNS_14TFormPrincipalERKNS_13HostArgumentsESt8optionalINS_"
+          "13LaidOutWidthsEE",
+          "SetLibOpen"})
         EXPECT_EQ(dlsym(library_, name), nullptr) << name;
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
 #include "model/NumberText.h"
 #include "model/ScriptedInteraction.h"
 #include "pricing/CostSteps.h"
 #include "product/LoadFromRows.h"
+#include "tests/product/ProductFixture.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -145,6 +147,63 @@ TEST_F(Headless, NoCodeLoadsNothing) {
     product::LoadFromRows(f, product(), nullptr);
     EXPECT_EQ(f.w.text("lblCodigo"), "");
     EXPECT_FALSE(f.flags.PromoTablesReady);
+}
+
+// Every property a person could see of every control, one line each.
+std::vector<std::string> screenOf(const Window& w) {
+    std::vector<std::string> lines;
+    for (const std::string& n : w.controlNames()) {
+        const Control& c = w[n];
+        lines.push_back(n + " '" + c.text + "' enabled " + std::to_string(c.enabled) + " visible " +
+                        std::to_string(c.visible) + " readOnly " + std::to_string(c.readOnly) +
+                        " checked " + std::to_string(c.checked) + " tabStop " +
+                        std::to_string(c.tabStop) + " colour " + std::to_string(c.colour) + "/" +
+                        std::to_string(c.fontColour) + " item " + std::to_string(c.itemIndex) +
+                        " at " + std::to_string(c.left) + "," + std::to_string(c.top));
+    }
+    return lines;
+}
+
+// A code the rows do not hold ends as the window's load of a code its store lacks.
+class RowsWithoutTheCode : public ProductFixture {};
+
+TEST_F(RowsWithoutTheCode, IsNotFoundAndLeavesTheFormAsTheWindowDoes) {
+    insert(store("VARENS"), ProductRow{});
+    open("VARENS");
+    load("7654321");
+
+    // The same window opened the same way, whose loads read rows that lack the code.
+    WorkbenchState rowsState;
+    ScriptedInteraction rowsIo;
+    TFormPrincipal rows(rowsState, rowsIo);
+    rows.FormCreate();
+    installBehaviour(rows);
+    openWorkbench(rows, {.databaseName = store("VARENS").path()});
+    hostdb::MapRow product;
+    product.set("Codigo", Field::integer(1000001));
+    product.set("Codigo_Referencia", Field::integer(1000001));
+    product.set("Nome", Field::text("PASTILHA FREIO"));
+    // Entering the purchase date reads the rows, as it reads the store's database on screen.
+    rows.w.on("eData").enter = [&] {
+        rows.loaded.DefaultIcmsEntrada = 6;
+        product::LoadFromRows(rows, product, nullptr);
+    };
+    rows.w.userSelectItem("eLojas", 0);
+    rows.w.userFocus("eCodigo");
+    rows.w.userText("eCodigo", "7654321");
+    rows.w.userKey("eCodigo", Key::of(Key::Enter));
+
+    ASSERT_EQ(io.texts(), std::vector<std::string>{"Código não encontrado"});
+    EXPECT_EQ(rowsIo.texts(), io.texts());
+    EXPECT_EQ(rowsIo.shown.at(0).message.icon, io.shown[0].message.icon);
+    EXPECT_EQ(rowsIo.beeps, io.beeps);
+    EXPECT_EQ(rows.w.focused(), form->w.focused());
+    EXPECT_EQ(rows.loaded.ReferenceCode, form->loaded.ReferenceCode);
+    EXPECT_EQ(rows.flags.PromoTablesReady, form->flags.PromoTablesReady);
+    EXPECT_EQ(rows.flags.CalculationReady, form->flags.CalculationReady);
+    const std::vector<std::string> seen = screenOf(rows.w), onScreen = screenOf(form->w);
+    ASSERT_EQ(seen.size(), onScreen.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], onScreen[i]);
 }
 
 }  // namespace

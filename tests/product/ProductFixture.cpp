@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
 
 namespace valtriq::test {
 
@@ -82,9 +83,7 @@ void ProductFixture::open(const std::string& storeCode) {
     form = std::make_unique<TFormPrincipal>(state, io);
     form->FormCreate();
     installBehaviour(*form);
-    form->AIBQZV.setDatabaseName(db.path());
-    form->AIBQZV.open();
-    state.HomeDatabaseName = db.path();
+    openWorkbench(*form, {.databaseName = db.path()});
     form->w.userSelectItem("eLojas", static_cast<int>(*storeIndex(storeCode)));
 }
 

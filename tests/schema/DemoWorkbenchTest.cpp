@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
 #include "hostdb/Database.h"
-#include "tests/support/FixtureDatabase.h"
-#include "schema/demo/Catalog.h"
-#include "schema/demo/Family.h"
-#include "tests/support/TempDir.h"
-#include "workbench/TFormPrincipal.h"
 #include "model/Key.h"
 #include "model/ScriptedInteraction.h"
+#include "schema/demo/Catalog.h"
+#include "schema/demo/Family.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/TempDir.h"
+#include "workbench/TFormPrincipal.h"
 
 namespace valtriq::test {
 namespace {
@@ -46,11 +47,8 @@ class DemoWorkbench : public ::testing::Test {
         form.FormCreate();
         installBehaviour(form);
         // What the plug-in does when the host opens it on the main store's database.
-        state.UserName = user();
-        state.HomeDatabaseName = varens;
-        form.AIBQZV.setDatabaseName(varens);
-        form.AIBQZV.open();
-        form.FormActivate();
+        openWorkbench(form, {.databaseName = varens, .userName = user()});
+        activateWorkbench(form);
         form.w.userSelectItem("eLojas", 0);
     }
     virtual std::string user() const { return "DEMO"; }

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include "assembly/OpenWorkbench.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/WorkbenchHome.h"
 #include "ui/WorkbenchWidget.h"
@@ -179,8 +180,7 @@ TEST_F(WorkbenchDialogs, AnErrorInADialogReachesTheApplicationsHandler) {
 
 TEST_F(WorkbenchDialogs, ClosingTheWindowClosesTheMainConnection) {
     TFormPrincipal& f = screen.form();
-    f.AIBQZV.setDatabaseName(hostDatabase.path());
-    f.AIBQZV.open();
+    openWorkbench(f, {.databaseName = hostDatabase.path()});
     screen.show();
     test::settle();
     ASSERT_TRUE(f.AIBQZV.connected());

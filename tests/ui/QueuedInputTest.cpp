@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "assembly/OpenWorkbench.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/WorkbenchHome.h"
@@ -26,17 +27,11 @@ class StorePickDuringAnOperation : public ::testing::Test {
     StorePickDuringAnOperation() {
         varens.release();
         keldrain.release();
-        state.UserName = "DEMO";
-        state.HomeDatabaseName = varens.path();
-        state.CurrentStore = "VARENS";
     }
 
     void open(WorkbenchWidget& screen) {
         TFormPrincipal& f = screen.form();
-        f.AIBQZV.setDatabaseName(varens.path());
-        f.AIBQZV.addParam("user_name=DEMO");
-        f.AIBQZV.open();
-        f.w.setItemIndex("eLojas", 0);
+        openWorkbench(f, {.databaseName = varens.path(), .userName = "DEMO"});
         screen.show();
         screen.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));

@@ -88,9 +88,9 @@ TEST(FormActivation, SupportDatabaseRefusingTheLoginIsReportedAndTheConnectionGo
     WorkbenchFixture f(login.user);
     f.writeDbConfig("[DB]\nSUPORTE=" + served.serverPath() + "\n");
     const std::string wrong = login.password + "-not-it";
-    f.form->AIBQZV.clearParams();
-    f.form->AIBQZV.addParam("user_name=" + login.user);
-    f.form->AIBQZV.addParam("password=" + wrong);
+    // The embedded home database takes any password; the server does not.
+    openWorkbench(*f.form,
+                  {.databaseName = f.home.path(), .userName = login.user, .password = wrong});
     f.state.PermissaoCalculoNegativo = true;
 
     f.form->w.dispatch([&] { f.form->FormActivate(); });

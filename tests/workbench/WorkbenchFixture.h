@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "assembly/OpenWorkbench.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
@@ -49,15 +50,9 @@ class WorkbenchFixture {
         form = std::make_unique<TFormPrincipal>(state, io);
         form->FormCreate();
         // What the plug-in's entry does before the form is shown.
-        state.UserName = user;
-        form->AIBQZV.setDatabaseName(home.path());
-        form->AIBQZV.clearParams();
-        form->AIBQZV.addParam("user_name=" + user);
-        form->AIBQZV.addParam("password=irrelevant-embedded");
-        form->AIBQZV.open();
-        state.HomeDatabaseName = home.path();
-        form->w.setItemIndex("eLojas", 0);
-        state.CurrentStore = "VARENS";
+        openWorkbench(
+            *form,
+            {.databaseName = home.path(), .userName = user, .password = "irrelevant-embedded"});
     }
     ~WorkbenchFixture() { form->FormClose(); }
 

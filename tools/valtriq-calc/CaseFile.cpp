@@ -57,10 +57,14 @@ CaseFile parseCase(const json& j, bool needsProductRow) {
     c.store = j.value("store", "");
     const json& code = j.value("code", json());
     c.code = code.is_string() ? code.get<std::string>() : code.is_null() ? "" : code.dump();
-    if (j.contains("product") && !j["product"].is_null())
+    if (j.contains("product") && !j["product"].is_null()) {
         c.product = rowOf(j["product"], "product");
-    else if (needsProductRow)
+        // The row is found by its own code, as the product query finds it.
+        if (c.product["Codigo"].kind() != hostdb::Field::Kind::Integer)
+            throw std::runtime_error("the product row has no whole-number Codigo");
+    } else if (needsProductRow) {
         throw std::runtime_error("the case has no product row");
+    }
     if (j.contains("lastCalculation") && !j["lastCalculation"].is_null())
         c.lastCalculation = rowOf(j["lastCalculation"], "lastCalculation");
     for (const json& v : j.value("standardValues", json::array()))

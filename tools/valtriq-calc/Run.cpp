@@ -1,11 +1,10 @@
 #include "Run.h"
 
-#include <utility>
-
 #include "assembly/InstallBehaviour.h"
-#include "pricing/Lock.h"
 #include "model/NumberText.h"
 #include "model/ScriptedInteraction.h"
+#include "pricing/Lock.h"
+#include "product/FooterCells.h"
 
 namespace valtriq::calc {
 
@@ -59,19 +58,29 @@ void setOptions(TFormPrincipal& f, const CaseFile& c) {
     }
 }
 
-// Types the code and presses Enter: the focus moves to eData, whose enter runs the source's
-// load in place of the database load.
-void typeCodeAndLoad(TFormPrincipal& f, const CaseFile& c, Source& source) {
+// Where the source replaces the load, entering eData runs the source's load for the whole
+// run, so that every load (a reload too) reads the source as the window reads its database.
+void bindSourceLoad(TFormPrincipal& f, Source& source) {
+    if (source.replacesLoad()) f.w.on("eData").enter = [&f, &source] { source.load(f); };
+}
+
+// Types the code and presses Enter: the focus moves to eData, whose enter runs the load.
+void typeCodeAndLoad(TFormPrincipal& f, const CaseFile& c) {
     f.w.userFocus("eCodigo");
     f.w.userText("eCodigo", c.code);
-    if (!source.replacesLoad()) {
-        f.w.userKey("eCodigo", Key::of(Key::Enter));
-        return;
-    }
-    std::function<void()> databaseLoad = std::exchange(f.w.on("eData").enter, nullptr);
-    f.w.on("eData").enter = [&f, &source] { source.load(f); };
     f.w.userKey("eCodigo", Key::of(Key::Enter));
-    f.w.on("eData").enter = std::move(databaseLoad);
+}
+
+// A mouse click as the window reports it: the control takes the focus, then the mouse-down,
+// the click and the mouse-up. What is not on screen cannot be clicked.
+void click(Window& w, const std::string& control) {
+    w.dispatch([&] {
+        if (!w.isShowing(control)) return;
+        if (w[control].canTakeFocus()) w.userFocus(control);
+        w.userMouseDown(control);
+        w.userClick(control);
+        w.userMouseUp(control);
+    });
 }
 
 void runEvent(TFormPrincipal& f, const Event& e) {
@@ -86,9 +95,27 @@ void runEvent(TFormPrincipal& f, const Event& e) {
             f.w.userKey(e.control, keyFromName(e.value));
             break;
         case Event::Kind::Click:
-            f.w.userClick(e.control);
+            click(f.w, e.control);
             break;
     }
+}
+
+// The sales footer's cells as shown: quantities, sales value, profit and margin by period,
+// transfers, the last arrival and the entries before it.
+json footer(const TFormPrincipal& f) {
+    namespace cells = product::cells;
+    json out = json::object();
+    const auto add = [&](const auto& names) {
+        for (const char* name : names) out[name] = f.w.text(name);
+    };
+    for (const auto& period : cells::kQuantity) add(period);
+    add(cells::kSalesValue);
+    add(cells::kProfit);
+    add(cells::kMargin);
+    add(cells::kTransfer);
+    add(cells::kArrival);
+    add(cells::kEarlierEntries);
+    return out;
 }
 
 json result(const TFormPrincipal& f, const ScriptedInteraction& io, const json& errors) {
@@ -106,6 +133,7 @@ json result(const TFormPrincipal& f, const ScriptedInteraction& io, const json& 
     return {{"fields", fields},
             {"locked", locked},
             {"eLucroColour", colourName(f.w["eLucro"].fontColour)},
+            {"footer", footer(f)},
             {"messages", messages},
             {"errors", errors}};
 }
@@ -128,9 +156,10 @@ json runCase(const CaseFile& c, Source& source) {
     });
     // Opening fails the run as it fails the host's call: nothing is shown.
     source.prepare(f);
+    bindSourceLoad(f, source);
     f.w.dispatch([&] { source.pickStore(f, c.store); });
     f.w.dispatch([&] { setOptions(f, c); });
-    typeCodeAndLoad(f, c, source);
+    typeCodeAndLoad(f, c);
     for (const Event& e : c.events) runEvent(f, e);
     return result(f, io, errors);
 }

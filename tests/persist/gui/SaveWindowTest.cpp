@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "assembly/OpenWorkbench.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/ModalWatcher.h"
@@ -37,7 +38,6 @@ class SaveWindow : public ::testing::Test {
         std::ofstream ini(folder.path() / "dbconfig.ini");
         ini << "[DB]\nSUPORTE=" << support.path() << "\nVARENS=" << varens.path() << "\n";
         setenv("QZV_HOME", folder.path().c_str(), 1);
-        state.UserName = "COMPRADOR";
     }
     ~SaveWindow() override { unsetenv("QZV_HOME"); }
 
@@ -59,9 +59,7 @@ TEST_F(SaveWindow, TypedCodeNewCashPriceAndF5SaveIntoTheStore) {
     ModalWatcher boxes;  // answers the origin hints the load shows at VARENS
     widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
     TFormPrincipal& f = widget->form();
-    f.AIBQZV.setDatabaseName(varens.path());
-    f.AIBQZV.open();
-    state.HomeDatabaseName = varens.path();
+    openWorkbench(f, {.databaseName = varens.path(), .userName = "COMPRADOR"});
     widget->resize(1280, 900);
     widget->show();
     QApplication::processEvents();
@@ -125,9 +123,7 @@ TEST_F(SaveWindow, TheFlagsDialogWritesWhatIsTypedIntoIt) {
     };
     widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
     TFormPrincipal& f = widget->form();
-    f.AIBQZV.setDatabaseName(varens.path());
-    f.AIBQZV.open();
-    state.HomeDatabaseName = varens.path();
+    openWorkbench(f, {.databaseName = varens.path(), .userName = "COMPRADOR"});
     widget->show();
     QApplication::processEvents();
     f.w.userSelectItem("eLojas", 0);

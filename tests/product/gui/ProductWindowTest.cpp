@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "assembly/OpenWorkbench.h"
 #include "tests/product/ProductFixture.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
@@ -70,9 +71,7 @@ class ProductWindow : public ::testing::Test {
 TEST_F(ProductWindow, TypedCodeAndEnterShowTheProduct) {
     widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
     TFormPrincipal& f = widget->form();
-    f.AIBQZV.setDatabaseName(quilmeta.path());
-    f.AIBQZV.open();
-    state.HomeDatabaseName = quilmeta.path();
+    openWorkbench(f, {.databaseName = quilmeta.path()});
     widget->resize(1280, 900);
     widget->show();
     QApplication::processEvents();
