@@ -20,8 +20,12 @@ double roundDecimals(double value, int decimals) {
     const int exponent = std::atoi(p + 1);
     const int keep = exponent + 1 + decimals;  // digits that stay
     const bool negative = value < 0;
-    if (keep >= static_cast<int>(digits.size()))
-        return std::strtod(buf, nullptr) * (negative ? -1 : 1);
+    if (keep >= static_cast<int>(digits.size())) {
+        // Near the largest double the 15-digit form lies beyond it; the value itself is then
+        // the nearest there is.
+        const double r = std::strtod(buf, nullptr);
+        return std::isfinite(r) ? r * (negative ? -1 : 1) : value;
+    }
     if (keep < 0) return 0.0;
     std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
     int scale = exponent + 1 - keep;  // the kept digits stand for kept * 10^scale
@@ -51,9 +55,10 @@ double roundHalfEven2(double value) {
 std::string formatFixed(double value, int decimals) {
     double v = roundDecimals(value, decimals);
     if (v == 0.0) v = 0.0;  // no "-0,00"
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    std::string s(buf);
+    // Sized to the value: the whole part of a large value runs to hundreds of digits.
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, v);
+    std::string s(static_cast<std::size_t>(length), '\0');
+    std::snprintf(s.data(), s.size() + 1, "%.*f", decimals, v);
     for (char& c : s)
         if (c == '.') c = ',';
     return s;
@@ -159,17 +164,52 @@ std::string formatDate(const Date& date) {
     return buf;
 }
 
+namespace {
+
+// Reads the digits at text[i] into value; false unless there are minDigits to maxDigits.
+bool readField(std::string_view text, std::size_t& i, std::size_t minDigits, std::size_t maxDigits,
+               int& value) {
+    const std::size_t start = i;
+    value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < maxDigits) {
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    const std::size_t digits = i - start;
+    const bool moreDigits = i < text.size() && text[i] >= '0' && text[i] <= '9';
+    return digits >= minDigits && !moreDigits;
+}
+
+bool expect(std::string_view text, std::size_t& i, char separator) {
+    if (i >= text.size() || text[i] != separator) return false;
+    ++i;
+    return true;
+}
+
+}  // namespace
+
 std::optional<Date> parseDate(std::string_view text) {
+    // Each field is read as the digits it has, so that an out-of-range day, month or year is
+    // refused instead of wrapping round to another date; years run 0001 to 9999, as the
+    // database stores them.
     const std::string t = trim(text);
     int d = 0, m = 0, y = 0;
-    char tail = 0;
-    if (std::sscanf(t.c_str(), "%d/%d/%d%c", &d, &m, &y, &tail) == 3 ||
-        std::sscanf(t.c_str(), "%d-%d-%d%c", &y, &m, &d, &tail) == 3) {
-        const Date r{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
-                     std::chrono::day{static_cast<unsigned>(d)}};
-        if (r.ok()) return r;
+    std::size_t i = 0;
+    const bool dayFirst = readField(t, i, 1, 2, d) && expect(t, i, '/') &&
+                          readField(t, i, 1, 2, m) && expect(t, i, '/') &&
+                          readField(t, i, 4, 4, y) && i == t.size();
+    if (!dayFirst) {
+        i = 0;
+        const bool yearFirst = readField(t, i, 4, 4, y) && expect(t, i, '-') &&
+                               readField(t, i, 1, 2, m) && expect(t, i, '-') &&
+                               readField(t, i, 1, 2, d) && i == t.size();
+        if (!yearFirst) return std::nullopt;
     }
-    return std::nullopt;
+    if (y < 1) return std::nullopt;
+    const Date r{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                 std::chrono::day{static_cast<unsigned>(d)}};
+    if (!r.ok()) return std::nullopt;
+    return r;
 }
 
 std::string formatDateTime(std::chrono::system_clock::time_point t) {

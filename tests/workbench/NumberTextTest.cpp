@@ -56,6 +56,17 @@ TEST(ParseNumber, ReadsWhatTheWindowShowsAndRefusesTheRest) {
     EXPECT_EQ(integerOr0("x1"), 0);
 }
 
+TEST(FormatFixed, LargeValuesReadBackAsTheyWereWritten) {
+    // A field's text holds every digit of the whole part, however many there are.
+    for (const double value : {1e308, -1e308, 1.7976931348623157e308, 1.2345e100, 9.5e63}) {
+        for (const int decimals : {0, 2, 4}) {
+            const std::string text = formatFixed(value, decimals);
+            EXPECT_EQ(parseNumber(text), roundDecimals(value, decimals)) << text;
+        }
+        EXPECT_EQ(parseNumber(formatMask(value, "#,###,##0.00")), roundDecimals(value, 2));
+    }
+}
+
 TEST(PanelTextConversions, StripDotsTextToNumberDigitsOnly) {
     EXPECT_EQ(StripDots(""), "0,00");
     EXPECT_EQ(StripDots("1.234.567,8"), "1234567,8");
@@ -71,6 +82,34 @@ TEST(Dates, ShownAsDayMonthYear) {
     EXPECT_EQ(parseDate("07/03/2026"), year{2026} / 3 / 7);
     EXPECT_EQ(parseDate("2026-03-07"), year{2026} / 3 / 7);
     EXPECT_EQ(parseDate("31/02/2026"), std::nullopt);
+    EXPECT_EQ(parseDate(" 7/3/2026 "), year{2026} / 3 / 7);
+}
+
+TEST(Dates, FieldsOutOfRangeAreRefusedNotWrappedRound) {
+    // Each would otherwise come back as some other valid date and be saved.
+    for (const char* text : {"257/01/2020",
+                             "3/10505/13",
+                             "07/13/2026",
+                             "00/03/2026",
+                             "07/00/2026",
+                             "07/03/0000",
+                             "4294967303/03/2026",
+                             "07/03/99999",
+                             "07/03/70000",
+                             "-7/03/2026",
+                             "+7/03/2026",
+                             "07/ 3/2026",
+                             "07/03/26",
+                             "07/03/2026x",
+                             "2026-03-07 1",
+                             "2026-13-07",
+                             "10505-03-07",
+                             "2026-03-263",
+                             "7//2026",
+                             "//",
+                             ""}) {
+        EXPECT_EQ(parseDate(text), std::nullopt) << text;
+    }
 }
 
 }  // namespace
