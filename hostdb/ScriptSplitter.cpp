@@ -1,9 +1,11 @@
 #include "hostdb/ScriptSplitter.h"
 
 #include <cctype>
+#include <optional>
 #include <sstream>
 
 #include "hostdb/NamedParams.h"
+#include "model/Errors.h"
 
 namespace valtriq::hostdb {
 
@@ -41,9 +43,8 @@ std::size_t skipLiteral(std::string_view text, std::size_t i) {
     return i;
 }
 
-}  // namespace
-
-std::string statementHead(std::string_view statement) {
+// Index of the first character after the leading blanks and comments.
+std::size_t headStart(std::string_view statement) {
     std::size_t i = 0;
     while (i < statement.size()) {
         if (isBlank(statement[i])) {
@@ -55,7 +56,27 @@ std::string statementHead(std::string_view statement) {
         if (after == i) break;
         i = after;
     }
-    return upperAscii(statement.substr(i));
+    return i;
+}
+
+// The terminator a SET TERM statement names, or nothing when the statement is another.
+std::optional<std::string> newTerminator(std::string_view statement) {
+    std::istringstream words{std::string(statement.substr(headStart(statement)))};
+    std::string first, second, third;
+    words >> first >> second >> third;
+    if (!equalsNoCase(first, "SET") || !equalsNoCase(second, "TERM")) return std::nullopt;
+    // A terminator that is empty or opens a quote or a comment would never be found, and
+    // the rest of the script would run as one statement or not at all.
+    if (third.empty() || skipLiteral(third, 0) != 0)
+        throw Error("SET TERM needs a terminator that is not a quote or a comment: " +
+                    std::string(statement));
+    return third;
+}
+
+}  // namespace
+
+std::string statementHead(std::string_view statement) {
+    return upperAscii(statement.substr(headStart(statement)));
 }
 
 std::vector<std::string> splitScript(std::string_view script) {
@@ -65,13 +86,9 @@ std::vector<std::string> splitScript(std::string_view script) {
     std::size_t i = 0;
     auto finish = [&](std::size_t end) {
         const std::string statement(script.substr(start, end - start));
-        const std::string head = statementHead(statement);
-        std::istringstream words(head);
-        std::string first, second, third;
-        words >> first >> second >> third;
-        if (first == "SET" && second == "TERM") {
-            terminator = third;
-        } else if (!head.empty()) {
+        if (auto term = newTerminator(statement)) {
+            terminator = *term;
+        } else if (!statementHead(statement).empty()) {
             statements.push_back(statement);
         }
     };

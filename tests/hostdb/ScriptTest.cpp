@@ -7,8 +7,8 @@
 
 #include "hostdb/Admin.h"
 #include "hostdb/ScriptSplitter.h"
-#include "tests/support/FixtureDatabase.h"
 #include "model/NumberText.h"
+#include "tests/support/FixtureDatabase.h"
 
 namespace valtriq::hostdb {
 namespace {
@@ -37,6 +37,13 @@ TEST(ScriptSplitter, CutsAtTheTerminatorOutsideQuotesAndComments) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         EXPECT_EQ(trimmed(splitScript(c.script)), c.statements);
+    }
+}
+
+TEST(ScriptSplitter, RefusesATerminatorThatCouldNeverEndAStatement) {
+    for (const char* script : {"SET TERM ;\nselect 1;", "set term\t;", "SET TERM -- ;\na;",
+                               "SET TERM ' ;\na;", "SET TERM /* ;\na;"}) {
+        EXPECT_THROW(splitScript(script), valtriq::Error) << script;
     }
 }
 
