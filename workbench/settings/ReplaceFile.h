@@ -1,0 +1,16 @@
+#pragma once
+// A file's whole content replaced in one step.
+
+#include <filesystem>
+#include <string_view>
+
+namespace valtriq::settings {
+
+// Writes the bytes to a new file beside the target and renames it over the target, so the
+// target always holds either its old content or the new one, never part of either, even
+// when the process dies on the way. A symbolic link is followed and its target replaced.
+// The file keeps its permissions (a new one is rw-r--r--). Throws IniFileError, leaving the old
+// file as it was and no temporary file behind.
+void replaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace valtriq::settings
