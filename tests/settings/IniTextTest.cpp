@@ -116,6 +116,8 @@ TEST(IniText, WritingAKeyChangesOnlyItsLine) {
         {"empty value", "[A]\nx=1\n", "A", "x", "", "[A]\nx=\n", ""},
         {"value written as given, read without its blanks", "[A]\n", "A", "x", " B ",
          "[A]\nx= B \n", "B"},
+        {"a value with blanks of its own replaces the blanks before the old one", "[A]\nx =  C\n",
+         "A", "x", " B ", "[A]\nx = B \n", "B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,6 +125,18 @@ TEST(IniText, WritingAKeyChangesOnlyItsLine) {
         ini.write(c.section, c.key, c.value);
         EXPECT_EQ(ini.text(), c.after);
         EXPECT_EQ(IniText(ini.text()).find(c.section, c.key), c.readBack);
+    }
+}
+
+TEST(IniText, WritingTheSameValueAgainChangesNothing) {
+    for (const char* value : {"2", " 2 ", "", "\t2"}) {
+        for (const char* before : {"[A]\nx=1\n", "[A]\nx =  1\n", "[A]\n", ""}) {
+            IniText ini(before);
+            ini.write("A", "x", value);
+            const std::string once = ini.text();
+            ini.write("A", "x", value);
+            EXPECT_EQ(ini.text(), once) << "[" << value << "] over " << before;
+        }
     }
 }
 

@@ -34,7 +34,8 @@ struct ParsedLine {
     Kind kind = Kind::Other;
     std::string_view name;  // of the section or the key, without blanks around it
     std::string_view value;
-    std::size_t valueStart = 0;  // where the value begins in the line
+    std::size_t equals = 0;      // where the equals sign stands in the line
+    std::size_t valueStart = 0;  // where the value begins, after the blanks that follow it
 };
 
 ParsedLine parseLine(std::string_view line) {
@@ -43,14 +44,14 @@ ParsedLine parseLine(std::string_view line) {
     if (t.front() == '[') {
         const auto close = t.rfind(']');
         if (close == std::string_view::npos) return {};
-        return {ParsedLine::Kind::Section, trimBlanks(t.substr(1, close - 1)), {}, 0};
+        return {ParsedLine::Kind::Section, trimBlanks(t.substr(1, close - 1)), {}, 0, 0};
     }
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) return {};
     const std::string_view name = trimBlanks(line.substr(0, eq));
     if (name.empty()) return {};
     const auto start = line.find_first_not_of(kBlanks, eq + 1);
-    return {ParsedLine::Kind::Key, name, trimBlanks(line.substr(eq + 1)),
+    return {ParsedLine::Kind::Key, name, trimBlanks(line.substr(eq + 1)), eq,
             start == std::string_view::npos ? line.size() : start};
 }
 
@@ -168,8 +169,12 @@ std::vector<std::string> IniText::keys(std::string_view section) const {
 void IniText::write(std::string_view section, std::string_view key, std::string_view value) {
     requireWritable(section, key, value);
     if (const std::size_t at = keyLine(section, key); at != lines_.size()) {
+        // The line keeps its layout up to the value; a value that brings blanks of its own
+        // goes right after the equals sign, so writing it again changes nothing.
         std::string& text = lines_[at].text;
-        text = text.substr(0, parseLine(text).valueStart) + std::string(value);
+        const ParsedLine p = parseLine(text);
+        const bool ownBlanks = !value.empty() && kBlanks.find(value.front()) != kBlanks.npos;
+        text = text.substr(0, ownBlanks ? p.equals + 1 : p.valueStart) + std::string(value);
         return;
     }
     const std::string keyLineText = std::string(key) + "=" + std::string(value);
