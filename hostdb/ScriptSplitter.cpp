@@ -79,18 +79,21 @@ std::string statementHead(std::string_view statement) {
     return upperAscii(statement.substr(headStart(statement)));
 }
 
-std::vector<std::string> splitScript(std::string_view script) {
-    std::vector<std::string> statements;
+std::vector<ScriptPiece> scriptPieces(std::string_view script) {
+    std::vector<ScriptPiece> pieces;
     std::string terminator = ";";
     std::size_t start = 0;
     std::size_t i = 0;
-    auto finish = [&](std::size_t end) {
-        const std::string statement(script.substr(start, end - start));
-        if (auto term = newTerminator(statement)) {
+    auto finish = [&](std::size_t end, std::size_t terminatorLength) {
+        const std::string_view text = script.substr(start, end - start);
+        ScriptPiece piece{ScriptPiece::Kind::Statement, start, text.size(), terminatorLength};
+        if (auto term = newTerminator(text)) {
+            piece.kind = ScriptPiece::Kind::SetTerm;
             terminator = *term;
-        } else if (!statementHead(statement).empty()) {
-            statements.push_back(statement);
+        } else if (statementHead(text).empty()) {
+            piece.kind = ScriptPiece::Kind::Blank;
         }
+        pieces.push_back(piece);
     };
     while (i < script.size()) {
         const std::size_t after = skipLiteral(script, i);
@@ -98,14 +101,22 @@ std::vector<std::string> splitScript(std::string_view script) {
             i = after;
         } else if (script.compare(i, terminator.size(), terminator) == 0) {
             const std::size_t length = terminator.size();  // SET TERM changes it
-            finish(i);
+            finish(i, length);
             i += length;
             start = i;
         } else {
             ++i;
         }
     }
-    finish(script.size());
+    finish(script.size(), 0);
+    return pieces;
+}
+
+std::vector<std::string> splitScript(std::string_view script) {
+    std::vector<std::string> statements;
+    for (const ScriptPiece& p : scriptPieces(script))
+        if (p.kind == ScriptPiece::Kind::Statement)
+            statements.emplace_back(script.substr(p.offset, p.length));
     return statements;
 }
 
