@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -114,8 +115,13 @@ std::optional<long long> parseInteger(std::string_view text) {
     if (i == t.size()) return std::nullopt;
     for (std::size_t j = i; j < t.size(); ++j)
         if (t[j] < '0' || t[j] > '9') return std::nullopt;
-    if (t.size() - i > 18) return std::nullopt;
-    return std::stoll(t);
+    // Every whole number a long long holds, nineteen digits and LLONG_MIN too; beyond it
+    // the text is refused.
+    long long value = 0;
+    const char* first = t.data() + (t[0] == '+' ? 1 : 0);
+    const auto [end, error] = std::from_chars(first, t.data() + t.size(), value);
+    if (error != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return value;
 }
 
 long long integerOr0(std::string_view text) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/NumberText.h"
 
 using namespace valtriq;
@@ -52,6 +54,11 @@ TEST(ParseNumber, ReadsWhatTheWindowShowsAndRefusesTheRest) {
     EXPECT_EQ(parseNumber("abc"), std::nullopt);
     EXPECT_EQ(parseNumber("12a"), std::nullopt);
     EXPECT_EQ(parseInteger("0012"), 12);
+    EXPECT_EQ(parseInteger("9223372036854775807"), LLONG_MAX);
+    EXPECT_EQ(parseInteger("-9223372036854775808"), LLONG_MIN);
+    EXPECT_EQ(parseInteger("+1000000000000000000"), 1000000000000000000);
+    EXPECT_EQ(parseInteger("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(parseInteger("+-1"), std::nullopt);
     EXPECT_EQ(parseInteger("12,5"), std::nullopt);
     EXPECT_EQ(integerOr0("x1"), 0);
 }
