@@ -93,16 +93,25 @@ std::vector<CellCase> supplierSheet(SheetFormat format) {
 }
 
 // The second worksheet: a true/false cell reads as 1, a formula on the first sheet gives its
-// result, =1/0 has no value, ="" is an empty text.
-const std::vector<CellCase> kOtherSheet{
-    {"A", 1, "segunda"}, {"C", 1, 1.0},     {"B", 2, 42.0},
-    {"B", 3, 125.0},     {"A", 4, Fails{}}, {"B", 4, std::string()},
-};
+// result, =1/0 has no value, ="" is an empty text. (In Excel 2003 XML the application
+// saves the error as the text "#DIV/0!" and the empty text as no data.)
+std::vector<CellCase> otherSheet(SheetFormat format) {
+    const bool xml2003 = format == SheetFormat::ExcelXml;
+    return {
+        {"A", 1, "segunda"},
+        {"C", 1, 1.0},
+        {"B", 2, 42.0},
+        {"B", 3, 125.0},
+        {"A", 4, xml2003 ? Expected("#DIV/0!") : Fails{}},
+        {"B", 4, xml2003 ? Expected(Nothing{}) : std::string()},
+    };
+}
 
 TEST(SheetReader, SavedWorkbooksGiveTheirCellsAndFormulaResults) {
-    for (const auto& [name, format] : {std::pair{"supplier.xlsx", SheetFormat::Xlsx},
-                                       std::pair{"supplier.ods", SheetFormat::Ods},
-                                       std::pair{"supplier.xls", SheetFormat::Xls}}) {
+    for (const auto& [name, format] :
+         {std::pair{"supplier.xlsx", SheetFormat::Xlsx},
+          std::pair{"supplier.ods", SheetFormat::Ods}, std::pair{"supplier.xls", SheetFormat::Xls},
+          std::pair{"supplier-2003.xml", SheetFormat::ExcelXml}}) {
         SCOPED_TRACE(name);
         auto book = openSpreadsheet(kFixtures / name);
         EXPECT_EQ(book->format(), format);
@@ -111,8 +120,8 @@ TEST(SheetReader, SavedWorkbooksGiveTheirCellsAndFormulaResults) {
         EXPECT_EQ(first.name(), "Precos");
         for (const CellCase& c : supplierSheet(format)) expectCell(first, c);
         const Worksheet second = book->worksheet(2);
-        EXPECT_EQ(second.name(), "Outra");
-        for (const CellCase& c : kOtherSheet) expectCell(second, c);
+        EXPECT_EQ(second.name(), "Cálculo");
+        for (const CellCase& c : otherSheet(format)) expectCell(second, c);
     }
 }
 
@@ -229,7 +238,8 @@ TEST(SheetReader, AddressesAreTheLettersAndTheRowAsTheyStand) {
 }
 
 TEST(SheetReader, WorksheetNumbersCountFromOne) {
-    for (const char* name : {"supplier.xlsx", "supplier.ods", "supplier.xls", "supplier.csv"}) {
+    for (const char* name :
+         {"supplier.xlsx", "supplier.ods", "supplier.xls", "supplier.csv", "supplier-2003.xml"}) {
         SCOPED_TRACE(name);
         auto book = openSpreadsheet(kFixtures / name);
         const int count = book->sheetCount();
