@@ -15,7 +15,7 @@ namespace valtriq::batch {
 
 class FreexlSpreadsheet : public Spreadsheet {
   public:
-    explicit FreexlSpreadsheet(std::filesystem::path file, std::string content);
+    FreexlSpreadsheet(std::filesystem::path file, std::string content);
     ~FreexlSpreadsheet() override;
 
     SheetFormat format() const override { return SheetFormat::Xls; }

@@ -73,6 +73,7 @@ std::string listFileText(const BatchList& list) {
         const BatchList::Row& values = list.row(r);
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             if (std::holds_alternative<std::monostate>(values[i])) continue;
+            // Field names are string literals, so their data ends in a NUL.
             setValue(row.append_attribute(specs[i].name.data()), values[i]);
         }
     }

@@ -28,7 +28,8 @@ class SheetCell {
     bool isText() const { return kind_ == Kind::Text; }
 
     double number() const { return number_; }          // 0 unless a number
-    const std::string& text() const { return text_; }  // empty unless a text
+    // A text cell's text, a failed cell's reason; empty otherwise.
+    const std::string& text() const { return text_; }
 
     bool operator==(const SheetCell&) const = default;
 
