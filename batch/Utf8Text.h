@@ -1,0 +1,20 @@
+#pragma once
+// Texts are UTF-8 everywhere in the batch; field widths count characters, not bytes. Old
+// list files and spreadsheet exports may come in the single-byte Windows code page.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace valtriq::batch {
+
+bool isValidUtf8(std::string_view text);
+// Characters (code points) of a valid UTF-8 text.
+std::size_t utf8Length(std::string_view text);
+// The first `chars` characters of a valid UTF-8 text (all of it when it is shorter).
+std::string_view cutToChars(std::string_view text, std::size_t chars);
+// Windows-1252 bytes as UTF-8. The five bytes the code page leaves undefined become the
+// control characters of the same number, as Windows converts them.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+}  // namespace valtriq::batch
