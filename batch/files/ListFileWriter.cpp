@@ -4,7 +4,8 @@
 #include <pugixml.hpp>
 
 #include "batch/files/ListFile.h"
-#include "batch/files/ReplaceFile.h"
+#include "workbench/settings/IniError.h"
+#include "workbench/settings/ReplaceFile.h"
 
 namespace valtriq::batch {
 
@@ -86,10 +87,9 @@ std::string listFileText(const BatchList& list) {
 void writeListFile(const BatchList& list, const std::filesystem::path& file) {
     const std::string text = listFileText(list);
     try {
-        replaceFile(file, text);
-    } catch (const std::system_error& e) {
-        throw ListFileError("A lista não pôde ser gravada em " + file.string() + ": " +
-                            e.code().message());
+        settings::replaceFile(file, text);
+    } catch (const settings::IniFileError& e) {
+        throw ListFileError(std::string("A lista não pôde ser gravada: ") + e.what());
     }
 }
 
