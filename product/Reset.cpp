@@ -1,8 +1,8 @@
 #include "product/Reset.h"
 
+#include "model/NumberText.h"
 #include "product/FooterCells.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::product {
 
@@ -51,7 +51,7 @@ void ResetInputs(TFormPrincipal& f) {
     w.modify("eECommerce", [](Control& c) { c.checked = false; });
 }
 
-void ClearInfoPanels(TFormPrincipal& f) {
+void ClearFooter(TFormPrincipal& f) {
     Window& w = f.w;
     for (const char* n : cells::kArrival) w.setText(n, "");
     for (const char* n : cells::kEarlierEntries) w.setText(n, "");
@@ -60,6 +60,11 @@ void ClearInfoPanels(TFormPrincipal& f) {
     for (const auto* group : {&cells::kSalesValue, &cells::kProfit, &cells::kMargin})
         for (const char* n : *group) w.setText(n, "0");
     for (const char* n : cells::kTransfer) w.setText(n, "0");
+}
+
+void ClearInfoPanels(TFormPrincipal& f) {
+    Window& w = f.w;
+    ClearFooter(f);
     for (const char* n : cells::kPromoValues) w.setNumber(n, 0);
     // The code labels go first: a box unticked while the strip is armed removes the code its
     // label shows, and an empty label removes nothing.

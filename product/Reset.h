@@ -11,5 +11,8 @@ namespace valtriq::product {
 void ResetInputs(TFormPrincipal& f);
 // The footer, the arrival cells and the promotional-table strip emptied.
 void ClearInfoPanels(TFormPrincipal& f);
+// The footer and its arrival cells emptied; the strip keeps what the load put there, since
+// the save reads it.
+void ClearFooter(TFormPrincipal& f);
 
 }  // namespace valtriq::product

@@ -1,12 +1,12 @@
 #include "product/SalesHistory.h"
 
+#include "model/NumberText.h"
 #include "product/FieldText.h"
 #include "product/FooterCells.h"
 #include "product/Reconnect.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
-#include "model/NumberText.h"
 
 namespace valtriq::product {
 
@@ -67,7 +67,7 @@ void showTally(TFormPrincipal& f, const SalesTally& t) {
     w.setText(cells::kTransfer[6], formatMask(t.transferTotal(), kQuantityMask));
 }
 
-void showLastArrival(TFormPrincipal& f, long long reference) {
+void showLastArrival(TFormPrincipal& f, long long reference, ArrivalDate arrival) {
     Window& w = f.w;
     f.ShowStatus("Rodapé... Última Chegada e estoque");
     f.Tra_Geral.restart();
@@ -90,7 +90,7 @@ void showLastArrival(TFormPrincipal& f, long long reference) {
     const std::string quantity = fieldText(q["quant"]);
     q.close();
     w.setText("Label12", date);
-    w.setText("eDataEntrada", date);
+    if (arrival == ArrivalDate::IsEntryDate) w.setText("eDataEntrada", date);
     w.setText("Label13", std::to_string(before));
     w.setText("LblUltimaChegada", supplier.empty() ? note : supplier);
     w.setText("Label17", quantity);
@@ -149,7 +149,7 @@ void copyToSummaryBlock(TFormPrincipal& f) {
 
 using SalesCollector = std::function<void(long long reference, SalesTally& tally)>;
 
-void fillFooter(TFormPrincipal& f, const SalesCollector& collect) {
+void fillFooter(TFormPrincipal& f, ArrivalDate arrival, const SalesCollector& collect) {
     if (f.TypedCode() <= 0) return;
     f.ShowStatus("Rodapé.... Colhendo informações de Vendas");
     // No product loaded: nothing to show, the footer stays empty.
@@ -162,7 +162,7 @@ void fillFooter(TFormPrincipal& f, const SalesCollector& collect) {
     collect(*reference, tally);
     f.ShowStatus("Rodapé.... Mostrando valores");
     showTally(f, tally);
-    showLastArrival(f, *reference);
+    showLastArrival(f, *reference, arrival);
     ShowLastEntries(f);
     copyToSummaryBlock(f);
     f.HidePanel1();
@@ -193,14 +193,14 @@ void AddStoreSales(TFormPrincipal& f, long long referenceCode, SalesTally& tally
     q.close();
 }
 
-void FillSalesHistory(TFormPrincipal& f) {
-    fillFooter(f,
+void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival) {
+    fillFooter(f, arrival,
                [&](long long reference, SalesTally& tally) { AddStoreSales(f, reference, tally); });
 }
 
 void FillTotalSalesHistory(TFormPrincipal& f) {
     const std::string home = f.AIBQZV.databaseName();
-    fillFooter(f, [&](long long reference, SalesTally& tally) {
+    fillFooter(f, ArrivalDate::FooterOnly, [&](long long reference, SalesTally& tally) {
         ReturningTo(f, home, [&] {
             for (std::size_t i = 0; i < kStores.size(); ++i) {
                 RepointToStore(f, i);

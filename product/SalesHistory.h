@@ -16,11 +16,16 @@ namespace valtriq::product {
 // connection points at.
 void AddStoreSales(TFormPrincipal& f, long long referenceCode, SalesTally& tally);
 
+// Whether the last arrival found also becomes the entry date of the calculation: it does
+// for the selected store's footer that the load fills, not for a footer that only shows
+// another store's history.
+enum class ArrivalDate { IsEntryDate, FooterOnly };
+
 // Fills the footer from the database the main connection points at, and the summary block
 // of the ticked store when the summary panel shows.
-void FillSalesHistory(TFormPrincipal& f);
+void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival = ArrivalDate::IsEntryDate);
 // The same with the sales summed over every store database; arrivals and entries come from
-// the database the connection points at, to which it returns.
+// the database the connection points at, to which it returns. It leaves the entry date.
 void FillTotalSalesHistory(TFormPrincipal& f);
 
 // The second and third newest qualifying entries of the loaded product.

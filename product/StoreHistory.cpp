@@ -39,14 +39,16 @@ class WaitCursor {
 void ShowStoreHistory(TFormPrincipal& f) {
     WaitCursor wait(f.io);
     const std::string home = f.AIBQZV.databaseName();
-    ClearInfoPanels(f);
+    // Another store's history, and nothing else: the strip and the entry date stay as the
+    // load left them, for the save reads them.
+    ClearFooter(f);
     if (f.w.checked("cTotal")) {
         FillTotalSalesHistory(f);
         return;
     }
     ReturningTo(f, home, [&] {
         if (auto store = tickedStore(f)) RepointToStore(f, *store);
-        FillSalesHistory(f);
+        FillSalesHistory(f, ArrivalDate::FooterOnly);
     });
 }
 
@@ -58,7 +60,7 @@ void Button7Click(TFormPrincipal& f) {
     if (f.TypedCode() <= 0) return;
     Window& w = f.w;
     WaitCursor wait(f.io);
-    ClearInfoPanels(f);
+    ClearFooter(f);
     w.modify("panCompras", [](Control& c) {
         c.visible = true;
         c.left = 1;

@@ -104,17 +104,19 @@ TEST_F(PromoStrip, LoadingWritesNothing) {
     EXPECT_TRUE(io.shown.empty()) << io.texts().front();
 }
 
-// A store picked in the footer empties the strip while it is armed: the labels go first, so
-// the unticked boxes remove nothing.
-TEST_F(PromoStrip, FooterStorePickAfterTheLoadRemovesNothing) {
+// A store picked in the footer while the strip is armed shows that store's history only:
+// the strip keeps its boxes and codes, and the table loses nothing.
+TEST_F(PromoStrip, FooterStorePickAfterTheLoadLeavesTheStrip) {
     const std::string before = tabela();
     load("1000001");
     ASSERT_TRUE(form->flags.PromoTablesReady);
     ASSERT_TRUE(form->w.checked("cb60000"));
+    const std::string quantity = text("eQde60");
     form->w.userClick("cZoberani");
     form->w.userMouseUp("cZoberani");
-    EXPECT_FALSE(form->w.checked("cb60000"));
-    EXPECT_EQ(text("Label90"), "");
+    EXPECT_TRUE(form->w.checked("cb60000"));
+    EXPECT_EQ(text("Label90"), "6000001");
+    EXPECT_EQ(text("eQde60"), quantity);
     EXPECT_EQ(tabela(), before);
 }
 

@@ -211,8 +211,8 @@ TEST_F(StoreSwitch, SummaryPanelFillsTheFiveBlocks) {
         EXPECT_EQ(text(controls::blockCell(code, "Label45").c_str()), value);
         EXPECT_EQ(text(controls::blockCell(code, "Label55").c_str()), "40,0");
     }
-    // Each block's copy of the strip opens as the strip is open, its boxes as unticked as
-    // the emptied strip, so the copy can be used as the strip is.
+    // Each block's copy of the strip opens as the strip is open, its boxes ticked as the
+    // strip's are, so the copy can be used as the strip is.
     for (const char* store : controls::kSummaryBlockStores)
         for (const char* cell : {"cb50000", "cb90000", "Label84", "eQde501"}) {
             const Control& main = form->w[cell];
