@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "model/NumberText.h"
 #include "product/FieldText.h"
 #include "product/ReadProduct.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::product {
 
@@ -22,6 +22,8 @@ void fillFromRecord(TFormPrincipal& f, const hostdb::Row& c) {
     w.setText("Label30", caption);
     w.setVisible("Label30", true);
 
+    const auto entry = c["Dt_Entrada"].asDate();
+    w.setText("eDataEntrada", entry ? formatDate(*entry) : std::string());
     w.setNumber("eNF", c["Nota_Fiscal"].asDouble());
     w.setNumber("ePedido", c["Pedido"].asDouble());
     w.setNumber("eIPI_Entrada", c["IPI"].asDouble());

@@ -33,6 +33,8 @@ constexpr const char* kPriceFields[] = {"VlCalculado1", "VlCalculado2", "VlCalcu
 void ResetInputs(TFormPrincipal& f) {
     Window& w = f.w;
     w.setText("eData", formatDate(today()));
+    // The entry date comes with each product's last calculation; none is carried over.
+    w.setText("eDataEntrada", "");
     for (const char* n : kZeroFields) w.setNumber(n, 0);
     w.setText("ePromoNumerica", "0");
     for (const char* n : kPriceFields) w.setNumber(n, 0.01);

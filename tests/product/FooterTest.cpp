@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/product/ProductFixture.h"
 #include "model/NumberText.h"
+#include "tests/product/ProductFixture.h"
 
 namespace valtriq::test {
 namespace {
@@ -152,9 +152,10 @@ TEST_F(Footer, LastArrivalAndEarlierEntries) {
     EXPECT_EQ(text("LblUltimaChegada"), "LANCAMENTO");
 }
 
+// The entry date stays the one of the last calculation.
 TEST_F(Footer, ProductWithoutArrivalsLeavesTheEntryDate) {
-    store("QUILMETA").exec("INSERT INTO CALCULO (CODIGO) VALUES (1000001)");
-    form->w.setText("eDataEntrada", "01/01/2020");
+    store("QUILMETA")
+        .exec("INSERT INTO CALCULO (CODIGO, DT_ENTRADA) VALUES (1000001, DATE '2020-01-01')");
     loadWithSales({});
     EXPECT_EQ(text("LblUltimaChegada"), "Não houve lançamentos desse código");
     EXPECT_EQ(text("Label12"), "");

@@ -84,6 +84,43 @@ TEST_F(ProductLoad, NeverCalculatedProductGetsTheDefaultIcmsAndToday) {
     EXPECT_FALSE(form->w["Label30"].visible);
 }
 
+// The entry date belongs to the product on the screen: its last calculation's, today's for
+// a product never calculated, never the one of the product loaded before.
+TEST_F(ProductLoad, EachProductShowsAndSavesItsOwnEntryDate) {
+    FixtureDatabase& db = store("QUILMETA");
+    for (long long code : {1000001LL, 1000002LL, 1000003LL, 1000004LL}) {
+        ProductRow p;
+        p.codigo = code;
+        insert(db, p);
+    }
+    db.exec(
+        "INSERT INTO CALCULO (CODIGO, DT_ENTRADA) VALUES (1000001, DATE '2026-03-10');"
+        "INSERT INTO CALCULO (CODIGO, DT_ENTRADA) VALUES (1000002, DATE '2026-01-05');"
+        "INSERT INTO CALCULO (CODIGO, DT_ENTRADA) VALUES (1000003, null);");
+    state.PermissaoCalculo = true;
+    open("QUILMETA");
+    const std::pair<const char*, std::string> loads[] = {
+        {"1000001", "10/03/2026"}, {"1000002", "05/01/2026"},        {"1000001", "10/03/2026"},
+        {"1000003", ""},           {"1000004", formatDate(today())}, {"1000003", ""}};
+    for (const auto& [code, date] : loads) {
+        SCOPED_TRACE(code);
+        load(code);
+        EXPECT_EQ(text("eDataEntrada"), date);
+    }
+
+    // The save writes the date of the product it saves.
+    load("1000001");
+    load("1000002");
+    form->w.setVisible("btGravar", true);
+    form->w.userFocus("eNF");
+    form->w.userKey("eNF", Key::of(Key::F5));
+    ASSERT_EQ(text("Panel1"), "Final de Gravação") << (io.shown.empty() ? "" : io.texts().back());
+    const auto saved =
+        scalar("QUILMETA", "SELECT DT_ENTRADA FROM CALCULO WHERE CODIGO = 1000002").asDate();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(formatDate(*saved), "05/01/2026");
+}
+
 TEST_F(ProductLoad, RestoresTheLastCalculation) {
     struct Case {
         const char* novo;
