@@ -1,5 +1,6 @@
 #include "workbench/TFormPrincipal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -78,12 +79,31 @@ long long TFormPrincipal::TypedCode() const {
 void TFormPrincipal::eLojasClick() {
     const std::string entry = SelectedStore();
     if (entry != state.CurrentStore) {
-        // The store list shows the entry whether or not its database opens, so a second
-        // pick of the same store does not try again.
+        // A store whose database does not open is not picked: the list and the connection
+        // go back to the store the workbench was on (the bike flag never left it).
+        const std::string database = AIBQZV.databaseName();
+        const bool wasConnected = AIBQZV.connected();
+        const auto backToCurrentStore = [&] {
+            const auto& items = w["eLojas"].items;
+            const auto it = std::find(items.begin(), items.end(), state.CurrentStore);
+            w.setItemIndex("eLojas", it == items.end() ? -1 : static_cast<int>(it - items.begin()));
+            try {
+                AIBQZV.close();
+                AIBQZV.setDatabaseName(database);
+                if (wasConnected) AIBQZV.open();
+            } catch (...) {
+                // The store that did not open is the failure to report.
+            }
+        };
         try {
             ConnectStore();
+        } catch (const hostdb::DatabaseError& e) {
+            backToCurrentStore();
+            throw hostdb::DatabaseError(
+                "Não foi possível abrir o banco de dados da loja " + entry + "\n" + e.what(),
+                e.sqlCode(), e.gdsCodes());
         } catch (...) {
-            state.CurrentStore = entry;
+            backToCurrentStore();
             throw;
         }
     }

@@ -153,6 +153,22 @@ TEST_F(StoreSwitch, FooterOfAStoreThatDoesNotOpen) {
     EXPECT_EQ(text("Label32"), "2");
 }
 
+// After a store that does not open the workbench is still on the store it was on: the next
+// load reads that store, with no error.
+TEST_F(StoreSwitch, AStoreThatDoesNotOpenLeavesTheNextLoadOnThePreviousStore) {
+    stock("ZOBERANI", 0);
+    state.StoreDatabaseName[*storeIndex("SIRFA")] = store("ZOBERANI").path() + ".missing";
+    open("ZOBERANI");
+    form->w.userSelectItem("eLojas", static_cast<int>(*storeIndex("SIRFA")));
+    ASSERT_EQ(io.shown.size(), 1u);
+    io.clear();
+    load("1000001");
+    EXPECT_TRUE(io.shown.empty()) << io.texts().front();
+    EXPECT_EQ(text("lblCodigo"), "1000001 ");
+    EXPECT_EQ(text("VlCalculado1"), "20,00");
+    EXPECT_EQ(connectedTo(), store("ZOBERANI").path());
+}
+
 TEST_F(StoreSwitch, TotalSumsEveryStoreAndComesBack) {
     makeAllStores();
     stock("VARENS", 1);

@@ -132,17 +132,36 @@ TEST(Stores, PickingAStoreMovesTheConnectionAndSetsTheBikeFlag) {
     EXPECT_TRUE(f.io.shown.empty());
 }
 
-TEST(Stores, StoreThatCannotBeOpenedIsReportedOnceAndLeavesTheConnectionClosed) {
+// A store whose database does not open: the workbench stays on the store it was on, and the
+// report names the store that failed, with Firebird's own text.
+TEST(Stores, StoreThatCannotBeOpenedLeavesTheWorkbenchOnThePreviousStore) {
     WorkbenchFixture f;
     f.form->w.dispatch([&] { f.form->LoadDbConfig(); });
+    f.pickStore("LTM-1");
+    const int ltm1 = f.form->w["eLojas"].itemIndex;
     f.pickStore("ZOBERANI");
     ASSERT_EQ(f.io.shown.size(), 1u);
-    EXPECT_NE(f.io.shown[0].message.text.find("missing.fdb"), std::string::npos);
-    EXPECT_FALSE(f.form->AIBQZV.connected());
-    f.pickStore("ZOBERANI");  // the same store again: no second attempt
-    EXPECT_EQ(f.io.shown.size(), 1u);
+    const std::string& shown = f.io.shown[0].message.text;
+    EXPECT_EQ(shown.rfind("Não foi possível abrir o banco de dados da loja ZOBERANI\n", 0), 0u)
+        << shown;
+    EXPECT_NE(shown.find("missing.fdb"), std::string::npos) << shown;
+    EXPECT_NE(f.errorLog().find("abrir o banco de dados da loja ZOBERANI"), std::string::npos);
+    EXPECT_NE(f.errorLog().find("missing.fdb"), std::string::npos);
+    EXPECT_EQ(f.form->w["eLojas"].itemIndex, ltm1);
+    EXPECT_EQ(f.form->SelectedStore(), "LTM-1");
+    EXPECT_EQ(f.state.CurrentStore, "LTM-1");
+    EXPECT_TRUE(f.state.IsBikeStore);
+    EXPECT_TRUE(f.form->AIBQZV.connected());
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.ltm1.path());
+    // The list is back on LTM-1, so the same store picked again is tried again.
+    f.pickStore("ZOBERANI");
+    EXPECT_EQ(f.io.shown.size(), 2u);
+    EXPECT_EQ(f.state.CurrentStore, "LTM-1");
     f.pickStore("KELDRAIN");
     EXPECT_TRUE(f.form->AIBQZV.connected());
+    EXPECT_EQ(f.form->AIBQZV.databaseName(), f.keldrain.path());
+    EXPECT_EQ(f.state.CurrentStore, "KELDRAIN");
+    EXPECT_FALSE(f.state.IsBikeStore);
 }
 
 TEST(ErrorHandler, DeadlockReconnectsToTheSameDatabaseBeforeReporting) {
