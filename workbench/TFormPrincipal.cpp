@@ -173,6 +173,8 @@ void TFormPrincipal::HandleException(const std::exception& error) {
         }
     }
     LogError(logFolder(), ErrorRecord{message, errorTypeName(error), focused, Caption});
+    // The operation is abandoned: its status message goes with it.
+    HidePanel1();
     io.showMessage(
         Message{message + "\r\rPara mais informações fale com o Administrador do Sistema",
                 {},

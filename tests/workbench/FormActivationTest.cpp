@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/workbench/WorkbenchFixture.h"
 
 using namespace valtriq;
@@ -194,6 +196,24 @@ TEST(ErrorHandler, OtherErrorsLeaveTheConnectionAlone) {
     EXPECT_TRUE(f.form->Tra_Geral.active());
     EXPECT_NE(f.errorLog().find("Descrição............: Deadlock written otherwise\r\n"),
               std::string::npos);
+}
+
+// An operation that fails while its status shows: the report replaces the status, whatever
+// the error.
+TEST(ErrorHandler, EveryErrorHidesTheStatus) {
+    WorkbenchFixture f;
+    const std::function<void()> failures[] = {
+        [] { throw hostdb::DatabaseError("lock conflict on no wait transaction"); },
+        [] { throw std::runtime_error("conversion failed"); },
+    };
+    for (const auto& fail : failures) {
+        f.form->w.dispatch([&] {
+            f.form->ShowStatus("Obtendo informações do produto");
+            fail();
+        });
+        EXPECT_FALSE(f.form->w["Panel1"].visible);
+    }
+    EXPECT_EQ(f.io.shown.size(), 2u);
 }
 
 // The database's own exception whose text speaks of a deadlock: no lock was lost, so the
