@@ -1,5 +1,7 @@
 #include "product/Load.h"
 
+#include <algorithm>
+
 #include "model/NumberText.h"
 #include "product/Calculation.h"
 #include "product/LastCalculation.h"
@@ -20,11 +22,21 @@ void tickSelectedStoreRadio(TFormPrincipal& f) {
     if (auto i = storeIndex(f.SelectedStore())) f.w.setChecked(kStores[*i].radioButton, true);
 }
 
+// Digits that no code column holds: a code all the same, of no product.
+bool tooLongForACode(const TFormPrincipal& f) {
+    const std::string typed = trim(f.w.text("eCodigo"));
+    const bool digits = !typed.empty() && std::all_of(typed.begin(), typed.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
+    return digits && typed.find_first_not_of('0') != std::string::npos && f.TypedCode() == 0;
+}
+
 }  // namespace
 
 bool BeginLoad(TFormPrincipal& f) {
     Window& w = f.w;
-    if (f.TypedCode() <= 0) {
+    // The header names the product on the screen: none until the read finds one.
+    ClearProductHeader(f);
+    if (f.TypedCode() <= 0 && !tooLongForACode(f)) {
         w.setFocus("eCodigo");
         return false;
     }
@@ -81,6 +93,11 @@ void FinishLoad(TFormPrincipal& f) {
 void eDataEnter(TFormPrincipal& f) {
     if (f.loaded.LoadingFromRows) return;
     if (!BeginLoad(f)) return;
+    // Digits too long for the code column: no product has them.
+    if (f.TypedCode() <= 0) {
+        CodeNotFound(f);
+        return;
+    }
     const bool interactive = !f.state.BatchRunning;
     if (interactive) {
         ShowLastCalculationUser(f);

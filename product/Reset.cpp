@@ -53,6 +53,11 @@ void ResetInputs(TFormPrincipal& f) {
     w.modify("eECommerce", [](Control& c) { c.checked = false; });
 }
 
+void ClearProductHeader(TFormPrincipal& f) {
+    for (const char* n : {"lblCodigo", "lblProduto", "lblItens", "eBikeUsada", "Label15"})
+        f.w.setText(n, "");
+}
+
 void ClearFooter(TFormPrincipal& f) {
     Window& w = f.w;
     for (const char* n : cells::kArrival) w.setText(n, "");

@@ -28,6 +28,8 @@ TEST_F(BadInput, LettersTypedIntoTheCodeDoNothing) {
     EXPECT_EQ(text("eCodigo"), "102");
 }
 
+// Whatever the code, a load that finds nothing leaves no trace of the product shown before:
+// the header and the stock are empty, as the rest of the form is.
 TEST_F(BadInput, CodesThatLoadNothing) {
     struct Case {
         const char* code;
@@ -38,26 +40,42 @@ TEST_F(BadInput, CodesThatLoadNothing) {
         {"abc", {}, false},
         {"0", {}, false},
         // Digits beyond what a product code can hold: no product, and no database error.
-        {"12345678901", {}, false},
-        {"2147483648", {}, false},
+        {"12345678901", {"Código não encontrado"}, true},
+        {"2147483648", {"Código não encontrado"}, true},
+        {"123456789012345678901234", {"Código não encontrado"}, true},
         {"1000002", {"Código não encontrado"}, true},
         {"5000009", {"Código não encontrado"}, true},
     };
+    const char* const header[] = {"lblCodigo", "lblProduto", "lblItens", "Label15"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         open("VARENS");
+        load("1000001");
+        for (const char* n : header) ASSERT_NE(text(n), "") << n;
         io.clear();
         load(c.code);
         EXPECT_EQ(io.texts(), c.messages);
         EXPECT_EQ(io.beeps.size(), c.beep ? 1u : 0u);
         EXPECT_EQ(form->w.focused(), "eCodigo");
-        EXPECT_EQ(text("lblCodigo"), "");
+        for (const char* n : header) EXPECT_EQ(text(n), "") << n;
         EXPECT_EQ(text("vlAtual1"), "0,00");
         EXPECT_EQ(text("VlCalculado1"), "0,01");
         EXPECT_EQ(text("Label57"), "");
         EXPECT_FALSE(form->flags.PromoTablesReady);
-        EXPECT_EQ(form->loaded.ReferenceCode, 0);
     }
+}
+
+// The main store's database fails in the middle of a load: the error is reported and the
+// status panel does not stay over the header.
+TEST_F(BadInput, ADatabaseErrorDuringTheLoadHidesTheStatus) {
+    insert(store("SIRFA"), ProductRow{});
+    state.StoreDatabaseName[*storeIndex("VARENS")] = store("VARENS").path() + ".missing";
+    open("SIRFA");
+    load("1000001");
+    ASSERT_EQ(io.shown.size(), 1u);
+    EXPECT_NE(io.shown[0].message.text.find(".missing"), std::string::npos)
+        << io.shown[0].message.text;
+    EXPECT_FALSE(form->w["Panel1"].visible) << text("Panel1");
 }
 
 TEST_F(BadInput, NoStoreSelectedAsksForOne) {

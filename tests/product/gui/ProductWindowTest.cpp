@@ -1,6 +1,7 @@
 // The product load in the real Qt window, offscreen: a code typed into the code field and
-// Enter, and the labels, prices and footer on screen show the product. A screenshot of
-// the loaded product is kept beside the test program.
+// Enter, and the labels, prices and footer on screen show the product; a code of no product
+// and a failing database leave nothing of the product on screen. Screenshots of the loaded
+// product and of a code not found are kept beside the test program.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "tests/product/ProductFixture.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/ModalWatcher.h"
 #include "ui/WorkbenchWidget.h"
 
 namespace valtriq::test {
@@ -42,12 +44,45 @@ class ProductWindow : public ::testing::Test {
             "INSERT INTO ENTRADAS (CODPRO, DATA, QUANT, OBS, FORNECEDOR, COD_FORNECEDOR) VALUES "
             "(1000001, DATE '2026-05-04', 24, 'LANCAMENTO', 'RIFFEL S.A.', 7);");
         insert(varens, ProductRow{});
-        std::ofstream ini(folder.path() / "dbconfig.ini");
-        ini << "[DB]\nSUPORTE=" << support.path() << "\nVARENS=" << varens.path()
-            << "\nQUILMETA=" << quilmeta.path() << "\n";
+        writeDbConfig(varens.path());
         setenv("QZV_HOME", folder.path().c_str(), 1);
     }
     ~ProductWindow() override { unsetenv("QZV_HOME"); }
+
+    void writeDbConfig(const std::string& varensPath) {
+        std::ofstream ini(folder.path() / "dbconfig.ini");
+        ini << "[DB]\nSUPORTE=" << support.path() << "\nVARENS=" << varensPath
+            << "\nQUILMETA=" << quilmeta.path() << "\n";
+    }
+    // The window shown on the store QUILMETA, its connection there.
+    TFormPrincipal& showAtQuilmeta() {
+        widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
+        TFormPrincipal& f = widget->form();
+        openWorkbench(f, {.databaseName = quilmeta.path()});
+        widget->resize(1280, 900);
+        widget->show();
+        QApplication::processEvents();
+        f.w.userSelectItem("eLojas", static_cast<int>(*storeIndex("QUILMETA")));
+        QApplication::processEvents();
+        return f;
+    }
+    // A click into the code field, the code typed over what it holds, and Enter.
+    void typeCode(const char* typed) {
+        QLineEdit* code = find<QLineEdit>("eCodigo");
+        if (!code) return;
+        QTest::mouseClick(code, Qt::LeftButton);
+        code->selectAll();
+        QTest::keyClicks(code, typed);
+        QTest::keyClick(code, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // The product's header and stock as the screen shows them.
+    std::vector<std::string> header() {
+        std::vector<std::string> r;
+        for (const char* n : {"lblCodigo", "lblProduto", "lblItens", "Label15"})
+            r.push_back(labelText(n).toStdString());
+        return r;
+    }
 
     template <typename W>
     W* find(const char* name) {
@@ -69,13 +104,7 @@ class ProductWindow : public ::testing::Test {
 };
 
 TEST_F(ProductWindow, TypedCodeAndEnterShowTheProduct) {
-    widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
-    TFormPrincipal& f = widget->form();
-    openWorkbench(f, {.databaseName = quilmeta.path()});
-    widget->resize(1280, 900);
-    widget->show();
-    QApplication::processEvents();
-    f.w.userSelectItem("eLojas", static_cast<int>(*storeIndex("QUILMETA")));
+    TFormPrincipal& f = showAtQuilmeta();
     f.w.setChecked("chCalculado", false);
     QApplication::processEvents();
 
@@ -113,6 +142,48 @@ TEST_F(ProductWindow, TypedCodeAndEnterShowTheProduct) {
     const QString shot = QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/product-loaded.png");
     EXPECT_TRUE(widget->grab().save(shot));
     std::printf("screenshot of the loaded product: %s\n", qPrintable(shot));
+    widget->close();
+}
+
+// A code of no product, or digits no code can be: the box says so, and the header and stock
+// of the product shown before are gone from the screen.
+TEST_F(ProductWindow, ACodeNotFoundLeavesNothingOfThePreviousProduct) {
+    ModalWatcher boxes;
+    TFormPrincipal& f = showAtQuilmeta();
+    for (const char* code : {"1000002", "123456789012"}) {
+        SCOPED_TRACE(code);
+        typeCode("1000001");
+        ASSERT_EQ(labelText("lblProduto").toStdString(), "KIT RELACAO RIFFEL");
+        boxes.seen.clear();
+        typeCode(code);
+        ASSERT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Código não encontrado")});
+        EXPECT_EQ(boxes.seen.front().icon, QMessageBox::Critical);
+        settle();
+        EXPECT_EQ(header(), (std::vector<std::string>{"", "", "", ""}));
+        EXPECT_EQ(f.w.focused(), "eCodigo");
+    }
+    const QString shot = QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/product-not-found.png");
+    EXPECT_TRUE(widget->grab().save(shot));
+    std::printf("screenshot of a code not found: %s\n", qPrintable(shot));
+    widget->close();
+}
+
+// The main store's database fails while the load shows its status: the error is reported,
+// and the status panel is no longer over the header.
+TEST_F(ProductWindow, ADatabaseErrorDuringTheLoadHidesTheStatusPanel) {
+    writeDbConfig(folder.file("missing-varens.fdb"));
+    ModalWatcher boxes;
+    TFormPrincipal& f = showAtQuilmeta();
+    QWidget* status = find<QWidget>("Panel1");
+    ASSERT_NE(status, nullptr);
+    typeCode("1000001");
+    ASSERT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
+    EXPECT_TRUE(boxes.seen.front().text.contains(QStringLiteral("missing-varens.fdb")))
+        << boxes.seen.front().text.toStdString();
+    settle();
+    EXPECT_FALSE(f.w["Panel1"].visible);
+    EXPECT_FALSE(status->isVisible());
     widget->close();
 }
 
