@@ -6,8 +6,8 @@
 #   schema/make-demo.sh DIR [USER]
 #
 # USER (default DEMO) receives every right in the support database. The data generator is
-# $VALTRIQ_DEMO_DATA when set, else build/schema/valtriq-demo-data when it is up to date,
-# else it is compiled from schema/demo/ on the spot.
+# $VALTRIQ_DEMO_DATA when set, else the project's build of valtriq-demo-data, brought up to
+# date first (it runs the workbench's own calculation).
 set -euo pipefail
 
 if [[ $# -lt 1 || $# -gt 2 ]]; then
@@ -28,13 +28,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 generator=${VALTRIQ_DEMO_DATA:-}
-built=$repo/build/schema/valtriq-demo-data
-if [[ -z $generator && -x $built && -z $(find "$here/demo" -newer "$built" -print -quit) ]]; then
-    generator=$built  # the project's build, newer than every generator source
-fi
 if [[ -z $generator ]]; then
-    c++ -std=c++20 -O1 -I"$repo" "$here"/demo/*.cpp -o "$work/valtriq-demo-data"
-    generator=$work/valtriq-demo-data
+    build=$repo/build
+    if [[ ! -f $build/CMakeCache.txt ]]; then
+        cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    cmake --build "$build" --target valtriq-demo-data -j"$(nproc)" >/dev/null
+    generator=$build/tools/valtriq-demo-data/valtriq-demo-data
 fi
 
 # make_db FILE DDL GENERATOR-ARGS...: a fresh WIN1252 database with the schema and its rows.
