@@ -37,15 +37,17 @@ if [[ -z $generator ]]; then
     generator=$build/tools/valtriq-demo-data/valtriq-demo-data
 fi
 
-# make_db FILE DDL GENERATOR-ARGS...: a fresh WIN1252 database with the schema and its rows.
+# make_db FILE DDL AFTER GENERATOR-ARGS...: a fresh WIN1252 database with the schema, its
+# rows and then the script AFTER (empty for none).
 make_db() {
-    local file=$1 ddl=$2
-    shift 2
+    local file=$1 ddl=$2 after=$3
+    shift 3
     local path=$dir/$file script=$work/$file.sql
     {
         echo "CREATE DATABASE '${path//\'/\'\'}' DEFAULT CHARACTER SET WIN1252;"
         cat "$ddl"
         "$generator" "$@"
+        if [[ -n $after ]]; then cat "$after"; fi
     } >"$script"
     rm -f "$path"
     if ! isql-fb -q -b -ch UTF8 -i "$script" >"$script.log" 2>&1; then
@@ -56,11 +58,12 @@ make_db() {
 }
 
 pids=()
-make_db qzvsuporte.fdb "$here/support.sql" support "$demo_user" &
+make_db qzvsuporte.fdb "$here/support.sql" "" support "$demo_user" &
 pids+=($!)
 config="[DB]"$'\n'"SUPORTE=$dir/qzvsuporte.fdb"$'\n'
 while read -r code key file; do
-    make_db "$file" "$here/store.sql" store "$code" "$demo_user" &
+    # The calculation log comes after the rows: they are the past, not calculations of now.
+    make_db "$file" "$here/store.sql" "$here/calculation-log.sql" store "$code" "$demo_user" &
     pids+=($!)
     config+="$key=$dir/$file"$'\n'
 done < <("$generator" stores)

@@ -14,6 +14,7 @@
 #include "assembly/OpenWorkbench.h"
 #include "hostdb/Database.h"
 #include "model/Key.h"
+#include "model/NumberText.h"
 #include "model/ScriptedInteraction.h"
 #include "schema/demo/Catalog.h"
 #include "schema/demo/Family.h"
@@ -200,6 +201,23 @@ class DemoWorkbenchAsCompras : public DemoWorkbench {
   protected:
     std::string user() const override { return "COMPRAS"; }
 };
+
+// The last calculation shown on loading names the buyer who saved it, today: a save logs
+// itself, for the product and for each promotional code it wrote. (COMPRAS made none of the
+// demo's own calculations.)
+TEST_F(DemoWorkbenchAsCompras, ASaveIsTheLastCalculationTheNextLoadShows) {
+    const std::string today = "Último Cálculo: COMPRAS em " + formatDate(valtriq::today());
+    load(demo::kShowcaseCode);
+    ASSERT_FALSE(text("Label57").starts_with(today)) << text("Label57");
+    form.w.userFocus("eDataEntrada");
+    form.w.userKey("eDataEntrada", Key::of(Key::F5));
+    ASSERT_EQ(text("Panel1"), "Final de Gravação");
+    for (int code : {demo::kShowcaseCode, 6010011, 9010011}) {
+        SCOPED_TRACE(code);
+        load(code);
+        EXPECT_TRUE(text("Label57").starts_with(today)) << text("Label57");
+    }
+}
 
 TEST_F(DemoWorkbenchAsCompras, RestrictedPromotionLocksThePrices) {
     EXPECT_TRUE(state.PermissaoCalculo);
