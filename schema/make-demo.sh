@@ -3,15 +3,22 @@
 # store (all opened embedded, by plain path) and the dbconfig.ini that points at them.
 # The host's own database is the VARENS one.
 #
-#   schema/make-demo.sh DIR [USER]
+#   schema/make-demo.sh [--keep] DIR [USER]
 #
-# USER (default DEMO) receives every right in the support database. The data generator is
-# $VALTRIQ_DEMO_DATA when set, else the project's build of valtriq-demo-data, brought up to
-# date first (it runs the workbench's own calculation).
+# USER (default DEMO) receives every right in the support database. With --keep a folder
+# that an earlier run made completely, for the same user and from the same schema scripts,
+# is left as it is (with whatever the workbench saved into it); any other is made again.
+# The data generator is $VALTRIQ_DEMO_DATA when set, else the project's build of
+# valtriq-demo-data, brought up to date first (it runs the workbench's own calculation).
 set -euo pipefail
 
+keep=0
+if [[ ${1:-} == --keep ]]; then
+    keep=1
+    shift
+fi
 if [[ $# -lt 1 || $# -gt 2 ]]; then
-    echo "usage: $0 DIR [USER]" >&2
+    echo "usage: $0 [--keep] DIR [USER]" >&2
     exit 2
 fi
 demo_user=${2:-DEMO}
@@ -24,6 +31,29 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(dirname "$here")
 mkdir -p "$1"
 dir=$(cd "$1" && pwd)
+
+# The stamp tells what the folder was made from: its place, its user and the schema
+# scripts. It is written last, so a run that stopped half-way leaves none.
+stamp=$dir/demo.stamp
+stamp_text() {
+    echo "folder $dir"
+    echo "user $demo_user"
+    (cd "$repo" && sha256sum schema/store.sql schema/support.sql schema/calculation-log.sql)
+}
+# A folder made completely from these scripts, none of its databases gone since.
+usable() {
+    [[ -f $stamp && -f $dir/dbconfig.ini && $(<"$stamp") == "$(stamp_text)" ]] || return 1
+    local key path
+    while IFS='=' read -r key path; do
+        [[ -z $path || -f $path ]] || return 1
+    done <"$dir/dbconfig.ini"
+}
+if [[ $keep -eq 1 ]] && usable; then
+    echo "Demo data set kept in $dir (made earlier; without --keep it is made again)"
+    exit 0
+fi
+rm -f "$stamp"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -75,6 +105,7 @@ done
 if [[ $failed -ne 0 ]]; then exit 1; fi
 
 printf '%s' "$config" >"$dir/dbconfig.ini"
+stamp_text >"$stamp"
 
 echo "Demo data set in $dir"
 echo "  host database (store VARENS): $dir/varens.fdb"
