@@ -3,15 +3,22 @@
 # store (all opened embedded, by plain path) and the dbconfig.ini that points at them.
 # The host's own database is the VARENS one.
 #
-#   schema/make-demo.sh DIR [USER]
+#   schema/make-demo.sh [--keep] DIR [USER]
 #
-# USER (default DEMO) receives every right in the support database. The data generator is
-# $VALTRIQ_DEMO_DATA when set, else build/schema/valtriq-demo-data when it is up to date,
-# else it is compiled from schema/demo/ on the spot.
+# USER (default DEMO) receives every right in the support database. With --keep a folder
+# that an earlier run made completely, for the same user and from the same schema scripts,
+# is left as it is (with whatever the workbench saved into it); any other is made again.
+# The data generator is $VALTRIQ_DEMO_DATA when set, else the project's build of
+# valtriq-demo-data, brought up to date first (it runs the workbench's own calculation).
 set -euo pipefail
 
+keep=0
+if [[ ${1:-} == --keep ]]; then
+    keep=1
+    shift
+fi
 if [[ $# -lt 1 || $# -gt 2 ]]; then
-    echo "usage: $0 DIR [USER]" >&2
+    echo "usage: $0 [--keep] DIR [USER]" >&2
     exit 2
 fi
 demo_user=${2:-DEMO}
@@ -24,28 +31,53 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(dirname "$here")
 mkdir -p "$1"
 dir=$(cd "$1" && pwd)
+
+# The stamp tells what the folder was made from: its place, its user and the schema
+# scripts. It is written last, so a run that stopped half-way leaves none.
+stamp=$dir/demo.stamp
+stamp_text() {
+    echo "folder $dir"
+    echo "user $demo_user"
+    (cd "$repo" && sha256sum schema/store.sql schema/support.sql schema/calculation-log.sql)
+}
+# A folder made completely from these scripts, none of its databases gone since.
+usable() {
+    [[ -f $stamp && -f $dir/dbconfig.ini && $(<"$stamp") == "$(stamp_text)" ]] || return 1
+    local key path
+    while IFS='=' read -r key path; do
+        [[ -z $path || -f $path ]] || return 1
+    done <"$dir/dbconfig.ini"
+}
+if [[ $keep -eq 1 ]] && usable; then
+    echo "Demo data set kept in $dir (made earlier; without --keep it is made again)"
+    exit 0
+fi
+rm -f "$stamp"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 generator=${VALTRIQ_DEMO_DATA:-}
-built=$repo/build/schema/valtriq-demo-data
-if [[ -z $generator && -x $built && -z $(find "$here/demo" -newer "$built" -print -quit) ]]; then
-    generator=$built  # the project's build, newer than every generator source
-fi
 if [[ -z $generator ]]; then
-    c++ -std=c++20 -O1 -I"$repo" "$here"/demo/*.cpp -o "$work/valtriq-demo-data"
-    generator=$work/valtriq-demo-data
+    build=$repo/build
+    if [[ ! -f $build/CMakeCache.txt ]]; then
+        cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    cmake --build "$build" --target valtriq-demo-data -j"$(nproc)" >/dev/null
+    generator=$build/tools/valtriq-demo-data/valtriq-demo-data
 fi
 
-# make_db FILE DDL GENERATOR-ARGS...: a fresh WIN1252 database with the schema and its rows.
+# make_db FILE DDL AFTER GENERATOR-ARGS...: a fresh WIN1252 database with the schema, its
+# rows and then the script AFTER (empty for none).
 make_db() {
-    local file=$1 ddl=$2
-    shift 2
+    local file=$1 ddl=$2 after=$3
+    shift 3
     local path=$dir/$file script=$work/$file.sql
     {
         echo "CREATE DATABASE '${path//\'/\'\'}' DEFAULT CHARACTER SET WIN1252;"
         cat "$ddl"
         "$generator" "$@"
+        if [[ -n $after ]]; then cat "$after"; fi
     } >"$script"
     rm -f "$path"
     if ! isql-fb -q -b -ch UTF8 -i "$script" >"$script.log" 2>&1; then
@@ -56,11 +88,12 @@ make_db() {
 }
 
 pids=()
-make_db qzvsuporte.fdb "$here/support.sql" support "$demo_user" &
+make_db qzvsuporte.fdb "$here/support.sql" "" support "$demo_user" &
 pids+=($!)
 config="[DB]"$'\n'"SUPORTE=$dir/qzvsuporte.fdb"$'\n'
 while read -r code key file; do
-    make_db "$file" "$here/store.sql" store "$code" "$demo_user" &
+    # The calculation log comes after the rows: they are the past, not calculations of now.
+    make_db "$file" "$here/store.sql" "$here/calculation-log.sql" store "$code" "$demo_user" &
     pids+=($!)
     config+="$key=$dir/$file"$'\n'
 done < <("$generator" stores)
@@ -72,6 +105,7 @@ done
 if [[ $failed -ne 0 ]]; then exit 1; fi
 
 printf '%s' "$config" >"$dir/dbconfig.ini"
+stamp_text >"$stamp"
 
 echo "Demo data set in $dir"
 echo "  host database (store VARENS): $dir/varens.fdb"

@@ -2,13 +2,23 @@
 # The main job on the embedded demo databases: install, build, make the demo databases,
 # open the workbench in the stand-in host. Without a display the host runs offscreen and
 # writes a screenshot of the open workbench.
+#
+#   scripts/demo.sh [--fresh]
+#
+# A demo folder made before is kept with what was saved into it; --fresh makes it again.
 set -euo pipefail
+keep=(--keep)
+case "$#:${1:-}" in
+  0:) ;;
+  1:--fresh) keep=() ;;
+  *) echo "usage: $0 [--fresh]" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 
 demo="$PWD/demo"
-schema/make-demo.sh "$demo" DEMO
+schema/make-demo.sh "${keep[@]}" "$demo" DEMO
 export QZV_HOME="$demo"          # dbconfig.ini and QZVError.log live here
 export QZV_PASSWORD="${QZV_PASSWORD:-demo}"  # embedded files check no password
 

@@ -16,8 +16,8 @@
 #include "assembly/OpenWorkbench.h"
 #include "model/ScriptedInteraction.h"
 #include "schema/demo/Catalog.h"
-#include "schema/demo/StoreRows.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tools/valtriq-demo-data/CalculatedStore.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -39,7 +39,7 @@ struct DemoChain {
         for (const StoreInfo& s : kStores) {
             auto db = std::make_unique<test::FixtureDatabase>(test::Schema::Store);
             std::ostringstream rows;
-            demo::writeStore(rows, *demo::findStore(s.code), "DEMO");
+            demo::writeCalculatedStore(rows, *demo::findStore(s.code), "DEMO");
             db->exec(rows.str());
             state.StoreDatabaseName[*storeIndex(s.code)] = db->path();
             databases.push_back(std::move(db));

@@ -1,9 +1,9 @@
 #pragma once
-// A plausible calculation record of a code: purchase values, taxes, output cost and margin,
-// as a buyer at the main store would have saved it.
+// The calculation record of a code: the columns of table Calculo that the demo fills. The
+// purchase (invoice, order and the rates on them) is what the buyer typed; everything else
+// is what the workbench's own calculation made of it (tools/valtriq-demo-data runs it).
 
 #include "schema/demo/Catalog.h"
-#include "schema/demo/PriceLadder.h"
 
 namespace valtriq::demo {
 
@@ -23,8 +23,8 @@ struct CalcRecord {
     double custoSaida, custoFilial, lucro;
 };
 
-// `costShare` steers the purchase value so that the output cost lands near that share of
-// the cash price.
-CalcRecord calculate(const DemoProduct& product, const SixPrices& prices, double costShare);
+// The last purchase of a product as its invoice states it, for an order worth `pedido`
+// (invoiced at the same value): the rates only, every amount and result still 0.
+CalcRecord purchaseOf(const DemoProduct& product, double pedido);
 
 }  // namespace valtriq::demo

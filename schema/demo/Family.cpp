@@ -62,7 +62,6 @@ std::vector<PromoRow> promosOf(const DemoProduct& p, const SixPrices& normal) {
                 std::fill(std::begin(row.quant), std::end(row.quant), 1);
                 break;
         }
-        row.calc = calculate(p, row.prices, p.costShare + 0.04);
         rows.push_back(row);
     }
     return rows;
@@ -106,7 +105,6 @@ std::vector<Family> buildFamilies(const DemoStore& store) {
         f.product = &p;
         f.index = static_cast<int>(i);
         f.prices = termPrices(p.price * store.priceFactor);
-        f.calc = calculate(p, f.prices, p.costShare);
         f.promos = promosOf(p, f.prices);
         f.stock = std::max(0, static_cast<int>(std::lround(p.stock * (0.5 + store.salesFactor))) +
                                   rng.between(-3, 3));

@@ -1,6 +1,7 @@
 #pragma once
 // A product of one store with everything the demo writes for it: its six prices, its
-// promotional codes, its calculation and its goods received.
+// promotional codes, its calculation and its goods received. The calculations are left
+// empty here: the workbench's own calculation fills them (tools/valtriq-demo-data).
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ struct PromoRow {
     int code;
     SixPrices prices;
     int quant[4];
-    CalcRecord calc;
+    CalcRecord calc;  // what loading this code shows
 };
 
 struct Arrival {
@@ -33,7 +34,7 @@ struct Family {
     const DemoProduct* product;
     int index;  // position in the catalogue
     SixPrices prices;
-    CalcRecord calc;
+    CalcRecord calc;  // what loading the product shows
     std::vector<PromoRow> promos;
     int stock;
     std::vector<Arrival> arrivals;  // oldest first

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "schema/demo/ProductFacts.h"
 #include "schema/demo/Sql.h"
 #include "schema/demo/StoreRows.h"
 
@@ -21,12 +22,10 @@ std::string quants(const int (&q)[4]) {
     return out;
 }
 
-// Out-of-state prices, kept by the store that sells to other states.
 std::string outOfState(const DemoStore& store, const SixPrices& s) {
-    if (std::string_view(store.code) != "DORVALEX") return ", 0, 0, 0, 0";
-    const double p2 = round2(s.p[1] * 1.06);
-    return ", " + sqlNumber(p2 - p2 * 4.5 / 100) + ", " + sqlNumber(p2) + ", " +
-           sqlNumber(p2 * 2.5 / 100 + p2) + ", " + sqlNumber(p2 * 5 / 100 + p2);
+    std::string out;
+    for (double v : outOfStatePrices(store, s)) out += ", " + sqlNumber(v);
+    return out;
 }
 
 void writeProduct(std::ostream& out, const DemoStore& store, const Family& f, int code,
@@ -35,11 +34,8 @@ void writeProduct(std::ostream& out, const DemoStore& store, const Family& f, in
     const int i = f.index;
     const bool normal = code == p.code;
     const std::string_view cst = p.cstIcms;
-    const bool monophase = std::string_view(p.cstPis) == "04";
     const bool lastKnown = f.lastArrival >= 0;
-    const char* calcAuto = i % 7 == 3 ? "NAO" : (i % 11 == 5 ? "" : "SIM");
-    const char* site = i % 3 == 0 ? "S" : (i % 5 == 1 ? "" : "N");
-    const char* cat = i % 9 == 4 ? "80" : (i % 13 == 6 ? "0" : "100");
+    const ProductFacts facts = factsOf(f);
     out << "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, NOME, TIPO, COR, COR_ID, CLASSE, "
            "CLASSE_ID, FABRICANTE, FABRICANTE_ID, UNIDADE, EAN, CEST, NCM, TABELA, FILO, "
            "ORIGEM_PRODUTO, CFOP_DENTRO_UF, CFOP_FORA_UF, ICMS_FUF_CPF, ICMS_FUF_CNPJ, "
@@ -60,20 +56,22 @@ void writeProduct(std::ostream& out, const DemoStore& store, const Family& f, in
         << (cst == "60" ? "'5405', '6404'" : "'5102', '6102'") << ", "
         << (p.origem == 1 ? "4, 4" : "12, 12") << ", 18, 18, " << (normal ? f.stock : 0) << ", "
         << (normal ? f.stock / 4 : 0) << ", " << (normal ? f.stock * 2 + 10 : 0) << ", "
-        << (std::string_view(p.unidade) == "LT" ? 12 : 1) << ", "
+        << facts.embalagem << ", "
         << (normal && lastKnown ? daysAgo(f.arrivals[f.lastArrival].daysAgo) : "NULL") << ", "
         << (i % 8 == 2 ? "'S'" : "'N'") << ", "
         << (i % 10 == 4 ? "'PRODUTO SOB ENCOMENDA - PRAZO 15 DIAS'" : "NULL") << prices(s)
         << outOfState(store, s);
     for (int k = 0; k < 4; ++k) out << ", " << sqlNumber(onLadder(s.p[k] * 0.95));
-    out << quants(q) << ", " << (p.origem == 1 ? "5.12, 5.15" : "0, 0") << ", "
-        << sqlNumber(c.custoFilial) << ", " << sqlNumber(c.custoSaida) << ", "
-        << sqlNumber(c.valorFabrica) << ", " << sqlNumber(c.despesa, 0) << ", 0, "
-        << (std::string_view(p.nome).starts_with("PNEU") ? "3" : "5") << ", " << cat << ", "
-        << sqlNumber(p.ipiSaida) << ", " << (monophase ? "0, 0" : "1.65, 7.6") << ", "
-        << sqlText(p.cstIcms) << ", " << (p.ipiSaida > 0 ? "'50'" : "'53'") << ", "
-        << sqlText(p.cstPis) << ", " << sqlText(p.cstPis) << ", " << sqlText(calcAuto) << ", "
-        << sqlText(site) << ");\n";
+    out << quants(q) << ", " << sqlNumber(facts.dolarEntrada) << ", "
+        << sqlNumber(facts.dolarEntradaCalculado) << ", " << sqlNumber(c.custoFilial) << ", "
+        << sqlNumber(c.custoSaida) << ", " << sqlNumber(c.valorFabrica, 3) << ", "
+        << sqlNumber(c.despesa, 0) << ", 0, "
+        << (std::string_view(p.nome).starts_with("PNEU") ? "3" : "5") << ", " << facts.cat << ", "
+        << sqlNumber(p.ipiSaida) << ", " << sqlNumber(facts.pisSaida) << ", "
+        << sqlNumber(facts.cofinsSaida) << ", " << sqlText(p.cstIcms) << ", "
+        << (p.ipiSaida > 0 ? "'50'" : "'53'") << ", " << sqlText(p.cstPis) << ", "
+        << sqlText(p.cstPis) << ", " << sqlText(facts.calcAuto) << ", " << sqlText(facts.site)
+        << ");\n";
 }
 
 void writeTabelaRow(std::ostream& out, const Family& f, const PromoRow& r, const char* promocao,
@@ -105,8 +103,8 @@ void writePreviousPrices(std::ostream& out, const Family& f, int code, const cha
 void writeProductRows(std::ostream& out, const DemoStore& store, const std::vector<Family>& all) {
     for (const Family& f : all) {
         const int i = f.index;
-        const int q = i % 4 == 0 ? 10 : 0;
         // The maximum quantity of the product itself, written to its four quantities.
+        const int q = factsOf(f).quantMaxima;
         const int normalQuant[4] = {q, q, q, q};
         writeProduct(out, store, f, f.product->code, "NR", f.prices, normalQuant, f.calc);
         for (const PromoRow& r : f.promos)
@@ -123,14 +121,12 @@ void writeProductRows(std::ostream& out, const DemoStore& store, const std::vect
                 writeTabelaRow(out, f, r, "NULO", "");
         }
 
-        if (showcase || (i + store.index) % 2 == 0) {
-            static const char* const abc[] = {"A", "B", "C"};
-            const int flag2s[] = {30, 10, 20, 0};
+        if (const auto flags = promotionFlagsOf(store, f)) {
             out << "INSERT INTO N_PROMOCAO (PRODUTO, FLAG1, FLAG2, FLAG3, FLAG4, FLAG5, FLAG6, "
                    "FLAG_ABC) VALUES ("
-                << f.product->code << ", " << (i % 3) * 4 << ", " << flag2s[i % 4] << ", " << i % 7
-                << ", " << (i * 3) % 10 << ", 0, " << i % 2 << ", "
-                << sqlTextOrEmpty(i % 5 == 4 ? "" : abc[i % 3]) << ");\n";
+                << f.product->code;
+            for (int flag : flags->flag) out << ", " << flag;
+            out << ", " << sqlTextOrEmpty(flags->abc) << ");\n";
         }
         if (i % 4 == 1) {
             static const char* const notes[] = {"REPOR ANTES DO VERÃO", "-",

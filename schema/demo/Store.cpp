@@ -2,8 +2,8 @@
 
 namespace valtriq::demo {
 
-void writeStore(std::ostream& out, const DemoStore& store, std::string_view user) {
-    const std::vector<Family> families = buildFamilies(store);
+void writeStore(std::ostream& out, const DemoStore& store, const std::vector<Family>& families,
+                std::string_view user) {
     writeProductRows(out, store, families);
     writeCalculationRows(out, store, families, user);
     writeArrivalRows(out, families);

@@ -20,7 +20,8 @@ void writeSalesRows(std::ostream& out, const DemoStore& store, const std::vector
 // Entradas and EntradaResumo.
 void writeArrivalRows(std::ostream& out, const std::vector<Family>& all);
 
-// The whole store database.
-void writeStore(std::ostream& out, const DemoStore& store, std::string_view user);
+// The whole store database, from families whose calculations are filled in.
+void writeStore(std::ostream& out, const DemoStore& store, const std::vector<Family>& families,
+                std::string_view user);
 
 }  // namespace valtriq::demo

@@ -10,11 +10,11 @@
 
 #include "schema/demo/Catalog.h"
 #include "schema/demo/Family.h"
-#include "schema/demo/StoreRows.h"
 #include "schema/demo/SupportRows.h"
 #include "tests/schema/StatementCase.h"
 #include "tests/schema/Statements.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tools/valtriq-demo-data/CalculatedStore.h"
 #include "workbench/Stores.h"
 
 namespace valtriq::test {
@@ -27,7 +27,7 @@ class DemoStoreData : public ::testing::Test {
     static void SetUpTestSuite() {
         db_ = new FixtureDatabase(Schema::Store);
         std::ostringstream sql;
-        demo::writeStore(sql, *demo::findStore("VARENS"), "DEMO");
+        demo::writeCalculatedStore(sql, *demo::findStore("VARENS"), "DEMO");
         // Thousands of rows: one transaction for all of them.
         hostdb::Connection::UnitOfWork load(db_->connection());
         db_->exec(sql.str());

@@ -14,6 +14,7 @@
 #include "assembly/OpenWorkbench.h"
 #include "hostdb/Database.h"
 #include "model/Key.h"
+#include "model/NumberText.h"
 #include "model/ScriptedInteraction.h"
 #include "schema/demo/Catalog.h"
 #include "schema/demo/Family.h"
@@ -34,6 +35,25 @@ const demo::DemoProduct& product(int code) {
 
 long long count(const std::string& path, const std::string& sql) {
     return test::scalarIn(path, sql).asInteger();
+}
+
+// Every row of a statement on a database file of the demo folder.
+std::vector<hostdb::MapRow> rowsIn(const std::string& path, const std::string& sql) {
+    hostdb::Connection c;
+    c.setDatabaseName(path);
+    c.open();
+    hostdb::Transaction tr(c);
+    hostdb::Query q(c, tr);
+    q.setSql(sql);
+    tr.start();
+    std::vector<hostdb::MapRow> rows;
+    for (q.open(); !q.eof(); q.next()) {
+        hostdb::MapRow row;
+        for (const std::string& column : q.columnNames()) row.set(column, q.field(column));
+        rows.push_back(std::move(row));
+    }
+    tr.commit();
+    return rows;
 }
 
 class DemoWorkbench : public ::testing::Test {
@@ -136,11 +156,68 @@ TEST_F(DemoWorkbench, SavingTheShowcaseWritesItsPromotionalCodes) {
               6);
 }
 
+// One store of the chain per test, so that the stores run side by side.
+class DemoWorkbenchAtStore : public DemoWorkbench,
+                             public ::testing::WithParamInterface<std::size_t> {};
+
+// The cost and margin a load shows are those of the code's calculation record: each store's
+// own calculation made it, for the promotional codes too.
+TEST_P(DemoWorkbenchAtStore, EveryCalculatedCodeLoadsWithTheCostAndMarginOfItsRecord) {
+    const demo::DemoStore& store = demo::stores()[GetParam()];
+    form.w.userSelectItem("eLojas", static_cast<int>(GetParam()));
+    ASSERT_EQ(text("eLojas"), store.code);
+    const auto records =
+        rowsIn((demo / store.file).string(),
+               "SELECT CODIGO, CUSTO_SAIDA, LUCRO, VLR_FILIAL, VALOR_FABRICA FROM CALCULO");
+    ASSERT_GT(records.size(), demo::catalog().size() / 2);
+    const struct {
+        const char* field;
+        const char* column;
+    } shown[] = {{"eCusto", "CUSTO_SAIDA"},
+                 {"eLucro", "LUCRO"},
+                 {"eFilial", "VLR_FILIAL"},
+                 {"eValorFabrica", "VALOR_FABRICA"}};
+    for (const hostdb::MapRow& r : records) {
+        const long long code = r["CODIGO"].asInteger();
+        SCOPED_TRACE(code);
+        load(static_cast<int>(code));
+        ASSERT_EQ(text("lblCodigo").size(), 8u) << text("lblCodigo");
+        for (const auto& s : shown)
+            EXPECT_DOUBLE_EQ(form.w.number(s.field), r[s.column].asDouble()) << s.field;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, DemoWorkbenchAtStore,
+                         ::testing::Range<std::size_t>(0, demo::stores().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& store) {
+                             std::string name = demo::stores()[store.param].code;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
 // A buyer who may save, but not reprice products under the restricted promotions.
 class DemoWorkbenchAsCompras : public DemoWorkbench {
   protected:
     std::string user() const override { return "COMPRAS"; }
 };
+
+// The last calculation shown on loading names the buyer who saved it, today: a save logs
+// itself, for the product and for each promotional code it wrote. (COMPRAS made none of the
+// demo's own calculations.)
+TEST_F(DemoWorkbenchAsCompras, ASaveIsTheLastCalculationTheNextLoadShows) {
+    const std::string today = "Último Cálculo: COMPRAS em " + formatDate(valtriq::today());
+    load(demo::kShowcaseCode);
+    ASSERT_FALSE(text("Label57").starts_with(today)) << text("Label57");
+    form.w.userFocus("eDataEntrada");
+    form.w.userKey("eDataEntrada", Key::of(Key::F5));
+    ASSERT_EQ(text("Panel1"), "Final de Gravação");
+    for (int code : {demo::kShowcaseCode, 6010011, 9010011}) {
+        SCOPED_TRACE(code);
+        load(code);
+        EXPECT_TRUE(text("Label57").starts_with(today)) << text("Label57");
+    }
+}
 
 TEST_F(DemoWorkbenchAsCompras, RestrictedPromotionLocksThePrices) {
     EXPECT_TRUE(state.PermissaoCalculo);

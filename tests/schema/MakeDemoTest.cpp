@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "hostdb/Admin.h"
 #include "hostdb/Database.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
@@ -27,10 +29,11 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
-int makeDemo(const fs::path& dir, const std::string& user, const fs::path& log) {
+int makeDemo(const fs::path& dir, const std::string& user, const fs::path& log, bool keep = false) {
     const std::string command = "VALTRIQ_DEMO_DATA=" + quoted(VALTRIQ_DEMO_GENERATOR) + " " +
-                                quoted(VALTRIQ_MAKE_DEMO) + " " + quoted(dir.string()) + " " +
-                                quoted(user) + " >" + quoted(log.string()) + " 2>&1";
+                                quoted(VALTRIQ_MAKE_DEMO) + (keep ? " --keep " : " ") +
+                                quoted(dir.string()) + " " + quoted(user) + " >" +
+                                quoted(log.string()) + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -50,6 +53,13 @@ std::map<std::string, std::string> readConfig(const fs::path& file) {
 
 long long count(const std::string& path, const std::string& sql) {
     return test::scalarIn(path, sql).asInteger();
+}
+
+void exec(const std::string& path, const std::string& sql) {
+    hostdb::Connection c;
+    c.setDatabaseName(path);
+    c.open();
+    hostdb::runScript(c, sql);
 }
 
 TEST(MakeDemo, CreatesEveryDatabaseAndTheConfigThatPointsAtThem) {
@@ -79,6 +89,55 @@ TEST(MakeDemo, CreatesEveryDatabaseAndTheConfigThatPointsAtThem) {
     }
     EXPECT_EQ(keys.at("VARENS"), (demo / "varens.fdb").string());
     EXPECT_EQ(keys.at("DORVALE"), (demo / "dorvalex.fdb").string());
+}
+
+// With --keep a folder that a run made completely, for the same user and from the same
+// schema, is left as it is, with what the buyers saved into it since; any other is made
+// again, and so is every folder without --keep.
+TEST(MakeDemo, KeepsAUsableFolderAndMakesAnyOtherAgain) {
+    TempDir tmp;
+    const fs::path demo = tmp.path() / "demo";
+    const fs::path log = tmp.path() / "make-demo.log";
+    const std::string varens = (demo / "varens.fdb").string();
+    const auto saved = [&] {
+        return count(varens, "SELECT COUNT(*) FROM PRODUTOS WHERE OBS = 'GRAVADO PELO COMPRADOR'");
+    };
+    const auto replaceInStamp = [&](const std::string& from, const std::string& to) {
+        std::string stamp = readFile(demo / "demo.stamp");
+        const auto at = stamp.find(from);
+        ASSERT_NE(at, std::string::npos) << stamp;
+        std::ofstream(demo / "demo.stamp") << stamp.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::string user;
+        bool keep;
+        bool kept;
+    } cases[] = {
+        {"untouched", [] {}, "DEMO", true, true},
+        {"made again without --keep", [] {}, "DEMO", false, false},
+        {"a store database gone", [&] { fs::remove(demo / "ltm-1.fdb"); }, "DEMO", true, false},
+        {"no stamp: the run that made it stopped", [&] { fs::remove(demo / "demo.stamp"); }, "DEMO",
+         true, false},
+        {"made from another store schema",
+         [&] { replaceInStamp("  schema/store.sql", "0  schema/store.sql"); }, "DEMO", true, false},
+        {"made for another user", [] {}, "JOAO", true, false},
+        {"moved from another folder",
+         [&] { replaceInStamp("folder " + demo.string(), "folder /elsewhere"); }, "JOAO", true,
+         false},
+    };
+    ASSERT_EQ(makeDemo(demo, "DEMO", log), 0) << readFile(log);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(varens, "UPDATE PRODUTOS SET OBS = 'GRAVADO PELO COMPRADOR' WHERE CODIGO = 1010011");
+        ASSERT_EQ(saved(), 1);
+        c.change();
+        ASSERT_EQ(makeDemo(demo, c.user, log, c.keep), 0) << readFile(log);
+        EXPECT_EQ(saved(), c.kept ? 1 : 0);
+        EXPECT_TRUE(fs::exists(demo / "ltm-1.fdb"));
+        EXPECT_TRUE(fs::exists(demo / "demo.stamp"));
+    }
 }
 
 TEST(MakeDemo, RefusesAUserNameThatIsNotPlain) {

@@ -1,15 +1,16 @@
-// Prints the SQL of the demo data set.
+// Prints the SQL of the demo data set; the calculations in it are the workbench's own.
 //
 //   valtriq-demo-data support USER        rows of the support database
 //   valtriq-demo-data store CODE USER     rows of the database of store CODE
 //   valtriq-demo-data stores              one line per store: code, dbconfig.ini key, file
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string_view>
 
+#include "CalculatedStore.h"
 #include "schema/demo/Catalog.h"
-#include "schema/demo/StoreRows.h"
 #include "schema/demo/SupportRows.h"
 
 namespace {
@@ -49,7 +50,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "valtriq-demo-data: unknown store %s\n", argv[2]);
             return 2;
         }
-        writeStore(std::cout, *store, argv[3]);
+        try {
+            writeCalculatedStore(std::cout, *store, argv[3]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "valtriq-demo-data: store %s: %s\n", argv[2], e.what());
+            return 1;
+        }
         return 0;
     }
     return usage();
