@@ -173,8 +173,10 @@ void TFormPrincipal::HandleException(const std::exception& error) {
         }
     }
     LogError(logFolder(), ErrorRecord{message, errorTypeName(error), focused, Caption});
-    // The operation is abandoned: its status message goes with it.
-    HidePanel1();
+    // The operation is abandoned: its status message goes with it, from the panel and from
+    // the status line, which would otherwise go on naming work that is no longer done.
+    w.setVisible("Panel1", false);
+    w.modify("StatusBar1", [](Control& c) { c.text.clear(); });
     io.showMessage(
         Message{message + "\r\rPara mais informações fale com o Administrador do Sistema",
                 {},

@@ -212,6 +212,7 @@ TEST(ErrorHandler, EveryErrorHidesTheStatus) {
             fail();
         });
         EXPECT_FALSE(f.form->w["Panel1"].visible);
+        EXPECT_EQ(f.form->w.text("StatusBar1"), "");
     }
     EXPECT_EQ(f.io.shown.size(), 2u);
 }
