@@ -49,6 +49,50 @@ void Connection::Impl::closeCursorsOf(const Transaction::Impl* transaction) noex
     }
 }
 
+namespace {
+
+std::string savepointName(int level) {
+    return "VALTRIQ_UNIT_" + std::to_string(level);
+}
+
+}  // namespace
+
+void Connection::Impl::executeOnUnit(const std::string& sql) {
+    ISC_STATUS_ARRAY status;
+    if (isc_dsql_execute_immediate(status, &db, &unitTr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr))
+        throwStatus(status);
+}
+
+void Connection::Impl::endJoinedFrom(int level) noexcept {
+    for (Transaction::Impl* t : transactions) {
+        if (t->joined && t->unitLevel >= level) {
+            closeCursorsOf(t);
+            t->active = t->joined = false;
+        }
+    }
+}
+
+void Connection::Impl::startUnitTransaction() {
+    ISC_STATUS_ARRAY status;
+    if (isc_start_transaction(status, &unitTr, 1, &db, static_cast<unsigned short>(sizeof kTpb),
+                              kTpb))
+        throwStatus(status);
+    try {
+        for (int level = 2; level <= unitDepth; ++level)
+            executeOnUnit("SAVEPOINT " + savepointName(level));
+    } catch (...) {
+        if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+        throw;
+    }
+}
+
+void Connection::Impl::openInnerUnit() {
+    // Before the shared transaction has started there is nothing to mark yet: the
+    // savepoint is set when it starts.
+    if (unitTr != 0) executeOnUnit("SAVEPOINT " + savepointName(unitDepth + 1));
+    ++unitDepth;
+}
+
 void Connection::Impl::commitUnit() {
     for (Transaction::Impl* t : transactions) {
         if (t->joined) closeCursorsOf(t);
@@ -58,25 +102,41 @@ void Connection::Impl::commitUnit() {
         if (isc_commit_transaction(status, &unitTr)) throwStatus(status);
         unitTr = 0;
     }
-    for (Transaction::Impl* t : transactions) {
-        if (t->joined) t->active = t->joined = false;
-    }
-    unitOpen = false;
+    endJoinedFrom(1);
+    unitDepth = 0;
 }
 
 void Connection::Impl::rollbackUnit() noexcept {
-    for (Transaction::Impl* t : transactions) {
-        if (t->joined) {
-            closeCursorsOf(t);
-            t->active = t->joined = false;
-        }
-    }
+    endJoinedFrom(1);
     if (unitTr != 0) {
         ISC_STATUS_ARRAY status;
         if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
     }
-    unitOpen = false;
+    unitDepth = 0;
     unitLost = false;
+}
+
+void Connection::Impl::releaseInnerUnit(int level) {
+    endJoinedFrom(level);
+    if (unitTr != 0) executeOnUnit("RELEASE SAVEPOINT " + savepointName(level));
+    unitDepth = level - 1;
+}
+
+void Connection::Impl::rollbackInnerUnit(int level) noexcept {
+    endJoinedFrom(level);
+    if (unitTr != 0) {
+        try {
+            executeOnUnit("ROLLBACK TO SAVEPOINT " + savepointName(level));
+            executeOnUnit("RELEASE SAVEPOINT " + savepointName(level));
+        } catch (...) {
+            // The inner writes cannot be taken out alone: nothing of the units around it
+            // may be committed either.
+            ISC_STATUS_ARRAY status;
+            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            unitLost = true;
+        }
+    }
+    unitDepth = level - 1;
 }
 
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
@@ -134,7 +194,7 @@ void Connection::close() {
         t->rollbackOwn();
         t->active = t->joined = false;
     }
-    if (c.unitOpen) {
+    if (c.unitOpen()) {
         if (c.unitTr != 0) {
             ISC_STATUS_ARRAY status;
             if (isc_rollback_transaction(status, &c.unitTr)) c.unitTr = 0;
@@ -149,24 +209,39 @@ void Connection::close() {
 
 Connection::UnitOfWork::UnitOfWork(Connection& connection) : connection_(connection) {
     Impl& c = connection_.impl();
-    if (c.unitOpen) throw std::logic_error("A unit of work is already open on this connection");
-    c.unitOpen = true;
-    c.unitLost = false;
-    c.unitTr = 0;
+    if (c.unitOpen()) {
+        c.openInnerUnit();
+    } else {
+        c.unitDepth = 1;
+        c.unitLost = false;
+        c.unitTr = 0;
+    }
+    level_ = c.unitDepth;
 }
 
 Connection::UnitOfWork::~UnitOfWork() {
-    if (!done_) connection_.impl().rollbackUnit();
+    Impl& c = connection_.impl();
+    // A unit around this one that ended first has ended this one with it.
+    if (done_ || level_ > c.unitDepth) return;
+    if (level_ == 1)
+        c.rollbackUnit();
+    else
+        c.rollbackInnerUnit(level_);
 }
 
 void Connection::UnitOfWork::commit() {
-    if (done_) throw std::logic_error("The unit of work has already ended");
     Impl& c = connection_.impl();
+    if (done_ || level_ > c.unitDepth) throw std::logic_error("The unit of work has already ended");
+    if (level_ < c.unitDepth)
+        throw std::logic_error("A unit of work opened inside this one is still open");
     if (c.unitLost) {
         throw DatabaseError(
             "The connection was closed during the unit of work; its changes were rolled back");
     }
-    c.commitUnit();
+    if (level_ == 1)
+        c.commitUnit();
+    else
+        c.releaseInnerUnit(level_);
     done_ = true;
 }
 

@@ -63,7 +63,10 @@ class Connection {
 
     // While a unit of work is open, every transaction of this connection shares one
     // Firebird transaction: their commits wait and the unit commits or rolls back the lot.
-    // A close() while it is open rolls it back, and its commit() then throws.
+    // A unit opened inside another is a savepoint of it: its commit hands its writes to the
+    // unit around it (nothing reaches the database before the outermost commits), and
+    // ending it without a commit undoes only its own writes. Units end innermost first.
+    // A close() while units are open rolls them all back, and their commit() then throws.
     class UnitOfWork {
       public:
         explicit UnitOfWork(Connection& connection);
@@ -74,6 +77,7 @@ class Connection {
 
       private:
         Connection& connection_;
+        int level_ = 0;  // 1 for the outermost
         bool done_ = false;
     };
 

@@ -15,22 +15,43 @@
 
 namespace valtriq::hostdb {
 
+// Read committed, newest record version, no wait: a conflicting write fails at once with
+// Firebird's deadlock error instead of blocking the window's thread.
+inline constexpr char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                isc_tpb_rec_version, isc_tpb_nowait};
+
 struct Connection::Impl {
     isc_db_handle db = 0;
     std::vector<Transaction::Impl*> transactions;
     std::vector<Query::Impl*> queries;
 
-    // The one Firebird transaction of an open unit of work.
-    bool unitOpen = false;
-    bool unitLost = false;  // the connection was closed while the unit was open
+    // The open units of work: the outermost owns one Firebird transaction, started with
+    // its first statement; each unit opened inside it is a savepoint of that transaction.
+    int unitDepth = 0;      // how many units are open; 1 is the outermost
+    bool unitLost = false;  // the connection was closed while a unit was open
     isc_tr_handle unitTr = 0;
 
+    bool unitOpen() const { return unitDepth > 0; }
     void requireConnected() const;
     // Closes the cursors of the queries that run in the given transaction.
     void closeCursorsOf(const Transaction::Impl* transaction) noexcept;
-    // Ends the unit of work: commit (throws on failure, the unit stays open) or rollback.
+    // Starts the shared transaction and sets the savepoints of the inner units already open.
+    void startUnitTransaction();
+    // Opens a unit inside the open ones (its savepoint is set now or when the shared
+    // transaction starts); throws when the savepoint cannot be set.
+    void openInnerUnit();
+    // Ends the outermost unit: commit (throws on failure, the unit stays open) or rollback.
     void commitUnit();
     void rollbackUnit() noexcept;
+    // Ends an inner unit: its writes join the unit around it (throws on failure, the unit
+    // stays open), or they are undone and the units around it go on.
+    void releaseInnerUnit(int level);
+    void rollbackInnerUnit(int level) noexcept;
+
+  private:
+    // Ends the transactions that joined at the given level or deeper.
+    void endJoinedFrom(int level) noexcept;
+    void executeOnUnit(const std::string& sql);
 };
 
 struct Transaction::Impl {
@@ -38,6 +59,7 @@ struct Transaction::Impl {
     isc_tr_handle tr = 0;
     bool active = false;
     bool joined = false;  // runs in the unit of work's transaction
+    int unitLevel = 0;    // the unit it joined, while joined
 
     isc_tr_handle* handle() { return joined ? &conn->unitTr : &tr; }
     void rollbackOwn() noexcept;  // ends its own Firebird transaction, ignoring failures

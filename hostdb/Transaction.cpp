@@ -5,15 +5,6 @@
 
 namespace valtriq::hostdb {
 
-namespace {
-
-// Read committed, newest record version, no wait: a conflicting write fails at once with
-// Firebird's deadlock error instead of blocking the window's thread.
-const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                     isc_tpb_nowait};
-
-}  // namespace
-
 void Transaction::Impl::rollbackOwn() noexcept {
     if (tr == 0) return;
     if (conn != nullptr) conn->closeCursorsOf(this);
@@ -46,15 +37,12 @@ void Transaction::start() {
     c.closeCursorsOf(&t);
     t.rollbackOwn();
     t.active = t.joined = false;
-    ISC_STATUS_ARRAY status;
-    if (c.unitOpen) {
-        if (c.unitTr == 0) {
-            if (isc_start_transaction(status, &c.unitTr, 1, &c.db,
-                                      static_cast<unsigned short>(sizeof kTpb), kTpb))
-                throwStatus(status);
-        }
+    if (c.unitOpen()) {
+        if (c.unitTr == 0) c.startUnitTransaction();
         t.joined = true;
+        t.unitLevel = c.unitDepth;
     } else {
+        ISC_STATUS_ARRAY status;
         if (isc_start_transaction(status, &t.tr, 1, &c.db, static_cast<unsigned short>(sizeof kTpb),
                                   kTpb))
             throwStatus(status);

@@ -8,9 +8,10 @@ class TFormPrincipal;
 namespace valtriq::persist {
 
 // The whole save: the product's prices, the derived prices of its promotional codes, the
-// calculation records, the removal of the 90 000 rows. All writes of one save commit or
-// roll back together; on an error the cursor and the status panel are restored and the
-// error goes on to the form's error handler.
+// calculation records, the removal of the 90 000 rows, planned (PlanSave.h) and then
+// written (WritePlan.h). All writes of one save commit or roll back together; on an error
+// the cursor and the status panel are restored and the error goes on to the form's error
+// handler.
 void SaveCalculation(TFormPrincipal& f);
 
 // The button "Gravar (F5)": an interactive save, never a batch one.

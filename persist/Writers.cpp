@@ -1,15 +1,10 @@
 #include "persist/Writers.h"
 
 #include <chrono>
-#include <cmath>
 #include <ctime>
+#include <string>
 
 #include "model/NumberText.h"
-#include "persist/Costs.h"
-#include "persist/FormValues.h"
-#include "persist/PricingCalls.h"
-#include "persist/TableName.h"
-#include "pricing/ProfitMargin.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
@@ -55,7 +50,14 @@ const char* const kTableRowSql =
     ":valor1, :valor2, :valor3, :valor4, :quant1, :quant2, :quant3, :quant4, :codigo, "
     ":classe, :nome, :filo, :codref) matching (codigo)";
 
+const char* const kSixPricesSql =
+    "Update Produtos Set Varens1 = :Varens1, Varens2 = :Varens2, Varens3 = :Varens3, "
+    "Varens4 = :Varens4, Varens5 = :Varens5, Varens6 = :Varens6 Where Codigo = :Codigo";
+
 const char* const kCatSql = "Update produtos set cat = :cat where codigo_referencia = :codigo";
+
+const char* const kRemove90000Sql = "Delete From Tabela Where promocao in ('90000', 'NULO') ";
+const char* const kRemoveUnplacedSql = "Delete From Tabela Where promocao in ('NULO') ";
 
 // The shop that every record names, whatever the store.
 const char* const kRecordStore = "GALMIRO";
@@ -67,17 +69,13 @@ std::chrono::seconds timeOfDayNow() {
     return std::chrono::seconds(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
 
-// Rounds to four decimals on the magnitude, so a negative amount keeps its size.
-double roundCofins(double value) {
-    const double magnitude = std::floor(std::fabs(value) / 0.0001 + 0.5) * 0.0001;
-    return value < 0 ? -magnitude : magnitude;
+void bindCopied(hostdb::Query& q, const CopiedValues& copied) {
+    for (const auto& [name, value] : copied) q.param(name) = value;
 }
 
-void bindDate(hostdb::Param& p, const std::string& text) {
-    if (auto d = parseDate(text))
-        p.setDate(*d);
-    else
-        p.setNull();
+void bindPrices(hostdb::Query& q, const Prices& price) {
+    for (std::size_t i = 0; i < 6; ++i)
+        q.param("Varens" + std::to_string(i + 1)).setDouble(price[i]);
 }
 
 hostdb::Field ownObservation(TFormPrincipal& f, long long codigo) {
@@ -93,144 +91,100 @@ hostdb::Field ownObservation(TFormPrincipal& f, long long codigo) {
 
 }  // namespace
 
-void WriteProductPrices(TFormPrincipal& f, long long codigo, const Quantities& quant,
-                        const Prices& price, double custoSaida) {
-    const Window& w = f.w;
-    const PriceTable table = tableOf(codigo);
-    const double commission = commissionRate(f, codigo, f.loaded.LoadedNome, f.loaded.LoadedClasse);
-
+void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied) {
     f.Tra_Geral.start();
-    const hostdb::Field own = ownObservation(f, codigo);
+    const hostdb::Field own = ownObservation(f, row.codigo);
 
     hostdb::Query& q = f.Qry_Geral;
     q.setSql(kProductPricesSql);
-    for (int i = 0; i < 6; ++i)
-        q.param("Varens" + std::to_string(i + 1)).setDouble(price[static_cast<std::size_t>(i)]);
-    for (int i = 1; i <= 4; ++i) {
-        q.param("Voltamire" + std::to_string(i)).setDouble(w.number("vlrFora" + std::to_string(i)));
-        q.param("VarensAnt" + std::to_string(i)).setDouble(w.number("vlAtual" + std::to_string(i)));
-        q.param("Quant" + std::to_string(i)).setInteger(quant[static_cast<std::size_t>(i - 1)]);
-    }
-    q.param("Cat").setInteger(wholeValue(w, "eCAT"));
-    q.param("Custo_Filial").setDouble(w.number("eFilial"));
-    q.param("Custo_Saida").setDouble(custoSaida);
-    q.param("Despesa").setDouble(ExpenseRate(f, table));
-    q.param("Preco_Fabrica").setDouble(w.number("eValorFabrica"));
+    bindPrices(q, row.price);
+    for (std::size_t i = 0; i < 4; ++i)
+        q.param("Quant" + std::to_string(i + 1)).setInteger(row.quant[i]);
+    bindCopied(q, copied);
+    q.param("Custo_Saida").setDouble(row.cost);
+    q.param("Despesa").setDouble(row.expenseRate);
     if (own.isNull())
         q.param("OBS").setNull();
     else
         q.param("OBS").setText(own.asText());
     q.param("Desconto").setDouble(0);
-    q.param("Comissao").setDouble(commission);
-    q.param("Dolar_Entrada").setDouble(w.number("eDolarEntrada"));
-    q.param("Dolar_Entrada_Calculado").setDouble(w.number("eDolarEntradaCalculado"));
-    q.param("Site").setText(w.checked("eECommerce") ? "S" : "N");
-    q.param("Codigo").setInteger(codigo);
+    q.param("Comissao").setDouble(row.commission);
+    q.param("Codigo").setInteger(row.codigo);
     q.execute();
     f.Tra_Geral.commit();
 }
 
-void WriteCalculationRecord(TFormPrincipal& f, long long codigo, const Prices& price,
-                            double custoSaida) {
-    if (codigo == 0) return;
-    const Window& w = f.w;
-    const WorkbenchState& s = f.state;
+void WriteSixPrices(TFormPrincipal& f, const SixPrices& row) {
+    f.Tra_Geral.start();
+    hostdb::Query& q = f.Qry_Geral;
+    q.close();
+    q.setSql(kSixPricesSql);
+    bindPrices(q, row.price);
+    q.param("Codigo").setInteger(row.codigo);
+    q.execute();
+    f.Tra_Geral.commit();
+}
 
+void WriteCalculationRecord(TFormPrincipal& f, const CalculationRecord& record,
+                            const CopiedValues& copied) {
     f.Tra_Geral.start();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
     q.setSql(kCalculationSql);
-    const auto number = [&](const char* param, const char* field) {
-        q.param(param).setDouble(w.number(field));
-    };
-    q.param("Codigo").setInteger(codigo);
+    q.param("Codigo").setInteger(record.codigo);
     q.param("Loja").setText(kRecordStore);
     q.param("Data").setDate(today());
     q.param("Hora").setTime(timeOfDayNow());
-    q.param("Usuario").setText(s.UserName);
-    bindDate(q.param("Dt_Entrada"), w.text("eDataEntrada"));
-    number("Nota_Fiscal", "eNF");
-    number("IPI", "eIPI_Entrada");
-    number("Frete", "eFrete");
-    number("Pedido", "ePedido");
-    q.param("CAT").setInteger(wholeValue(w, "eCAT"));
-    number("ICM_Saida", "eICMS_Saida");
-    number("ICM_Entrada", "eICMS_Entrada");
-    number("Despesa", "eDespesas");
-    q.param("Custo_Saida").setDouble(custoSaida);
-    q.param("Lucro").setDouble(pricing::ProfitMargin(price[0], custoSaida));
+    bindCopied(q, copied);
+    q.param("Custo_Saida").setDouble(record.cost);
+    q.param("Lucro").setDouble(record.margin);
     const char* const priceParams[6] = {"Vlr_AVista",   "Vlr_30dd",    "Vlr_3060dd",
                                         "Vlr_306090dd", "Vlr_Balcao1", "Vlr_Balcao2"};
-    for (std::size_t i = 0; i < 6; ++i) q.param(priceParams[i]).setDouble(price[i]);
+    for (std::size_t i = 0; i < 6; ++i) q.param(priceParams[i]).setDouble(record.price[i]);
     q.param("Lancado").setText("SIM");
-    number("Vlr_IPI", "vIPI_Entrada");
-    number("Vlr_ICME", "vICMS_Entrada");
-    number("Substituicao", "eSubstituicao");
-    number("Cofins", "eCofins_Entrada");
-    number("Valor_Fabrica", "eValorFabrica");
-    number("Vlr_Frete", "vFrete");
-    number("Vlr_Filial", "eFilial");
-    number("Pis", "ePIS_Entrada");
-    number("Vlr_ICMS", "vICMS_Saida");
-    number("Vlr_PIS", "vPIS_Entrada");
-    number("Vlr_Cofins", "vCofins_Entrada");
-    number("Pis_Saida", "vPIS_Saida");
-    number("Vlr_Financeiro", "vSubstituicao");
-    q.param("Cofins_Saida").setDouble(roundCofins(w.number("vCofins_Saida")));
-    number("IPI_Saida", "eIPI_Saida");
-    number("Vlr_IPI_Saida", "vIPI_Saida");
     q.param("novo_calculo").setText("S");
-    q.param("calculo_lote").setText(s.BatchSaving ? "S" : "");
-    q.param("arquivo").setText(s.BatchSaving ? s.BatchFile : "");
-
-    // The dollar quotes count only while their group is shown (imported products).
-    const bool quotes = w["eDolar"].visible;
-    const char* const quoteNames[4] = {"negociado", "calculado", "pago", "recalculado"};
-    const char* const quoteFields[4] = {"Negociado", "Calculado", "Pago", "Recalculado"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::string value = std::string("dola_") + quoteNames[i];
-        const std::string date = std::string("dola_dt_") + quoteNames[i];
-        q.param(value).setDouble(quotes ? w.number(std::string("eDolar") + quoteFields[i]) : 0);
-        bindDate(q.param(date),
-                 quotes ? w.text(std::string("eDtDolar") + quoteFields[i]) : "01/01/1900");
-    }
     q.execute();
     f.Tra_Geral.commit();
 }
 
-void WriteTableRow(TFormPrincipal& f, long long codigo, const Prices& price,
-                   const Quantities& quant, const std::string& promocao) {
-    const long long codref = referenceCode(f);
+void WriteTableRow(TFormPrincipal& f, const TableRow& row) {
     f.traGeral.start();
     hostdb::Query& q = f.qryGeral;
     q.close();
     q.setSql(kTableRowSql);
-    q.param("promocao").setText(promocao);
+    q.param("promocao").setText(row.promocao);
     q.param("loja").setText(kRecordStore);
-    for (int i = 1; i <= 4; ++i) {
-        const auto at = static_cast<std::size_t>(i - 1);
-        q.param("valor" + std::to_string(i)).setDouble(price[at]);
-        q.param("quant" + std::to_string(i)).setInteger(quant[at]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        q.param("valor" + std::to_string(i + 1)).setDouble(row.price[i]);
+        q.param("quant" + std::to_string(i + 1)).setInteger(row.quant[i]);
     }
-    q.param("codigo").setInteger(codigo);
-    q.param("classe").setText(f.loaded.LoadedClasse);
-    q.param("nome").setText(f.loaded.LoadedNome);
-    q.param("filo").setText(f.loaded.LoadedFilo);
-    q.param("codref").setInteger(codref);
+    q.param("codigo").setInteger(row.codigo);
+    q.param("classe").setText(row.classe);
+    q.param("nome").setText(row.nome);
+    q.param("filo").setText(row.filo);
+    q.param("codref").setInteger(row.codref);
     q.execute();
     f.traGeral.commit();
 }
 
-void UpdateCat(TFormPrincipal& f, long long codigoReferencia, double cat) {
-    if (!isNormalCode(codigoReferencia)) return;
+void UpdateCat(TFormPrincipal& f, const CatUpdate& update) {
     f.Tra_Geral.start();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
     q.setSql(kCatSql);
-    q.param("cat").setDouble(cat == 0 ? 100 : cat);
-    q.param("codigo").setInteger(codigoReferencia);
+    q.param("cat").setDouble(update.cat);
+    q.param("codigo").setInteger(update.codigoReferencia);
     q.execute();
     f.Tra_Geral.commit();
+}
+
+void RemoveTableRows(TFormPrincipal& f, const TableRemoval& removal) {
+    f.traGeral.start();
+    hostdb::Query& q = f.qryGeral;
+    q.close();
+    q.setSql(removal.keeps90000 ? kRemoveUnplacedSql : kRemove90000Sql);
+    q.execute();
+    f.traGeral.commit();
 }
 
 }  // namespace valtriq::persist

@@ -1,9 +1,9 @@
 #pragma once
-// The four writers of a save. Each runs one statement in a transaction of its own on the
-// main connection (inside a save they all join the save's unit of work).
+// The statements of a save, one writer each, with the values of a plan. Each runs one
+// statement in a transaction of its own on the main connection (inside a save they all
+// join the save's unit of work).
 
-#include <array>
-#include <string>
+#include "persist/SavePlan.h"
 
 namespace valtriq {
 class TFormPrincipal;
@@ -11,19 +11,20 @@ class TFormPrincipal;
 
 namespace valtriq::persist {
 
-using Prices = std::array<double, 6>;
-using Quantities = std::array<long long, 4>;
-
-// Prices, quantities and costs of one code in Produtos (Qry_Geral).
-void WriteProductPrices(TFormPrincipal& f, long long codigo, const Quantities& quant,
-                        const Prices& price, double custoSaida);
-// The calculation record of one code in Calculo; nothing for code 0 (Qry_Geral).
-void WriteCalculationRecord(TFormPrincipal& f, long long codigo, const Prices& price,
-                            double custoSaida);
-// The code's row in Tabela; the counter prices are not kept there (qryGeral).
-void WriteTableRow(TFormPrincipal& f, long long codigo, const Prices& price,
-                   const Quantities& quant, const std::string& promocao);
-// The CAT of a normal product and all its promotional codes; 0 is written as 100.
-void UpdateCat(TFormPrincipal& f, long long codigoReferencia, double cat);
+// Prices, quantities and costs of one code in Produtos, with the values copied from the
+// form; the row keeps its own observation (Qry_Geral).
+void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied);
+// The six prices of one code and nothing else (Qry_Geral).
+void WriteSixPrices(TFormPrincipal& f, const SixPrices& row);
+// The calculation record of one code in Calculo, stamped with the time of writing
+// (Qry_Geral).
+void WriteCalculationRecord(TFormPrincipal& f, const CalculationRecord& record,
+                            const CopiedValues& copied);
+// The code's row in Tabela (qryGeral).
+void WriteTableRow(TFormPrincipal& f, const TableRow& row);
+// The CAT of a product family (Qry_Geral).
+void UpdateCat(TFormPrincipal& f, const CatUpdate& update);
+// The 90 000 and unplaced rows of Tabela (qryGeral).
+void RemoveTableRows(TFormPrincipal& f, const TableRemoval& removal);
 
 }  // namespace valtriq::persist

@@ -26,6 +26,19 @@ void saveFiveTables(benchmark::State& state, test::Workbench& wb) {
     state.counters["statements"] = static_cast<double>(3 * codes + tableRows + 1);
 }
 
+// The same save as a batch row runs it: inside the row's unit of work, so the save's own
+// unit is a savepoint and the row's commit is the one that reaches the database.
+void saveInsideARow(benchmark::State& state, test::Workbench& wb) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        wb.putProductOnForm();
+        state.ResumeTiming();
+        hostdb::Connection::UnitOfWork row(wb.f().AIBQZV);
+        persist::SaveCalculation(wb.f());
+        row.commit();
+    }
+}
+
 void commitOneUpdate(benchmark::State& state, test::Workbench& wb) {
     TFormPrincipal& f = wb.f();
     long long quantity = 0;
@@ -46,6 +59,9 @@ int main(int argc, char** argv) {
     wb.seedProduct();
     benchmark::RegisterBenchmark("SaveCalculation/five promotional codes", saveFiveTables,
                                  std::ref(wb))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SaveCalculation/inside a batch row's unit of work",
+                                 saveInsideARow, std::ref(wb))
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("commit of one single-row update", commitOneUpdate, std::ref(wb))
         ->Unit(benchmark::kMillisecond);
