@@ -22,6 +22,24 @@ const char* const kNoRightForLoss =
 const char* const kRetiredTables =
     "Código de tabela inexistentes....\rTabelas promocionais 70000 e 90000 não existem mais";
 
+// The six prices of the grid, in its order, with the captions the buyer reads.
+struct PriceField {
+    const char* field;
+    const char* caption;
+};
+constexpr PriceField kPriceFields[6] = {
+    {"VlCalculado1", "A Vista"},       {"VlCalculado2", "30 dias"}, {"VlCalculado3", "30 60 dias"},
+    {"VlCalculado4", "30 60 90 dias"}, {"VlBalcao5", "Balcão I"},   {"VlBalcao6", "Balcão I I"},
+};
+
+// The first of the form's own prices that is no sale price, if any. A field whose text is
+// no number counts as 0, as it would be written.
+const PriceField* priceNotAboveZero(const TFormPrincipal& f) {
+    for (const PriceField& p : kPriceFields)
+        if (!(f.w.number(p.field) > 0)) return &p;
+    return nullptr;
+}
+
 hostdb::Param doubleParam(double v) {
     hostdb::Param p;
     p.setDouble(v);
@@ -233,7 +251,19 @@ std::optional<Refusal> SaveRefusal(const TFormPrincipal& f) {
             SaveStop::RetiredTable,
             Message{kRetiredTables, "Erro...... ", MessageIcon::None, MessageButtons::Ok},
             "eCodigo"};
-    if (!(f.w.number("eLucro") > 0) && !f.state.PermissaoCalculoNegativo)
+    // No right lets a price of 0 through: it would be sold for nothing, and every
+    // promotional code would follow it.
+    if (const PriceField* p = priceNotAboveZero(f))
+        return Refusal{SaveStop::PriceNotAboveZero,
+                       Message{std::string("O preço ") + p->caption + " deve ser maior que zero.",
+                               {},
+                               MessageIcon::Information,
+                               MessageButtons::Ok},
+                       p->field};
+    // The margin of the cash price and cost that are written, not the one eLucro shows: a
+    // calculation that stopped early leaves the margin of the prices before it.
+    const TablePrices own = formPrices(f);
+    if (!(pricing::ProfitMargin(own.price[0], own.cost) > 0) && !f.state.PermissaoCalculoNegativo)
         return Refusal{SaveStop::LossWithoutRight,
                        Message{kNoRightForLoss, {}, MessageIcon::Information, MessageButtons::Ok},
                        "VlCalculado2"};

@@ -10,9 +10,10 @@ namespace valtriq::persist {
 
 namespace {
 
-void refuse(TFormPrincipal& f, const Refusal& r) {
+// `busy`: the wait cursor is already shown and goes back to normal.
+void refuse(TFormPrincipal& f, const Refusal& r, bool busy = false) {
     if (r.message) f.io.showMessage(*r.message);
-    if (r.stop == SaveStop::LossWithoutRight) f.io.setWaitCursor(false);
+    if (busy) f.io.setWaitCursor(false);
     if (!r.focus.empty()) f.w.setFocus(r.focus);
 }
 
@@ -75,8 +76,8 @@ void SaveCalculation(TFormPrincipal& f) {
         return;
     }
     f.io.setWaitCursor(true);
-    if (refusal) {
-        refuse(f, *refusal);
+    if (refusal) {  // a price or the margin
+        refuse(f, *refusal, true);
         return;
     }
 

@@ -20,10 +20,12 @@ using Quantities = std::array<long long, 4>;
 
 // Where a save stops before writing, in the order its checks run.
 enum class SaveStop {
-    NoTableRight,      // a 50 000 code without the right to calculate it
-    SaveDisabled,      // "Gravar (F5)" is disabled: no word
-    RetiredTable,      // exactly 7000000 or 9000000
-    LossWithoutRight,  // no margin above 0 without the right to save a loss
+    NoTableRight,       // a 50 000 code without the right to calculate it
+    SaveDisabled,       // "Gravar (F5)" is disabled: no word
+    RetiredTable,       // exactly 7000000 or 9000000
+    PriceNotAboveZero,  // one of the six prices on the form is 0 or less
+    LossWithoutRight,   // the cash price leaves no margin above 0 over the cost, and no right
+                        // to save a loss
 };
 
 struct Refusal {

@@ -1,5 +1,6 @@
 #include "tests/persist/PersistFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "assembly/InstallBehaviour.h"
@@ -150,6 +151,33 @@ hostdb::Field Workbench::value(const std::string& table, const std::string& colu
 
 long long Workbench::count(const std::string& sqlFromWhere) {
     return db.scalar("SELECT COUNT(*) " + sqlFromWhere).asInteger();
+}
+
+std::string everyRow(FixtureDatabase& db) {
+    hostdb::Connection& c = db.connection();
+    hostdb::Transaction tr(c);
+    hostdb::Query q(c, tr);
+    std::string s;
+    for (const char* table : {"PRODUTOS", "CALCULO", "TABELA"}) {
+        tr.start();
+        q.setSql(std::string("SELECT * FROM ") + table + " ORDER BY CODIGO");
+        for (q.open(); !q.eof(); q.next()) {
+            for (const std::string& column : q.columnNames()) {
+                if (column == "DATA" || column == "HORA") continue;
+                const hostdb::Field v = q.field(column);
+                std::string text = v.asText();
+                if (v.kind() == hostdb::Field::Kind::Double) {
+                    char exact[32];
+                    std::snprintf(exact, sizeof exact, "%.17g", v.asDouble());
+                    text = exact;
+                }
+                s += column + "=" + text + ";";
+            }
+            s += "\n";
+        }
+        tr.commit();
+    }
+    return s;
 }
 
 }  // namespace valtriq::test

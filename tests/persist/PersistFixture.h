@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "model/ScriptedInteraction.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/WorkbenchState.h"
-#include "model/ScriptedInteraction.h"
 
 namespace valtriq::test {
 
@@ -40,5 +40,8 @@ class Workbench {
     hostdb::Field value(const std::string& table, const std::string& column, long long codigo);
     long long count(const std::string& sqlFromWhere);
 };
+
+// Every row of the tables a save writes, each value exact, without the time of writing.
+std::string everyRow(FixtureDatabase& db);
 
 }  // namespace valtriq::test

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,34 +33,6 @@ void prepare(Workbench& wb) {
         "INSERT INTO TABELA (CODIGO, PROMOCAO, CODREF) VALUES (9000777, '90000', 1000777);"
         "INSERT INTO TABELA (CODIGO, PROMOCAO, CODREF) VALUES (123, 'NULO', 1000777);");
     wb.putProductOnForm();
-}
-
-// Every row of the tables a save writes, each value exact, without the time of writing.
-std::string everyRow(FixtureDatabase& db) {
-    hostdb::Connection& c = db.connection();
-    hostdb::Transaction tr(c);
-    hostdb::Query q(c, tr);
-    std::string s;
-    for (const char* table : {"PRODUTOS", "CALCULO", "TABELA"}) {
-        tr.start();
-        q.setSql(std::string("SELECT * FROM ") + table + " ORDER BY CODIGO");
-        for (q.open(); !q.eof(); q.next()) {
-            for (const std::string& column : q.columnNames()) {
-                if (column == "DATA" || column == "HORA") continue;
-                const hostdb::Field v = q.field(column);
-                std::string text = v.asText();
-                if (v.kind() == hostdb::Field::Kind::Double) {
-                    char exact[32];
-                    std::snprintf(exact, sizeof exact, "%.17g", v.asDouble());
-                    text = exact;
-                }
-                s += column + "=" + text + ";";
-            }
-            s += "\n";
-        }
-        tr.commit();
-    }
-    return s;
 }
 
 TEST(SavePlanOfTheForm, ListsEveryWriteInOrderWithItsNumbers) {
@@ -149,13 +120,15 @@ TEST(SavePlanOfTheForm, DescribesEachWriteOnALine) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15);
 }
 
-// The checks run in the save's order: the first one that fails is the plan's refusal.
+// The checks run in the save's order: the first one that fails is the plan's refusal. The
+// form's cash price is 100,00, so a cost of 100,00 leaves a margin of 0.
 TEST(SavePlanOfTheForm, ARefusedPlanNamesItsMessageAndFocusAndWritesNothing) {
     struct Case {
         const char* code;
         bool right50000;
         bool enabled;
-        const char* margin;
+        const char* cost;
+        const char* zeroPrice;  // a price field left at 0,00, if any
         persist::SaveStop stop;
         const char* text;  // empty: no message
         const char* focus;
@@ -166,19 +139,32 @@ TEST(SavePlanOfTheForm, ARefusedPlanNamesItsMessageAndFocusAndWritesNothing) {
         "Código de tabela inexistentes....\rTabelas promocionais 70000 e 90000 não existem mais";
     const char* const loss = "Usuário não tem permissão para gravar cálculo com lucro negativo.";
     const Case cases[] = {
-        {"5000001", false, false, "0,00", SaveStop::NoTableRight, table, "eCodigo"},
-        {"5000001", true, false, "0,00", SaveStop::SaveDisabled, "", ""},
-        {"9000000", true, true, "0,00", SaveStop::RetiredTable, retired, "eCodigo"},
-        {"7000000", true, true, "30,00", SaveStop::RetiredTable, retired, "eCodigo"},
-        {"1000001", true, true, "0,00", SaveStop::LossWithoutRight, loss, "VlCalculado2"},
+        {"5000001", false, false, "100,00", nullptr, SaveStop::NoTableRight, table, "eCodigo"},
+        {"5000001", true, false, "100,00", nullptr, SaveStop::SaveDisabled, "", ""},
+        {"9000000", true, true, "100,00", nullptr, SaveStop::RetiredTable, retired, "eCodigo"},
+        {"7000000", true, true, "70,00", nullptr, SaveStop::RetiredTable, retired, "eCodigo"},
+        {"1000001", true, true, "100,00", nullptr, SaveStop::LossWithoutRight, loss,
+         "VlCalculado2"},
+        {"5000001", false, true, "70,00", "VlCalculado1", SaveStop::NoTableRight, table, "eCodigo"},
+        {"9000000", true, true, "70,00", "VlCalculado1", SaveStop::RetiredTable, retired,
+         "eCodigo"},
+        // A price of 0 is refused before its margin is looked at.
+        {"1000001", true, true, "100,00", "VlCalculado2", SaveStop::PriceNotAboveZero,
+         "O preço 30 dias deve ser maior que zero.", "VlCalculado2"},
+        {"1000001", true, true, "70,00", "VlBalcao6", SaveStop::PriceNotAboveZero,
+         "O preço Balcão I I deve ser maior que zero.", "VlBalcao6"},
+        {"5000001", true, true, "70,00", "VlCalculado4", SaveStop::PriceNotAboveZero,
+         "O preço 30 60 90 dias deve ser maior que zero.", "VlCalculado4"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.code) + " " + c.margin);
+        SCOPED_TRACE(std::string(c.code) + " cost " + c.cost + " " +
+                     (c.zeroPrice ? c.zeroPrice : ""));
         Workbench wb;
         prepare(wb);
         wb.state.PermissaoCalculo50000 = c.right50000;
         wb.w().setText("eCodigo", c.code);
-        wb.w().setText("eLucro", c.margin);
+        wb.w().setText("eCusto", c.cost);
+        if (c.zeroPrice) wb.w().setText(c.zeroPrice, "0,00");
         wb.w().setEnabled("btGravar", c.enabled);
         const SavePlan plan = persist::PlanSave(wb.f());
         ASSERT_TRUE(plan.refusal);
@@ -211,7 +197,9 @@ TEST(WritePlan, WritesExactlyWhatTheSaveWrites) {
          }},
         {"50 000 code as itself", "VARENS",
          [](Workbench& wb) { wb.w().setText("eCodigo", "5000001"); }},
-        {"refused", "VARENS", [](Workbench& wb) { wb.w().setText("eLucro", "0,00"); }},
+        {"refused", "VARENS", [](Workbench& wb) { wb.w().setText("eCusto", "100,00"); }},
+        {"refused for its price", "VARENS",
+         [](Workbench& wb) { wb.w().setText("VlCalculado3", "0,00"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

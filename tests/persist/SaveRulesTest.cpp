@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/ForwardingInteraction.h"
 #include "persist/SaveCalculation.h"
@@ -34,7 +37,7 @@ TEST(SaveRefusal, RefusedSavesShowTheirTextMoveTheFocusAndWriteNothing) {
     struct Case {
         const char* name;
         const char* code;
-        const char* margin;
+        const char* cost;  // of a cash price of 100,00: 100,00 leaves no margin
         bool right50000;
         bool rightNegative;
         const char* text;  // empty: the save goes through
@@ -45,15 +48,15 @@ TEST(SaveRefusal, RefusedSavesShowTheirTextMoveTheFocusAndWriteNothing) {
         "Código de tabela inexistentes....\rTabelas promocionais 70000 e 90000 não existem mais";
     const char* const loss = "Usuário não tem permissão para gravar cálculo com lucro negativo.";
     const Case cases[] = {
-        {"50 000 code without the right", "5000001", "30,00", false, false, table, "eCodigo"},
-        {"50 000 code with the right", "5000001", "30,00", true, false, "", "eCodigo"},
-        {"60 000 code needs no right", "6000001", "30,00", false, false, "", "eCodigo"},
-        {"retired 70 000 table", "7000000", "30,00", true, true, retired, "eCodigo"},
-        {"retired 90 000 table", "9000000", "30,00", true, true, retired, "eCodigo"},
-        {"70 000 code", "7000001", "30,00", true, false, "", "eCodigo"},
-        {"zero margin", "1000001", "0,00", true, false, loss, "VlCalculado2"},
-        {"negative margin", "1000001", "-5,00", true, false, loss, "VlCalculado2"},
-        {"negative margin with the right", "1000001", "-5,00", true, true, "", "eCodigo"},
+        {"50 000 code without the right", "5000001", "70,00", false, false, table, "eCodigo"},
+        {"50 000 code with the right", "5000001", "70,00", true, false, "", "eCodigo"},
+        {"60 000 code needs no right", "6000001", "70,00", false, false, "", "eCodigo"},
+        {"retired 70 000 table", "7000000", "70,00", true, true, retired, "eCodigo"},
+        {"retired 90 000 table", "9000000", "70,00", true, true, retired, "eCodigo"},
+        {"70 000 code", "7000001", "70,00", true, false, "", "eCodigo"},
+        {"zero margin", "1000001", "100,00", true, false, loss, "VlCalculado2"},
+        {"negative margin", "1000001", "105,00", true, false, loss, "VlCalculado2"},
+        {"negative margin with the right", "1000001", "105,00", true, true, "", "eCodigo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,7 +65,7 @@ TEST(SaveRefusal, RefusedSavesShowTheirTextMoveTheFocusAndWriteNothing) {
         wb.db.exec("INSERT INTO TABELA (CODIGO, PROMOCAO) VALUES (9000777, '90000')");
         wb.putProductOnForm();
         wb.w().setText("eCodigo", c.code);
-        wb.w().setText("eLucro", c.margin);
+        wb.w().setText("eCusto", c.cost);
         wb.state.PermissaoCalculo50000 = c.right50000;
         wb.state.PermissaoCalculoNegativo = c.rightNegative;
         const std::string before = tables(wb);
@@ -84,6 +87,136 @@ TEST(SaveRefusal, RefusedSavesShowTheirTextMoveTheFocusAndWriteNothing) {
     }
 }
 
+// A price of 0 is never a sale price, whatever the user's rights: the save names the first
+// price of the grid that is not above 0 and goes there.
+TEST(SavePrices, EachOfTheSixPricesMustBeAboveZeroForEveryUser) {
+    struct Case {
+        const char* code;
+        std::vector<std::pair<const char*, const char*>> typed;  // price field, text
+        bool rightNegative;
+        const char* price;  // caption named in the message
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"1000001", {{"VlCalculado1", "0,00"}}, false, "A Vista", "VlCalculado1"},
+        {"1000001", {{"VlCalculado1", "0,00"}}, true, "A Vista", "VlCalculado1"},
+        {"1000001", {{"VlCalculado2", "-0,01"}}, true, "30 dias", "VlCalculado2"},
+        {"1000001", {{"VlCalculado3", "0,00"}}, false, "30 60 dias", "VlCalculado3"},
+        {"1000001", {{"VlCalculado4", "abc"}}, true, "30 60 90 dias", "VlCalculado4"},
+        {"1000001", {{"VlBalcao5", "0,00"}}, true, "Balcão I", "VlBalcao5"},
+        {"1000001", {{"VlBalcao6", "-3,00"}}, true, "Balcão I I", "VlBalcao6"},
+        {"1000001",
+         {{"VlBalcao6", "0,00"}, {"VlCalculado4", "0,00"}},
+         true,
+         "30 60 90 dias",
+         "VlCalculado4"},
+        // A promotional code saved as itself is held to its own six prices.
+        {"5000001", {{"VlBalcao5", "0,00"}}, true, "Balcão I", "VlBalcao5"},
+        {"7000001", {{"VlCalculado1", "0,00"}}, false, "A Vista", "VlCalculado1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.typed.front().first + " " +
+                     c.typed.front().second + (c.rightNegative ? " with" : " without") +
+                     " the right to a loss");
+        Workbench wb;
+        wb.seedProduct();
+        wb.putProductOnForm();
+        wb.w().setText("eCodigo", c.code);
+        for (const auto& [field, text] : c.typed) wb.w().setText(field, text);
+        wb.state.PermissaoCalculoNegativo = c.rightNegative;
+        const std::string before = everyRow(wb.db);
+        wb.w().setFocus("eNF");
+        save(wb);
+        ASSERT_EQ(wb.io.texts(), std::vector<std::string>{std::string("O preço ") + c.price +
+                                                          " deve ser maior que zero."});
+        EXPECT_EQ(wb.io.shown[0].message.buttons, MessageButtons::Ok);
+        EXPECT_EQ(wb.w().focused(), c.focus);
+        EXPECT_FALSE(wb.io.waitCursor);
+        EXPECT_TRUE(wb.io.beeps.empty());
+        EXPECT_EQ(everyRow(wb.db), before);
+    }
+}
+
+// The buyer's typo: a cash price that is no price, typed and left with Enter, then F5. The
+// calculation stops at the margin and leaves the earlier one on the form; the save still
+// writes nothing, for a user who may save a loss too.
+TEST(SavePrices, ACashPriceTypedAsNoPriceIsRefusedAfterTheCalculationStopped) {
+    const char* const typed[] = {"0", "-0", "abc", "'", "0,00", " "};
+    for (const char* text : typed) {
+        for (const bool rightNegative : {false, true}) {
+            SCOPED_TRACE(std::string("'") + text + "'" + (rightNegative ? " with" : " without") +
+                         " the right to a loss");
+            Workbench wb("VARENS", Behaviour::Whole);
+            wb.seedProduct();
+            wb.db.exec(
+                "UPDATE PRODUTOS SET VARENS1 = 100, VARENS2 = 103, VARENS3 = 106, VARENS4 = 109, "
+                "VARENS5 = 112, VARENS6 = 118, CALC_AUTO = 'SIM' WHERE CODIGO = 1000001");
+            wb.state.PermissaoCalculoNegativo = rightNegative;
+            Window& w = wb.w();
+            w.setVisible("btGravar", true);
+            w.userText("eCodigo", "1000001");
+            w.userKey("eCodigo", Key::of(Key::Enter));
+            ASSERT_EQ(w.text("lblCodigo"), "1000001 ");
+            ASSERT_GT(w.number("eLucro"), 0);
+            const double margin = w.number("eLucro");
+            const std::string before = everyRow(wb.db);
+
+            w.userFocus("VlCalculado1");
+            w.userText("VlCalculado1", text);
+            w.userKey("VlCalculado1", Key::of(Key::Enter));
+            EXPECT_EQ(w.number("eLucro"), margin);  // what the stopped calculation left
+            wb.io.clear();
+            w.userKey(w.focused(), Key::of(Key::F5));
+
+            EXPECT_EQ(wb.io.texts(),
+                      std::vector<std::string>{"O preço A Vista deve ser maior que zero."});
+            EXPECT_EQ(w.focused(), "VlCalculado1");
+            EXPECT_FALSE(wb.io.waitCursor);
+            EXPECT_TRUE(wb.io.beeps.empty());
+            EXPECT_EQ(everyRow(wb.db), before);
+        }
+    }
+}
+
+// The profit check looks at the margin of the cash price and cost being written, not at
+// the margin field, which a stopped calculation may have left behind.
+TEST(SaveProfitCheck, TheMarginIsThatOfThePricesBeingSaved) {
+    struct Case {
+        const char* shownMargin;  // eLucro
+        const char* cost;         // of a cash price of 100,00
+        bool rightNegative;
+        bool saved;
+        double lucro;  // of the record written
+    };
+    const Case cases[] = {
+        {"30,00", "100,00", false, false, 0}, {"30,00", "120,00", false, false, 0},
+        {"-5,00", "70,00", false, true, 30},  {"0,00", "99,99", false, true, 0.01},
+        {"30,00", "120,00", true, true, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("shown ") + c.shownMargin + ", cost " + c.cost);
+        Workbench wb;
+        wb.seedProduct();
+        wb.putProductOnForm();
+        wb.w().setText("eLucro", c.shownMargin);
+        wb.w().setText("eCusto", c.cost);
+        wb.state.PermissaoCalculoNegativo = c.rightNegative;
+        const std::string before = everyRow(wb.db);
+        save(wb);
+        if (!c.saved) {
+            EXPECT_EQ(wb.io.texts(),
+                      std::vector<std::string>{
+                          "Usuário não tem permissão para gravar cálculo com lucro negativo."});
+            EXPECT_EQ(wb.w().focused(), "VlCalculado2");
+            EXPECT_EQ(everyRow(wb.db), before);
+            continue;
+        }
+        EXPECT_TRUE(wb.io.texts().empty());
+        EXPECT_EQ(std::llround(wb.value("CALCULO", "LUCRO", 1000001).asDouble() * 100),
+                  std::llround(c.lucro * 100));
+    }
+}
+
 // Everything a message box shows, in order.
 std::vector<std::string> boxes(const ScriptedInteraction& io) {
     std::vector<std::string> r;
@@ -100,12 +233,14 @@ TEST(SaveUnderOverride, TheSaveShowsItsBoxesAndSoundThereOnly) {
     struct Case {
         const char* name;
         const char* code;
-        const char* margin;
+        const char* cost;
+        const char* cash;
     };
     const Case cases[] = {
-        {"saved", "1000001", "30,00"},
-        {"refused for its margin", "1000001", "0,00"},
-        {"refused for a retired table", "9000000", "30,00"},
+        {"saved", "1000001", "70,00", "100,00"},
+        {"refused for its margin", "1000001", "100,00", "100,00"},
+        {"refused for its price", "1000001", "70,00", "0,00"},
+        {"refused for a retired table", "9000000", "70,00", "100,00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +248,8 @@ TEST(SaveUnderOverride, TheSaveShowsItsBoxesAndSoundThereOnly) {
             wb.seedProduct();
             wb.putProductOnForm();
             wb.w().setText("eCodigo", c.code);
-            wb.w().setText("eLucro", c.margin);
+            wb.w().setText("eCusto", c.cost);
+            wb.w().setText("VlCalculado1", c.cash);
             wb.io.clear();
             if (!replacement) return save(wb);
             InteractionOverride during(wb.f().io, *replacement);
