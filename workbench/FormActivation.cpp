@@ -2,6 +2,7 @@
 // from the support database, after which the connection returns to the home database.
 
 #include "workbench/DbConfig.h"
+#include "workbench/NameList.h"
 #include "workbench/PromotionRule.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -65,13 +66,19 @@ std::string sqlLiteral(const std::string& text) {
 }  // namespace
 
 bool TFormPrincipal::ReadPermission(const std::string& name) {
+    // The rows are read and the user's name looked for here: in the database a pattern made
+    // of the name would grant the right to part of a name, and to every name for "%".
     bool granted = false;
     OnSupportDatabase([&] {
-        Qry_Geral.setSql("SELECT ID FROM Propriedade WHERE NOME = " + sqlLiteral(name) +
-                         " AND   VALOR LIKE :Valor");
-        Qry_Geral.param("Valor").setText("%" + state.UserName + "%");
+        Qry_Geral.setSql("SELECT ID, VALOR FROM Propriedade WHERE NOME = :Nome");
+        Qry_Geral.param("Nome").setText(name);
         Qry_Geral.open();
-        granted = !Qry_Geral.eof() && Qry_Geral.field("ID").asInteger() > 0;
+        for (; !Qry_Geral.eof(); Qry_Geral.next()) {
+            const hostdb::Field valor = Qry_Geral.field("VALOR");
+            if (valor.isNull() || !holdsName(valor.asText(), state.UserName)) continue;
+            granted = Qry_Geral.field("ID").asInteger() > 0;
+            break;
+        }
         Qry_Geral.close();
     });
     return granted;

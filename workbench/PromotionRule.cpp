@@ -1,5 +1,7 @@
 #include "workbench/PromotionRule.h"
 
+#include "workbench/NameList.h"
+
 namespace valtriq {
 
 PromotionRule parsePromotionRule(const std::string& valor, const std::string& userName) {
@@ -24,7 +26,7 @@ PromotionRule parsePromotionRule(const std::string& valor, const std::string& us
         }
     }
     if (!piece.empty()) rule.restricted.push_back(piece);
-    rule.mayChangeRestricted = !userName.empty() && valor.find(userName) != std::string::npos;
+    rule.mayChangeRestricted = holdsName(valor, userName);
     return rule;
 }
 

@@ -25,7 +25,7 @@ TEST(FormActivation, ReadsStandardValuesPermissionsAndReturnsHome) {
         "INSERT INTO VALORES_PADRAO (VALOR) VALUES (11.0);"
         "INSERT INTO VALORES_PADRAO (VALOR) VALUES (10.0);");
     grant(f, "PERMISSAO_CALCULO", "ANA;BETO;CARLA");
-    grant(f, "PERMISSAO_CALCULO_NEGATIVO", "xxBETOxx");
+    grant(f, "PERMISSAO_CALCULO_NEGATIVO", "xx, BETO\r\nxx");
     grant(f, "PERMISSAO_CALCULO_50000", "beto");  // LIKE is case-sensitive
     grant(f, "PERMISSAO_CALCULO_PROMOCOES", "PROMOCOES: ''10;20'', USUARIOS: ANA");
 

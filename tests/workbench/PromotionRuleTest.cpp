@@ -16,15 +16,20 @@ TEST(PromotionRule, ListBetweenQuoteAfterColonAndQuoteBeforeComma) {
     const Case cases[] = {
         {"PROMOCOES: '10;20', USUARIOS: ANA", "ANA", {"10", "20"}, true},
         {"PROMOCOES: '10;20', USUARIOS: ANA", "BETO", {"10", "20"}, false},
-        // The user name counts anywhere in the text, also inside the list.
-        {"PROMOCOES: '10;BETO', X", "BETO", {"10", "BETO"}, true},
+        // The user name counts anywhere in the text as a whole name: not joined to the list's
+        // quote, nor inside a longer name.
+        {"PROMOCOES: '10;BETO', X", "BETO", {"10", "BETO"}, false},
+        {"PROMOCOES: '10;20', X, BETO", "BETO", {"10", "20"}, true},
+        {"PROMOCOES: '10;20', USUARIOS: ADMIN;DEMO", "EMO", {"10", "20"}, false},
+        {"PROMOCOES: '10;20', USUARIOS: JULIANA", "ANA", {"10", "20"}, false},
         {"PROMOCOES: '10\r\n20;;30', X", "", {"10", "20", "30"}, false},
         // Pieces are not trimmed.
         {"P: ' 10 ; 20', X", "X", {" 10 ", " 20"}, true},
         // No comma: an empty list. No colon: the list starts at the third character.
         {"PROMOCOES: '10;20'", "ana", {}, false},
         {"10;20, X", "X", {"2"}, true},
-        {"P: '',", "P", {}, true},
+        {"P: '',", "P", {}, false},
+        {"P: '', P", "P", {}, true},
         {"", "A", {}, false},
     };
     for (const Case& c : cases) {
