@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "persist/FormValues.h"
-#include "workbench/TFormPrincipal.h"
 #include "model/NumberText.h"
+#include "persist/FormValues.h"
+#include "workbench/CalculationRight.h"
+#include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
 
@@ -162,6 +163,11 @@ const PromoBlock& promoBlock(const std::string& box) {
 
 void PromoBoxClick(TFormPrincipal& f, const PromoBlock& b) {
     if (!f.flags.PromoTablesReady) return;
+    if (!MayWrite(f)) {
+        // The box goes back to what the store's Tabela holds.
+        f.w.modify(b.box, [](Control& c) { c.checked = !c.checked; });
+        return;
+    }
     try {
         if (is(b, "cb80000"))
             click80000(f, b);

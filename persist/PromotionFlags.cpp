@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "model/NumberText.h"
 #include "persist/FlagsDialog.h"
 #include "persist/FormValues.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::persist {
 
@@ -40,6 +41,7 @@ void writePromotion(TFormPrincipal& f, const char* sql, long long value) {
 }  // namespace
 
 void btFlagsClick(TFormPrincipal& f) {
+    if (!MayWrite(f)) return;
     LoadedProduct& l = f.loaded;
     TFormFlags dialog;
     dialog.show({l.Flag1, l.Flag2, l.Flag3, l.Flag4, l.Flag5, l.Flag6}, l.FlagAbc);
@@ -68,6 +70,11 @@ void btFlagsClick(TFormPrincipal& f) {
 void ePromoNumericaExit(TFormPrincipal& f) {
     const long long value = integerOr0(f.w.text("ePromoNumerica"));
     if (value == f.loaded.LoadedPromoNumerica) return;
+    if (!MayWrite(f)) {
+        // Back to the promotion last stored: the field shows no change that was not made.
+        f.w.setText("ePromoNumerica", std::to_string(f.loaded.LoadedPromoNumerica));
+        return;
+    }
     if (!confirm(f, "Confirma a altaração da promoção numérica?")) return;
     f.loaded.LoadedPromoNumerica = value;
     writePromotion(f, kNumericPromotion, value);
@@ -77,6 +84,10 @@ void ePromoNumericaExit(TFormPrincipal& f) {
 void ePromoComissaoExit(TFormPrincipal& f) {
     const long long value = integerOr0(f.w.text("ePromoComissao"));
     if (value == f.loaded.LoadedPromoComissao) return;
+    if (!MayWrite(f)) {
+        f.w.setText("ePromoComissao", std::to_string(f.loaded.LoadedPromoComissao));
+        return;
+    }
     if (!confirm(f, "Confirma a altaração da promoção de comissão?")) return;
     writePromotion(f, kCommissionPromotion, value);
     f.loaded.LoadedPromoComissao = value;
@@ -92,6 +103,7 @@ void WritePromotionFlags(TFormPrincipal& f, long long codigo, const std::string&
     bool any = withLetter;
     for (const std::string* flag : flags) any = any || !flag->empty();
     if (!any) return;
+    RequireWriteRight(f);
 
     std::string columns = "Update or Insert into n_promocao (produto ";
     std::string values = ") Values (:produto";

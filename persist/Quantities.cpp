@@ -3,6 +3,7 @@
 #include <string>
 
 #include "persist/FormValues.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/MainStore.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -25,6 +26,7 @@ const char* const kUpdateSite =
 
 void SetTableQuantities(TFormPrincipal& f, long long codigo, long long quant1, long long quant2,
                         long long quant3, long long quant4) {
+    if (!MayWrite(f)) return;
     f.w.setText("Label8", "Atualizando o Código:  " + std::to_string(codigo));
     f.io.processPendingMessages();
     f.state.HomeDatabaseName = f.AIBQZV.databaseName();
@@ -48,6 +50,8 @@ void SetTableQuantities(TFormPrincipal& f, long long codigo, long long quant1, l
 }
 
 void eAutomaticoClick(TFormPrincipal& f) {
+    // Without the right the product stays in its tables, and the strip as it is.
+    if (!MayWrite(f)) return;
     Window& w = f.w;
     f.ShowStatus("Gravando informação na loja " + w.text("eLojas"));
     const std::string value = w.text("eAutomatico");
@@ -72,6 +76,7 @@ void eAutomaticoClick(TFormPrincipal& f) {
 }
 
 void WriteSiteFlag(TFormPrincipal& f) {
+    if (!MayWrite(f)) return;
     f.Tra_Geral.start();
     f.Qry_Geral.close();
     f.Qry_Geral.setSql(kUpdateSite);
@@ -84,6 +89,10 @@ void WriteSiteFlag(TFormPrincipal& f) {
 void eECommerceClick(TFormPrincipal& f) {
     // A person's click focuses the box first; the load sets it from elsewhere.
     if (f.w.focused() != "eECommerce") return;
+    if (!MayWrite(f)) {
+        f.w.modify("eECommerce", [](Control& c) { c.checked = !c.checked; });  // as stored
+        return;
+    }
     WriteSiteFlag(f);
 }
 

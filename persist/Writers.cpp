@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/NumberText.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
@@ -92,6 +93,8 @@ hostdb::Field ownObservation(TFormPrincipal& f, long long codigo) {
 }  // namespace
 
 void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied) {
+    // Nothing reaches a store without the right to calculate, whoever calls.
+    RequireWriteRight(f);
     f.Tra_Geral.start();
     const hostdb::Field own = ownObservation(f, row.codigo);
 
@@ -115,6 +118,7 @@ void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const Copie
 }
 
 void WriteSixPrices(TFormPrincipal& f, const SixPrices& row) {
+    RequireWriteRight(f);
     f.Tra_Geral.start();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
@@ -127,6 +131,7 @@ void WriteSixPrices(TFormPrincipal& f, const SixPrices& row) {
 
 void WriteCalculationRecord(TFormPrincipal& f, const CalculationRecord& record,
                             const CopiedValues& copied) {
+    RequireWriteRight(f);
     f.Tra_Geral.start();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
@@ -148,6 +153,7 @@ void WriteCalculationRecord(TFormPrincipal& f, const CalculationRecord& record,
 }
 
 void WriteTableRow(TFormPrincipal& f, const TableRow& row) {
+    RequireWriteRight(f);
     f.traGeral.start();
     hostdb::Query& q = f.qryGeral;
     q.close();
@@ -168,6 +174,7 @@ void WriteTableRow(TFormPrincipal& f, const TableRow& row) {
 }
 
 void UpdateCat(TFormPrincipal& f, const CatUpdate& update) {
+    RequireWriteRight(f);
     f.Tra_Geral.start();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
@@ -179,6 +186,7 @@ void UpdateCat(TFormPrincipal& f, const CatUpdate& update) {
 }
 
 void RemoveTableRows(TFormPrincipal& f, const TableRemoval& removal) {
+    RequireWriteRight(f);
     f.traGeral.start();
     hostdb::Query& q = f.qryGeral;
     q.close();

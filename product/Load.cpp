@@ -11,6 +11,7 @@
 #include "product/SalesHistory.h"
 #include "product/TableStatus.h"
 #include "product/VarensPrices.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -55,7 +56,7 @@ bool BeginLoad(TFormPrincipal& f) {
          {"eDtDolarNegociado", "eDtDolarCalculado", "eDtDolarPago", "eDtDolarRecalculado"})
         w.setText(n, now);
     w.modify("eECommerce", [](Control& c) { c.checked = false; });
-    w.setEnabled("btFlags", true);
+    w.setEnabled("btFlags", f.state.PermissaoCalculo);
     w.setEnabled("eDolarEntrada", false);
     w.setEnabled("eDolarEntradaCalculado", false);
     f.loaded.Cod50.clear();
@@ -87,6 +88,8 @@ void FinishLoad(TFormPrincipal& f) {
     pricing::CounterMargins(f);
     if (f.w.checked("chCalculado")) pricing::Recalculate(f);
     f.flags.PromoTablesReady = true;
+    // The strip and the flags as the load left them, less what the user may not use.
+    ApplyCalculationRight(f);
     f.w.setFocus("eData");
 }
 

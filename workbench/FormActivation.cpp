@@ -1,6 +1,7 @@
 // The form's activation: configuration, standard values and the user's permissions, read
 // from the support database, after which the connection returns to the home database.
 
+#include "workbench/CalculationRight.h"
 #include "workbench/DbConfig.h"
 #include "workbench/NameList.h"
 #include "workbench/PromotionRule.h"
@@ -17,6 +18,7 @@ void TFormPrincipal::FormActivate() {
     state.PermissaoCalculoNegativo = ReadPermission("PERMISSAO_CALCULO_NEGATIVO");
     for (const char* b : {"btGravar", "btRepetir", "Button5"})
         w.setVisible(b, state.PermissaoCalculo);
+    ApplyCalculationRight(*this);
     state.BatchAutomatico = false;
 }
 

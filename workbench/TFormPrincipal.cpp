@@ -7,6 +7,7 @@
 
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/ErrorLog.h"
 #include "workbench/FrmLog.h"
 #include "workbench/HostFolder.h"
@@ -158,6 +159,7 @@ void TFormPrincipal::EnablePromoTables() {
     for (const char* l : kStripCodeLabels) w.setEnabled(l, true);
     for (const char* box : {"cb50000", "cb60000", "cb70000", "cb90000"}) w.setEnabled(box, true);
     flags.PromoTablesReady = false;
+    ApplyCalculationRight(*this);
 }
 
 void TFormPrincipal::HandleException(const std::exception& error) {

@@ -56,6 +56,8 @@ void insert(FixtureDatabase& db, const std::vector<Sale>& sales) {
 
 ProductFixture::ProductFixture() {
     setenv("QZV_HOME", hostHome.path().c_str(), 1);
+    // A buyer who may calculate: the strip, the flags and the switches are theirs to use.
+    state.PermissaoCalculo = true;
 }
 
 ProductFixture::~ProductFixture() {

@@ -175,6 +175,7 @@ TEST_F(SaveWindow, TheFlagsDialogOpensOnTheFirstFlagSelectedAndTakesEveryDigitTy
     f.AIBQZV.setDatabaseName(varens.path());
     f.AIBQZV.open();
     state.HomeDatabaseName = varens.path();
+    state.UserName = "COMPRADOR";  // the activation reads the rights of this user
     widget->show();
     QApplication::processEvents();
     f.w.userSelectItem("eLojas", 0);

@@ -1,0 +1,25 @@
+#pragma once
+// The right to calculate is also the right to write: a user without PermissaoCalculo looks
+// at products and tries prices, and the workbench changes nothing in a store for them.
+
+namespace valtriq {
+
+class TFormPrincipal;
+
+inline constexpr const char* kNoCalculationRight = "Usuário sem permissão de cálculo";
+
+// Without the right, the controls that write as soon as they are used (the promotional
+// boxes and quantities, the flags, the promotion fields, the switch and the site flag)
+// stay on screen disabled, and the status line says why. With it, the two that nothing
+// else switches (eAutomatico, eECommerce) are enabled. Run after every change of the
+// strip's or the flags' enabled state and when the rights are read.
+void ApplyCalculationRight(TFormPrincipal& f);
+
+// For writers that refuse quietly: true when the user holds the right; otherwise the
+// status line says why.
+bool MayWrite(TFormPrincipal& f);
+
+// For writers that cannot just do nothing (the save's): an error without the right.
+void RequireWriteRight(TFormPrincipal& f);
+
+}  // namespace valtriq
