@@ -1,6 +1,9 @@
 #include "persist/PromotionFlags.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <stdexcept>
 
 #include "model/NumberText.h"
 #include "persist/FlagsDialog.h"
@@ -28,6 +31,55 @@ bool confirm(TFormPrincipal& f, const char* question) {
                                     MessageButtons::YesNo}) == Answer::Yes;
 }
 
+const char* const kStoredNumericPromotion = "Select flag2 From n_promocao Where produto = :produto";
+
+bool isRestricted(const WorkbenchState& s, long long promotion) {
+    const auto& list = s.PromocoesRestritas;
+    return std::find(list.begin(), list.end(), std::to_string(promotion)) != list.end();
+}
+
+bool mayChangeEveryPromotion(const WorkbenchState& s) {
+    return s.PermissaoCalculoPromocoes || s.PromocoesRestritas.empty();
+}
+
+// The numeric promotion the store holds for a product; 0 without a row, as the load shows it.
+long long storedNumericPromotion(TFormPrincipal& f, const std::string& produto) {
+    hostdb::Query& q = f.Qry_Geral;
+    f.Tra_Geral.start();
+    q.close();
+    q.setSql(kStoredNumericPromotion);
+    q.param("produto").setText(produto);
+    q.open();
+    const long long stored =
+        q.eof() || q.field("flag2").isNull() ? 0 : q.field("flag2").asInteger();
+    q.close();
+    f.Tra_Geral.commit();
+    return stored;
+}
+
+// A restricted promotion locks the product's prices for whoever may not reprice it, so
+// moving a product into or out of one needs the same right as repricing it.
+struct PromotionMove {
+    long long from = 0;                  // what the store holds (read only when it matters)
+    std::optional<std::string> refusal;  // the text that refuses the move
+};
+
+PromotionMove numericPromotionMove(TFormPrincipal& f, const std::string& produto, long long to) {
+    PromotionMove move;
+    if (mayChangeEveryPromotion(f.state)) return move;
+    move.from = storedNumericPromotion(f, produto);
+    const bool fromRestricted = isRestricted(f.state, move.from);
+    if (move.from == to || (!fromRestricted && !isRestricted(f.state, to))) return move;
+    move.refusal = "Usuário não tem permissão para alterar a promoção numérica de " +
+                   std::to_string(move.from) + " para " + std::to_string(to) + ": a promoção " +
+                   std::to_string(fromRestricted ? move.from : to) + " é restrita.";
+    return move;
+}
+
+void tell(TFormPrincipal& f, const std::string& text) {
+    f.io.showMessage(Message{text, {}, MessageIcon::Information, MessageButtons::Ok});
+}
+
 void writePromotion(TFormPrincipal& f, const char* sql, long long value) {
     f.Tra_Geral.start();
     f.Qry_Geral.close();
@@ -49,6 +101,11 @@ void btFlagsClick(TFormPrincipal& f) {
 
     const std::array<long long, 6> flags = dialog.flags();
     const std::string letter = dialog.letter();
+    if (const PromotionMove move = numericPromotionMove(f, referenceCodeText(f), flags[1]);
+        move.refusal) {
+        tell(f, *move.refusal);
+        return;
+    }
     f.Tra_Geral.start();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
@@ -73,6 +130,14 @@ void ePromoNumericaExit(TFormPrincipal& f) {
     if (!MayWrite(f)) {
         // Back to the promotion last stored: the field shows no change that was not made.
         f.w.setText("ePromoNumerica", std::to_string(f.loaded.LoadedPromoNumerica));
+        return;
+    }
+    if (const PromotionMove move = numericPromotionMove(f, referenceCodeText(f), value);
+        move.refusal) {
+        tell(f, *move.refusal);
+        // The field shows the promotion the store keeps.
+        f.loaded.LoadedPromoNumerica = move.from;
+        f.w.setText("ePromoNumerica", std::to_string(move.from));
         return;
     }
     if (!confirm(f, "Confirma a altaração da promoção numérica?")) return;
@@ -104,6 +169,11 @@ void WritePromotionFlags(TFormPrincipal& f, long long codigo, const std::string&
     for (const std::string* flag : flags) any = any || !flag->empty();
     if (!any) return;
     RequireWriteRight(f);
+    if (!flag2.empty()) {
+        const PromotionMove move =
+            numericPromotionMove(f, std::to_string(codigo), integerOr0(flag2));
+        if (move.refusal) throw std::runtime_error(*move.refusal);
+    }
 
     std::string columns = "Update or Insert into n_promocao (produto ";
     std::string values = ") Values (:produto";
