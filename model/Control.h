@@ -48,8 +48,9 @@ struct Control {
     bool transient = false;    // a passing message: the screen clears it a while after each write
     int colour = colour::Default;
     int fontColour = colour::Black;
-    int decimals = 2;   // NumberEdit only
-    int maxLength = 0;  // 0: no limit
+    int decimals = 2;           // NumberEdit only
+    bool acceptsMinus = false;  // NumberEdit only: a number typed here may be negative
+    int maxLength = 0;          // 0: no limit
     bool upperCase = false;
     std::vector<std::string> items;  // ComboBox, ListBox
     int itemIndex = -1;

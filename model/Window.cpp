@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/NumberInput.h"
 #include "model/NumberText.h"
 
 namespace valtriq {
@@ -307,7 +308,17 @@ void Window::userText(std::string_view name, const std::string& text) {
         // Typing happens in the focused control.
         setFocus(n);
         if (focused_ != n) return;
-        setText(n, text);
+        std::string kept = text;
+        if (c.kind == ControlKind::NumberEdit) {
+            // A paste or an input method brings a whole text: a number or nothing.
+            auto number = numberText(c, text);
+            if (!number) {
+                notify(c);  // the screen shows the field as it was
+                return;
+            }
+            kept = std::move(*number);
+        }
+        setText(n, kept);
     });
 }
 
@@ -333,6 +344,12 @@ void Window::defaultKey(Control& c, const Key& key) {
     if (key.code == Key::Char) {
         if (c.maxLength > 0 && !c.allSelected && static_cast<int>(t.size()) >= c.maxLength) return;
         std::string ch = key.ch;
+        if (c.kind == ControlKind::NumberEdit) {
+            // A refused key types nothing and leaves a selected text for the next one.
+            auto typed = numberKey(c, c.allSelected ? std::string() : t, ch);
+            if (!typed) return;
+            ch = std::move(*typed);
+        }
         if (c.upperCase)
             std::transform(ch.begin(), ch.end(), ch.begin(),
                            [](unsigned char x) { return static_cast<char>(std::toupper(x)); });

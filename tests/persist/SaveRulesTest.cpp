@@ -163,6 +163,9 @@ TEST(SavePrices, ACashPriceTypedAsNoPriceIsRefusedAfterTheCalculationStopped) {
 
             w.userFocus("VlCalculado1");
             w.userText("VlCalculado1", text);
+            // The field refuses a text that is no number from a person ("abc", "-0"); put
+            // there another way, the save must still refuse it.
+            if (w.text("VlCalculado1") != text) w.setText("VlCalculado1", text);
             w.userKey("VlCalculado1", Key::of(Key::Enter));
             EXPECT_EQ(w.number("eLucro"), margin);  // what the stopped calculation left
             wb.io.clear();

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +119,61 @@ TEST_F(BoundWindow, TypedKeysAreTheModelsToApply) {
     QTest::keyClick(widget("eValor"), Qt::Key_Backspace);
     EXPECT_EQ(w.text("eValor"), "12,");
     EXPECT_EQ(widget<QLineEdit>("eValor")->text(), "12,");
+}
+
+// Without a key handler of its own, a numeric field lets through what a number is made of.
+TEST_F(BoundWindow, ANumericFieldTakesOnlyTheKeysOfANumber) {
+    w.modify("eValor", [](Control& c) { c.text.clear(); });
+    QTest::keyClicks(widget("eValor"), "12a.5x-,3 ");
+    EXPECT_EQ(w.text("eValor"), "12,53");
+    EXPECT_EQ(widget<QLineEdit>("eValor")->text(), "12,53");
+}
+
+// What reaches a field without keys of the model's (a paste, an input method) is taken
+// only when the field's text is then still a number; otherwise the field stays as it was.
+TEST_F(BoundWindow, APasteOrAnInputMethodPutsOnlyANumberIntoANumericField) {
+    struct Case {
+        const char* field;
+        const char* shown;
+        bool replace;  // the whole text selected, or the cursor at its end
+        const char* pasted;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"eValor", "3,00", true, "abc", "3,00"},
+        {"eValor", "3,00", true, "1.234,56", "1234,56"},
+        {"eValor", "3,00", true, "12.5", "12,5"},
+        {"eValor", "12", false, "7", "127"},
+        {"eValor", "12", false, "x", "12"},
+        {"eValor", "12,5", false, ",5", "12,5"},
+        {"eQuant", "4", true, "-1", "4"},
+        {"eNome", "PNEU", false, " 90/90", "PNEU 90/90"},  // a text field takes any text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.shown + " + " + c.pasted);
+        auto* edit = widget<QLineEdit>(c.field);
+        const auto put = [&] {
+            w.setText(c.field, c.shown);
+            if (c.replace) {
+                edit->selectAll();
+            } else {
+                edit->deselect();
+                edit->end(false);
+            }
+        };
+        put();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w.text(c.field), c.text) << "pasted";
+        EXPECT_EQ(edit->text().toStdString(), c.text) << "pasted";
+
+        put();
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8(c.pasted));
+        QApplication::sendEvent(edit, &composed);
+        EXPECT_EQ(w.text(c.field), c.text) << "composed";
+        EXPECT_EQ(edit->text().toStdString(), c.text) << "composed";
+    }
 }
 
 TEST_F(BoundWindow, TypingOverASelectedTextReplacesIt) {

@@ -93,6 +93,9 @@ void Binder::connectWidget(const std::string& name, QWidget* widget) {
             resync();
         });
     } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        // Keys the model owns never reach the widget; what does change its text (a paste,
+        // an input method, a drop, Delete) is the model's to take or refuse, and the resync
+        // puts a refused text back.
         connect(e, &QLineEdit::textEdited, this, [this, name, resync](const QString& text) {
             model_.userText(name, text.toStdString());
             resync();

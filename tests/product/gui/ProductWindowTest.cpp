@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -184,6 +185,43 @@ TEST_F(ProductWindow, ADatabaseErrorDuringTheLoadHidesTheStatusPanel) {
     settle();
     EXPECT_FALSE(f.w["Panel1"].visible);
     EXPECT_FALSE(status->isVisible());
+    widget->close();
+}
+
+// The price and tax fields of the window take numbers: letters typed are dropped, a full
+// stop types the comma, and a pasted text that is no number leaves the field as it was.
+TEST_F(ProductWindow, NumericFieldsOnScreenTakeOnlyNumbers) {
+    TFormPrincipal& f = showAtQuilmeta();
+    f.w.setChecked("chCalculado", false);
+    typeCode("1000001");
+    ASSERT_EQ(f.w.text("lblCodigo"), "1000001 ");
+
+    QLineEdit* price = find<QLineEdit>("VlCalculado1");
+    ASSERT_NE(price, nullptr);
+    QTest::mouseClick(price, Qt::LeftButton);
+    price->selectAll();
+    QTest::keyClicks(price, "19o.9O,9");
+    EXPECT_EQ(f.w.text("VlCalculado1"), "19,99");
+    for (const char* pasted : {"abc", "19,9 9", "R$ 5,00", "-5"}) {
+        SCOPED_TRACE(pasted);
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        price->selectAll();
+        QTest::keyClick(price, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f.w.text("VlCalculado1"), "19,99");
+        EXPECT_EQ(price->text().toStdString(), "19,99");
+    }
+    QApplication::clipboard()->setText(QStringLiteral("1.289,70"));
+    price->selectAll();
+    QTest::keyClick(price, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.w.text("VlCalculado1"), "1289,70");
+    EXPECT_EQ(price->text().toStdString(), "1289,70");
+
+    QLineEdit* freight = find<QLineEdit>("eFrete");
+    ASSERT_NE(freight, nullptr);
+    QTest::mouseClick(freight, Qt::LeftButton);
+    freight->selectAll();
+    QTest::keyClicks(freight, "2x.5%");
+    EXPECT_EQ(f.w.text("eFrete"), "2,5");
     widget->close();
 }
 
