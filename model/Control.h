@@ -21,6 +21,8 @@ enum class ControlKind {
     ScrollBox,  // scrolling container
     ProgressBar,
     ListBox,
+    Grid,      // rows and columns of a GridSource the window attaches by the control's name
+    SpinEdit,  // whole number with up and down arrows; its text is the number
 };
 
 // Colours as the host's window system writes them: 0x00BBGGRR.
@@ -52,6 +54,7 @@ struct Control {
     bool acceptsMinus = false;  // NumberEdit only: a number typed here may be negative
     int maxLength = 0;          // 0: no limit
     bool upperCase = false;
+    std::string hint;                // shown when the pointer rests on the control
     std::vector<std::string> items;  // ComboBox, ListBox
     int itemIndex = -1;
     int left = 0;
@@ -73,6 +76,8 @@ struct Control {
             case ControlKind::ComboBox:
             case ControlKind::Button:
             case ControlKind::ListBox:
+            case ControlKind::Grid:
+            case ControlKind::SpinEdit:
                 return true;
             default:
                 return false;

@@ -22,6 +22,19 @@ class ForwardingInteraction : public Interaction {
     void beep(int type) override { target_->beep(type); }
     void setWaitCursor(bool wait) override { target_->setWaitCursor(wait); }
     void processPendingMessages() override { target_->processPendingMessages(); }
+    std::optional<std::string> chooseFileToOpen(const FileChoice& choice) override {
+        return target_->chooseFileToOpen(choice);
+    }
+    std::optional<std::string> chooseFileToSave(const FileChoice& choice) override {
+        return target_->chooseFileToSave(choice);
+    }
+    std::optional<std::string> askText(const TextQuery& query) override {
+        return target_->askText(query);
+    }
+    std::optional<int> popupMenu(const PopupMenu& menu) override {
+        return target_->popupMenu(menu);
+    }
+    bool stopRequested() override { return target_->stopRequested(); }
 
   private:
     friend class InteractionOverride;

@@ -4,7 +4,9 @@
 // pending window messages. Qt implements it with real dialogs; tests and the headless
 // calculator with scripted answers and a record of what was shown.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace valtriq {
 
@@ -19,6 +21,31 @@ struct Message {
     std::string caption;  // empty: the application's title
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
+    // The button that starts preselected (Enter presses it): None for the first one, Yes
+    // or Ok; No or Cancel where a careless Enter must not say yes.
+    Answer defaultAnswer = Answer::None;
+};
+
+// A file to open or to save, chosen by the user.
+struct FileChoice {
+    std::string title{};
+    std::string folder{};                // where the choice starts
+    std::vector<std::string> filters{};  // "Planilhas (*.xlsx *.xls)", first one in use
+    std::string proposedName{};          // a path or a name the choice starts with
+    std::string defaultExtension{};      // "xlsx": added to a name typed without one
+};
+
+// A line of text asked for in a small box.
+struct TextQuery {
+    std::string caption{};
+    std::string prompt{};
+    std::string initial{};
+};
+
+// A menu of entries that pops up under a control of the window in front.
+struct PopupMenu {
+    std::string anchor{};  // name of the control the menu opens under
+    std::vector<std::string> items{};
 };
 
 class Interaction {
@@ -32,6 +59,19 @@ class Interaction {
     virtual void setWaitCursor(bool wait) = 0;
     // Repaints what is pending. User input stays queued until the running operation ends.
     virtual void processPendingMessages() = 0;
+
+    // The full path of the chosen file; none when the choice was cancelled. Without a
+    // person to ask, every choice is cancelled.
+    virtual std::optional<std::string> chooseFileToOpen(const FileChoice&) { return {}; }
+    virtual std::optional<std::string> chooseFileToSave(const FileChoice&) { return {}; }
+    // The text typed; none when cancelled.
+    virtual std::optional<std::string> askText(const TextQuery&) { return {}; }
+    // The index of the entry picked; none when the menu was dismissed.
+    virtual std::optional<int> popupMenu(const PopupMenu&) { return {}; }
+    // Asked between the steps of a long operation: lets through a click on the stop button
+    // of the window in front (and nothing else the user does), and says whether the user
+    // asked to stop since the last call.
+    virtual bool stopRequested() { return false; }
 };
 
 const char* answerName(Answer answer);

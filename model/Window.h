@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "model/Control.h"
+#include "model/Grid.h"
+#include "model/Interaction.h"
 #include "model/Key.h"
 
 namespace valtriq {
@@ -125,6 +127,36 @@ class Window {
     // Runs any action inside the boundary: escaping errors go to the error handler.
     void dispatch(const std::function<void()>& action);
 
+    // --- grids ---------------------------------------------------------------------------
+    // The rows a grid control shows; the source outlives the window or is detached first.
+    void attachGrid(std::string_view name, GridSource& source);
+    void detachGrid(std::string_view name);
+    // The source of a grid control; std::logic_error when none is attached.
+    GridSource& grid(std::string_view name) const;
+    bool hasGrid(std::string_view name) const;
+    // The user edits a cell (the source converts or refuses the text) or moves to a row.
+    void userCellText(std::string_view name, int row, int column, const std::string& text);
+    void userCurrentRow(std::string_view name, int row);
+
+    // --- shown modally -------------------------------------------------------------------
+    // A dialog closes with Ok after a click on its accepting button (btOk, or a button
+    // captioned "Ok") and with Cancel after its cancelling one (Button2, btCancelar, or a
+    // button captioned "Cancelar") or Esc. A window that decides itself when it closes
+    // clears this and calls closeModal from its handlers.
+    bool genericButtonRoles = true;
+    // Asks whoever shows the window modally to close it with this answer once the running
+    // handler returns.
+    void closeModal(Answer answer);
+    // The answer asked for by closeModal since the showing began; None while open.
+    Answer modalResult() const { return modalResult_; }
+    // Runs once each time the modal showing ends, whichever way it ends (a button, Esc,
+    // the close box), inside the boundary. Handlers run in binding order.
+    void onClose(std::function<void()> f) { chain(closeHandler_, std::move(f)); }
+    // For whoever shows the window: the showing begins (a closer to call when the window
+    // asks to close; none for a runner that checks modalResult itself) and ends.
+    void modalStarted(std::function<void(Answer)> closer = {});
+    void modalEnded(Answer answer);
+
   private:
     static void chain(std::function<void()>& slot, std::function<void()> f);
     static void chain(std::function<void(Key&)>& slot, std::function<void(Key&)> f);
@@ -143,6 +175,10 @@ class Window {
     std::function<void(Key&)> keyPreview_;
     ErrorHandler errorHandler_;
     WindowObserver* observer_ = nullptr;
+    std::map<std::string, GridSource*, std::less<>> grids_;
+    Answer modalResult_ = Answer::None;
+    std::function<void(Answer)> modalCloser_;
+    std::function<void()> closeHandler_;
 };
 
 }  // namespace valtriq

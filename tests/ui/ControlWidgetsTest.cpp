@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
+#include <QTableView>
 
 #include "persist/FlagsDialog.h"
 #include "ui/WorkbenchWidget.h"
@@ -61,6 +63,10 @@ bool hasKindOf(const QWidget* w, ControlKind kind) {
             return qobject_cast<const QProgressBar*>(w);
         case ControlKind::ListBox:
             return qobject_cast<const QListWidget*>(w);
+        case ControlKind::Grid:
+            return qobject_cast<const QTableView*>(w);
+        case ControlKind::SpinEdit:
+            return qobject_cast<const QSpinBox*>(w);
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTimer>
 
 #include "ui/view/KeyMapping.h"
@@ -107,6 +108,11 @@ void Binder::connectWidget(const std::string& name, QWidget* widget) {
             model_.userText(name, text.toStdString());
             resync();
         });
+    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        connect(spin, &QSpinBox::valueChanged, this, [this, name, resync](int value) {
+            model_.userText(name, std::to_string(value));
+            resync();
+        });
     } else if (auto* l = qobject_cast<QListWidget*>(widget)) {
         connect(l, &QListWidget::currentRowChanged, this, [this, name, resync](int row) {
             model_.userSelectItem(name, row);
@@ -151,7 +157,7 @@ void Binder::focusEntered(const std::string& name, Qt::FocusReason reason) {
 bool Binder::clickedWithoutSignal(QWidget* widget, const QMouseEvent& event) const {
     // Buttons and lists report their clicks by signal.
     if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
-        qobject_cast<QListWidget*>(widget) || qobject_cast<QDateEdit*>(widget))
+        qobject_cast<QListWidget*>(widget) || qobject_cast<QAbstractSpinBox*>(widget))
         return false;
     const QPoint pos = event.position().toPoint();
     if (event.button() != Qt::LeftButton || !widget->rect().contains(pos)) return false;

@@ -2,12 +2,36 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QKeyEvent>
 
 #include "ui/view/Binder.h"
 #include "ui/view/Placement.h"
 #include "ui/view/WindowView.h"
 
 namespace valtriq::ui {
+
+namespace {
+
+// A window that decides itself when it closes hears Esc as any other key: Qt's own Esc
+// must not close it behind the model's back.
+class ModelDialog : public QDialog {
+  public:
+    ModelDialog(QWidget* owner, bool escCloses) : QDialog(owner), escCloses_(escCloses) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!escCloses_ && event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+  private:
+    bool escCloses_;
+};
+
+}  // namespace
 
 Answer dialogButtonRole(const Control& c) {
     if (c.kind != ControlKind::Button) return Answer::None;
@@ -19,36 +43,43 @@ Answer dialogButtonRole(const Control& c) {
 
 Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors) {
     if (errors) dialog.setErrorHandler(errors);
-    QDialog box(owner);
+    const bool generic = dialog.genericButtonRoles;
+    ModelDialog box(owner, generic);
     box.setObjectName(QString::fromStdString(dialog.name()));
     box.setWindowTitle(QString::fromStdString(dialog.caption));
-    WindowView view(dialog, &box, dialogLayout(dialog.name()));
+    const FormLayout* layout = dialogLayout(dialog.name());
+    WindowView view(dialog, &box, layout);
     Binder binder(view);
     Answer answer = Answer::Cancel;
-    for (const std::string& name : dialog.controlNames()) {
-        const Answer role = dialogButtonRole(dialog[name]);
-        auto* button = qobject_cast<QAbstractButton*>(view.widget(name));
-        if (role == Answer::None || !button) continue;
-        // Connected after the binder: the model's click handler runs first.
-        QObject::connect(button, &QAbstractButton::clicked, &box, [&answer, &box, role] {
-            answer = role;
-            if (role == Answer::Ok) {
-                box.accept();
-            } else {
-                box.reject();
-            }
-        });
-    }
-    binder.afterKey = [&box, &answer](const std::string&, const Key& key) {
-        if (key.code == Key::Esc) {
-            answer = Answer::Cancel;
-            box.reject();
-        }
+    const auto close = [&answer, &box](Answer a) {
+        answer = a;
+        box.done(a == Answer::Ok || a == Answer::Yes ? QDialog::Accepted : QDialog::Rejected);
     };
-    box.setFixedSize(box.size());
+    if (generic) {
+        for (const std::string& name : dialog.controlNames()) {
+            const Answer role = dialogButtonRole(dialog[name]);
+            auto* button = qobject_cast<QAbstractButton*>(view.widget(name));
+            if (role == Answer::None || !button) continue;
+            // Connected after the binder: the model's click handler runs first.
+            QObject::connect(button, &QAbstractButton::clicked, &box,
+                             [close, role] { close(role); });
+        }
+        binder.afterKey = [close](const std::string&, const Key& key) {
+            if (key.code == Key::Esc) close(Answer::Cancel);
+        };
+    }
+    if (layout && layout->resizable) {
+        box.setMinimumSize(box.size());
+    } else {
+        box.setFixedSize(box.size());
+    }
+    dialog.modalStarted(close);
     // The first control that takes the focus starts with it.
     if (dialog.focused().empty()) dialog.dispatch([&] { dialog.focusNext(true); });
-    box.exec();
+    // A window that asked to close while it was being prepared does not show.
+    if (dialog.modalResult() == Answer::None) box.exec();
+    if (dialog.modalResult() != Answer::None) answer = dialog.modalResult();
+    dialog.modalEnded(answer);
     return answer;
 }
 

@@ -2,10 +2,14 @@
 // A dialog built from a window model, shown modally: the same generic widgets and binder
 // as the main window, inside a QDialog.
 //
-// The dialog closes with Ok after the model has handled a click on its accepting button
-// (btOk, or a button captioned "Ok"), with Cancel after its cancelling button (Button2,
-// btCancelar, or a button captioned "Cancelar"), and with Cancel on Esc or when the
-// window is closed.
+// The dialog closes when the model asks (Window::closeModal) with the answer asked for.
+// Unless the window decides itself when it closes (genericButtonRoles cleared), it also
+// closes with Ok after the model has handled a click on its accepting button (btOk, or a
+// button captioned "Ok"), and with Cancel after its cancelling button (Button2,
+// btCancelar, or a button captioned "Cancelar") or Esc. Closing the window (its close
+// box) always cancels. The window's close handlers run once it has closed. A layout
+// marked resizable makes a dialog that may grow from its laid-out size; any other is of
+// fixed size.
 
 #include <QWidget>
 

@@ -12,6 +12,16 @@ namespace valtriq::ui {
 
 enum class CaptionSide { None, Left, Above };
 
+// How a control follows a resizable window; it always keeps its distance from the left and
+// top edges of its container.
+enum Anchor : int {
+    AnchorNone = 0,
+    GrowWidth = 1,     // keeps its distance from the right edge by growing
+    GrowHeight = 2,    // keeps its distance from the bottom edge by growing
+    FollowRight = 4,   // keeps its distance from the right edge by moving
+    FollowBottom = 8,  // keeps its distance from the bottom edge by moving
+};
+
 struct Placement {
     int x = 0;
     int y = 0;
@@ -26,6 +36,7 @@ struct Placement {
     // Colours the form gives a control at design time (0x00BBGGRR); the model keeps them.
     std::optional<int> colour;
     std::optional<int> fontColour;
+    int anchors = AnchorNone;  // of a control of the window itself, not of a container's
 
     Placement() = default;
     Placement(int left, int top, int width = 0, int height = 0)
@@ -47,6 +58,10 @@ struct Placement {
     }
     Placement& rightAligned() {
         alignRight = true;
+        return *this;
+    }
+    Placement& anchored(int how) {
+        anchors = how;
         return *this;
     }
     Placement& coloured(std::optional<int> background, std::optional<int> font = {}) {
@@ -80,6 +95,7 @@ struct Decoration {
 struct FormLayout {
     int width = 0;
     int height = 0;
+    bool resizable = false;  // a dialog of this layout may be resized (not below its size)
     std::map<std::string, Placement> places;
     std::vector<Decoration> decorations;
 

@@ -1,6 +1,9 @@
 #include "ui/view/QtInteraction.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,7 +60,10 @@ Answer QtInteraction::showMessage(const Message& message) {
             box.setEscapeButton(cancel);
             break;
     }
-    box.setDefaultButton(yes ? yes : ok);
+    QPushButton* preselected = yes ? yes : ok;
+    if (message.defaultAnswer == Answer::No && no) preselected = no;
+    if (message.defaultAnswer == Answer::Cancel && cancel) preselected = cancel;
+    box.setDefaultButton(preselected);
     // The wait cursor must not hide the box's buttons.
     const bool wasWaiting = waiting_;
     if (wasWaiting) setWaitCursor(false);
@@ -73,7 +79,73 @@ Answer QtInteraction::showMessage(const Message& message) {
 }
 
 Answer QtInteraction::showModal(Window& dialog) {
-    return runModalDialog(dialog, owner_ ? owner_->window() : nullptr, errors_);
+    return runModalDialog(dialog, dialogParent(), errors_);
+}
+
+QWidget* QtInteraction::dialogParent() const {
+    // A dialog opened from a dialog stands over it, not behind it over the main window.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return owner_ ? owner_->window() : nullptr;
+}
+
+std::optional<std::string> QtInteraction::chooseFile(const FileChoice& choice, bool save) {
+    QFileDialog box(dialogParent(), QString::fromStdString(choice.title),
+                    QString::fromStdString(choice.folder));
+    box.setObjectName(save ? QStringLiteral("fileSave") : QStringLiteral("fileOpen"));
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const std::string& f : choice.filters) filters << QString::fromStdString(f);
+    if (!filters.isEmpty()) box.setNameFilters(filters);
+    if (!choice.defaultExtension.empty())
+        box.setDefaultSuffix(QString::fromStdString(choice.defaultExtension));
+    if (!choice.proposedName.empty()) box.selectFile(QString::fromStdString(choice.proposedName));
+    const bool wasWaiting = waiting_;
+    if (wasWaiting) setWaitCursor(false);
+    const int result = box.exec();
+    if (wasWaiting) setWaitCursor(true);
+    if (result != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+    return box.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> QtInteraction::chooseFileToOpen(const FileChoice& choice) {
+    return chooseFile(choice, false);
+}
+
+std::optional<std::string> QtInteraction::chooseFileToSave(const FileChoice& choice) {
+    return chooseFile(choice, true);
+}
+
+std::optional<std::string> QtInteraction::askText(const TextQuery& query) {
+    QInputDialog box(dialogParent());
+    box.setObjectName(QStringLiteral("textQuery"));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(QString::fromStdString(query.caption));
+    box.setLabelText(QString::fromStdString(query.prompt));
+    box.setTextValue(QString::fromStdString(query.initial));
+    box.setOkButtonText(QStringLiteral("Ok"));
+    box.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue().toStdString();
+}
+
+std::optional<int> QtInteraction::popupMenu(const PopupMenu& menu) {
+    const QString anchorName = QString::fromStdString(menu.anchor);
+    QWidget* anchor = nullptr;
+    if (QWidget* front = dialogParent()) anchor = front->findChild<QWidget*>(anchorName);
+    QMenu popup(anchor ? anchor : dialogParent());
+    popup.setObjectName(QStringLiteral("popup:") + anchorName);
+    for (const std::string& item : menu.items) popup.addAction(QString::fromStdString(item));
+    const QPoint at = anchor ? anchor->mapToGlobal(QPoint(0, anchor->height())) : QCursor::pos();
+    QAction* chosen = popup.exec(at);
+    if (!chosen) return std::nullopt;
+    const int index = static_cast<int>(popup.actions().indexOf(chosen));
+    return index < 0 ? std::nullopt : std::optional<int>(index);
+}
+
+bool QtInteraction::stopRequested() {
+    return stopPoll_.poll();
 }
 
 void QtInteraction::beep(int) {

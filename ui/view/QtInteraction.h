@@ -7,6 +7,7 @@
 
 #include "model/Interaction.h"
 #include "model/Window.h"
+#include "ui/view/StopPoll.h"
 
 namespace valtriq::ui {
 
@@ -27,8 +28,22 @@ class QtInteraction : public Interaction {
     // returns to the event loop, so a store picked meanwhile cannot re-point the
     // connection under it.
     void processPendingMessages() override;
+    // QFileDialog (Qt's own, objectName "fileOpen" or "fileSave"), QInputDialog
+    // ("textQuery"), a QMenu under the anchor control of the window in front ("popup:"
+    // and the anchor's name).
+    std::optional<std::string> chooseFileToOpen(const FileChoice& choice) override;
+    std::optional<std::string> chooseFileToSave(const FileChoice& choice) override;
+    std::optional<std::string> askText(const TextQuery& query) override;
+    std::optional<int> popupMenu(const PopupMenu& menu) override;
+    // Delivers the input that waits under a StopPoll: only a click on "btParar" of the
+    // window in front gets through (and reaches its window model); the rest is dropped.
+    bool stopRequested() override;
 
   private:
+    std::optional<std::string> chooseFile(const FileChoice& choice, bool save);
+    QWidget* dialogParent() const;
+
+    StopPoll stopPoll_;
     QPointer<QWidget> owner_;
     Window::ErrorHandler errors_;
     bool waiting_ = false;

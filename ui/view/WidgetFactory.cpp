@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <limits>
 
 namespace valtriq::ui {
 
@@ -80,6 +84,14 @@ QWidget* make(const Control& c, QWidget* parent) {
             return new QProgressBar(parent);
         case ControlKind::ListBox:
             return new QListWidget(parent);
+        case ControlKind::Grid:
+            return new QTableView(parent);  // its table model comes with the window's rows
+        case ControlKind::SpinEdit: {
+            auto* s = new QSpinBox(parent);
+            s->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return s;
+        }
     }
     return new QWidget(parent);
 }

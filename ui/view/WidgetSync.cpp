@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 namespace valtriq::ui {
 
@@ -109,6 +110,11 @@ void applyText(QWidget* w, const Control& c) {
             lw->addItems(items);
         }
         lw->setCurrentRow(c.itemIndex);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        if (ok && spin->value() != value) spin->setValue(value);
+        spin->setReadOnly(c.readOnly);
     } else if (auto* pb = qobject_cast<QProgressBar*>(w)) {
         pb->setRange(0, c.maxPosition);
         pb->setValue(c.position);
@@ -128,6 +134,8 @@ void applyControl(QWidget* w, const Control& c) {
     w->setEnabled(c.enabled);
     if (c.canTakeFocus()) w->setFocusPolicy(c.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     applyColours(w, c);
+    if (const QString hint = QString::fromStdString(c.hint); w->toolTip() != hint)
+        w->setToolTip(hint);
     if (w->pos() != QPoint(c.left, c.top)) w->move(c.left, c.top);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
 }

@@ -1,8 +1,10 @@
 #include "ui/view/WindowView.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "ui/view/GridModel.h"
 #include "ui/view/WidgetFactory.h"
 #include "ui/view/WidgetSync.h"
 
@@ -41,9 +43,48 @@ void fitToChildren(QWidget* container) {
 
 }  // namespace
 
+// Moves and stretches the anchored controls when the root is resized.
+class WindowView::Follower : public QObject {
+  public:
+    Follower(WindowView& view, QWidget* root) : QObject(root), view_(view) {
+        root->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == view_.root_)
+            view_.followResize(view_.root_->size());
+        return false;
+    }
+
+  private:
+    WindowView& view_;
+};
+
 WindowView::WindowView(Window& model, QWidget* root, const FormLayout* layout)
     : model_(model), root_(root) {
     build(layout);
+    startSize_ = root_->size();
+    if (!anchored_.empty()) new Follower(*this, root_);
+}
+
+void WindowView::followResize(QSize size) {
+    const int dx = size.width() - startSize_.width();
+    const int dy = size.height() - startSize_.height();
+    for (const Anchored& a : anchored_) {
+        QRect g = a.start;
+        if (a.anchors & GrowWidth) g.setWidth(std::max(1, g.width() + dx));
+        if (a.anchors & GrowHeight) g.setHeight(std::max(1, g.height() + dy));
+        if (a.anchors & FollowRight) g.moveLeft(g.left() + dx);
+        if (a.anchors & FollowBottom) g.moveTop(g.top() + dy);
+        widgets_.at(a.name)->setGeometry(g);
+        if (a.caption)
+            a.caption->move(a.captionStart.topLeft() + (g.topLeft() - a.start.topLeft()));
+        model_.modify(a.name, [&](Control& m) {
+            m.left = g.x();
+            m.top = g.y();
+        });
+    }
 }
 
 QWidget* WindowView::widget(const std::string& name) const {
@@ -81,6 +122,7 @@ void WindowView::build(const FormLayout* layout) {
         QWidget* parent = areaOf(c.parent);
         QWidget* w = createWidget(c, parent);
         widgets_[name] = w;
+        if (c.kind == ControlKind::Grid) attachGridModel(model_, name, w);
         applyControl(w, c);  // text and items first: the size hint depends on them
         const Placement* p = nullptr;
         if (layout) {
@@ -111,6 +153,12 @@ void WindowView::build(const FormLayout* layout) {
             if (p && p->fontColour) m.fontColour = *p->fontColour;
         });
         if (p && !p->caption.empty() && p->side != CaptionSide::None) placeCaption(parent, w, *p);
+        if (p && p->anchors != AnchorNone && c.parent.empty()) {
+            auto* caption = root_->findChild<QLabel*>(QStringLiteral("caption:") + w->objectName(),
+                                                      Qt::FindDirectChildrenOnly);
+            anchored_.push_back(
+                {name, g, p->anchors, caption, caption ? caption->geometry() : QRect()});
+        }
     }
     // Containers without a size of their own, innermost first (children were added later).
     const auto& names = model_.controlNames();

@@ -1,15 +1,17 @@
 #pragma once
 // The widgets of one window model inside a root widget: one per control, named after it,
 // placed by the window's layout table (controls the table does not name are stacked one
-// under the other in their container).
+// under the other in their container). Controls of the window itself may follow its right
+// and bottom edges as it is resized (their anchors); the model learns where they went.
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
-#include "ui/view/Placement.h"
 #include "model/Window.h"
+#include "ui/view/Placement.h"
 
 namespace valtriq::ui {
 
@@ -26,13 +28,24 @@ class WindowView {
     Window& model() const { return model_; }
 
   private:
+    struct Anchored {
+        std::string name;
+        QRect start;
+        int anchors;
+        QWidget* caption;  // the field's caption label, moving with it; may be null
+        QRect captionStart;
+    };
+    class Follower;
     void build(const FormLayout* layout);
+    void followResize(QSize size);
     void placeCaption(QWidget* parent, QWidget* field, const Placement& p);
     QWidget* areaOf(const std::string& parentName) const;
 
     Window& model_;
     QWidget* root_;
     std::map<std::string, QWidget*> widgets_;
+    std::vector<Anchored> anchored_;
+    QSize startSize_;
 };
 
 }  // namespace valtriq::ui

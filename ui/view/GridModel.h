@@ -1,0 +1,56 @@
+#pragma once
+// A QTableView over a grid control's GridSource: one table model that asks the source for
+// the cells in sight, so a grid of any length opens and scrolls at once (no item per cell).
+// Column titles and visibility, the current row and the user's edits go both ways; an edit
+// reaches the window model after the cell editor has closed, so a refusal's message box
+// never meets a half-closed editor.
+
+#include <string>
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QTableView>
+
+#include "model/Grid.h"
+#include "model/Window.h"
+
+namespace valtriq::ui {
+
+class GridModel : public QAbstractTableModel, public GridObserver {
+  public:
+    GridModel(Window& window, std::string name, QTableView* view);
+    ~GridModel() override;
+    GridModel(const GridModel&) = delete;
+    GridModel& operator=(const GridModel&) = delete;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // GridObserver
+    void gridReset() override;
+    void gridRowsInserted(int first, int count) override;
+    void gridRowsRemoved(int first, int count) override;
+    void gridRowChanged(int row) override;
+    void gridColumnsChanged() override;
+    void gridCurrentRowChanged(int row) override;
+
+  private:
+    void showColumns();
+    void showCurrentRow();
+    void userMovedTo(const QModelIndex& current);
+
+    Window& window_;
+    std::string name_;
+    GridSource& source_;
+    QPointer<QTableView> view_;
+    int mirroring_ = 0;  // > 0 while the model's current row is being shown
+};
+
+// Makes the table model of a grid widget, when the window has rows attached to it.
+void attachGridModel(Window& window, const std::string& name, QWidget* widget);
+
+}  // namespace valtriq::ui
