@@ -1,5 +1,6 @@
 #include "assembly/InstallBehaviour.h"
 
+#include "batch/Bind.h"
 #include "persist/Bind.h"
 #include "pricing/Bind.h"
 #include "product/Bind.h"
@@ -10,6 +11,7 @@ void installBehaviour(TFormPrincipal& form) {
     bindPricing(form);
     bindProduct(form);
     bindPersist(form);
+    bindBatch(form);
 }
 
 }  // namespace valtriq

@@ -5,8 +5,8 @@ namespace valtriq {
 
 class TFormPrincipal;
 
-// Binds the calculation, the product lookup and the save, in that order, so that a
-// handler that several subsystems bind to one event runs in that order.
+// Binds the calculation, the product lookup, the save and the batch, in that order, so that
+// a handler that several subsystems bind to one event runs in that order.
 void installBehaviour(TFormPrincipal& form);
 
 }  // namespace valtriq

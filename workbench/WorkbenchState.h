@@ -29,6 +29,8 @@ struct WorkbenchState {
     bool BatchSaving = false;
     bool BatchAutomatico = false;
     std::string BatchFile;
+    // The full path of the supplier sheet imported last, for the life of the plug-in.
+    std::string LastSpreadsheet;
 
     // Connection string of a store, "" for a text that is no store.
     const std::string& storeDatabase(const std::string& storeCode) const;

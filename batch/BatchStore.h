@@ -1,0 +1,16 @@
+#pragma once
+// The store as batch lists and supplier sheets write it.
+
+#include <string>
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::batch {
+
+// The text of the main window's store list, except that DORVALEX is written DORVALE.
+std::string BatchStoreOf(const std::string& storeText);
+std::string BatchStoreOf(const TFormPrincipal& form);
+
+}  // namespace valtriq::batch

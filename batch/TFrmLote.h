@@ -1,0 +1,81 @@
+#pragma once
+// The batch list window: the list csDados in the grid DBGrid1, the options the run reads
+// when the window closes, and the commands around the grid (import, percentage, table
+// removal, save and open, delete and insert). Closing it in any way writes the list to the
+// working list file. A window model; the screen shows it as a resizable dialog.
+
+#include <filesystem>
+#include <string>
+
+#include "batch/BatchList.h"
+#include "batch/BatchSession.h"
+#include "batch/ColumnLayout.h"
+#include "batch/ListGrid.h"
+#include "hostdb/Database.h"
+#include "model/Window.h"
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::batch {
+
+class TFrmLote {
+  public:
+    // Reads the column layout beside the form's dbconfig.ini.
+    TFrmLote(TFormPrincipal& form, BatchSession& session);
+    ~TFrmLote();
+    TFrmLote(const TFrmLote&) = delete;
+    TFrmLote& operator=(const TFrmLote&) = delete;
+
+    Window w;
+    TFormPrincipal& form;  // its interaction, its store connection, the selected store
+    BatchSession& session;
+    BatchList csDados;
+    ListGrid grid{csDados};  // the rows of DBGrid1; change csDados through it
+    ColumnLayout layout;
+    std::string BatchStore;  // set before the window is shown
+    bool StopAsked = false;  // "Parar" was pressed
+
+    // config_columns.ini beside the form's dbconfig.ini, read into `layout`.
+    std::filesystem::path layoutFile() const;
+    void LoadLayout();
+
+    // Which grid columns show, prices or not, by the column layout.
+    void ShowColumnsFor(bool prices);
+    void ShowPercColumn(bool shown);
+    // The percentage of the spin box eValor.
+    long long Percentage() const;
+    // "Executar" is enabled exactly when the list has rows.
+    void EnableRunWhenRows();
+
+    // A row at the end of the list, shown and current; returns its index.
+    std::size_t AppendRow(BatchList::Row values);
+
+    // The commands.
+    void Todos();
+    void LimparLista();
+    void DeletarItem();
+    void Salvar();
+    void Abrir();
+    void Fechar();
+    void Executar();
+    void TirarTabela();
+    void InserirItem();
+    void InsertKey(Key& key);
+    void HideInsertPanel();
+    // Writes the list to the working list file (its folder made when missing).
+    void SaveWorkingList();
+
+  private:
+    void build();
+    void bind();
+    void showCount();
+    bool insertCode();
+
+    // Statements on the store connection, each in a transaction of its own.
+    hostdb::Transaction traLote;
+    hostdb::Query qryLote;
+};
+
+}  // namespace valtriq::batch

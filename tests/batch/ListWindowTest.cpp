@@ -1,0 +1,382 @@
+// The batch list window without a screen: its controls, the grid over the list, which
+// columns show, and the commands around the grid, on a real store database.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "batch/StopButton.h"
+#include "batch/files/ListFile.h"
+#include "tests/batch/ListWindowFixture.h"
+
+namespace valtriq::batch {
+namespace {
+
+using test::listRow;
+
+struct ListWindow : ::testing::Test {
+    test::ListWindowFixture fx;
+    std::unique_ptr<TFrmLote> lote;
+    Window* w = nullptr;
+
+    void SetUp() override { open(); }
+    void open() {
+        lote = std::make_unique<TFrmLote>(*fx.form, fx.session);
+        lote->BatchStore = "VARENS";
+        w = &lote->w;
+    }
+    void addRows(int n, double price2 = 80) {
+        for (int i = 0; i < n; ++i) lote->AppendRow(listRow(1000001 + i, price2));
+    }
+    int column(Field f) const { return spec(f).gridPosition; }
+    std::string cell(int row, Field f) const { return lote->grid.cellText(row, column(f)); }
+    std::set<Field> shownFields() const {
+        std::set<Field> r;
+        for (Field f : gridColumns())
+            if (lote->grid.visible(f)) r.insert(f);
+        return r;
+    }
+};
+
+TEST_F(ListWindow, ItOpensWithTheSpecsControlsAndWithNothingToRun) {
+    EXPECT_EQ(w->caption, "Calculo em Lote");
+    struct Shown {
+        const char* name;
+        ControlKind kind;
+        const char* caption;
+    };
+    const Shown controls[] = {
+        {"Button1", ControlKind::Button, "Importar Excel"},
+        {"btnPromo", ControlKind::Button, "Tirar Tabela"},
+        {"eNaoCalcular", ControlKind::CheckBox, "Não calcular"},
+        {"eLucroNegativo", ControlKind::CheckBox, "Permitir Lucro Negavito"},
+        {"eSalvarPrecos", ControlKind::CheckBox, "Guardar Preço Anterior"},
+        {"eMaiorValor", ControlKind::CheckBox, "Considerar o maior valor (P3 / P4)"},
+        {"eTodasEmpresas", ControlKind::CheckBox, "Todas as empresas"},
+        {"lblAumentar", ControlKind::Label, "Aumentar"},
+        {"eValor", ControlKind::SpinEdit, "0"},
+        {"lblPercentual", ControlKind::Label, "%"},
+        {"Button1111", ControlKind::Button, "Todos"},
+        {"DBGrid1", ControlKind::Grid, ""},
+        {"Button2", ControlKind::Button, "Limpar Lista"},
+        {"Button3", ControlKind::Button, "Salvar"},
+        {"Button4", ControlKind::Button, "Abrir"},
+        {"Button6", ControlKind::Button, "Deletar Item"},
+        {"Button8", ControlKind::Button, "Inserir Item"},
+        {"eQtd", ControlKind::Label, "Qtd.: "},
+        {"btFechar", ControlKind::Button, "Fechar"},
+        {"btCalcular", ControlKind::Button, "Executar"},
+        {"btParar", ControlKind::Button, "Parar"},
+        {"Panel2", ControlKind::Panel, "Digite o código e tecle ENTER   "},
+        {"lblCodigo", ControlKind::Label, "Código "},
+        {"eCodigo", ControlKind::Edit, "0"},
+        {"Button9", ControlKind::Button, "Fechar (esc)"},
+    };
+    for (const Shown& c : controls) {
+        EXPECT_EQ((*w)[c.name].kind, c.kind) << c.name;
+        EXPECT_EQ((*w)[c.name].text, c.caption) << c.name;
+    }
+    EXPECT_FALSE((*w)["eNaoCalcular"].enabled);
+    EXPECT_FALSE((*w)["btParar"].visible);
+    EXPECT_FALSE((*w)["Panel2"].visible);
+    EXPECT_TRUE((*w)["eCodigo"].rightToLeft);
+    EXPECT_EQ(lote->Percentage(), 0);
+}
+
+TEST_F(ListWindow, TheGridShowsTheListFieldsInItsOrderWithTheirTitles) {
+    const GridSource& g = lote->grid;
+    ASSERT_EQ(g.columnCount(), 34);
+    const std::vector<std::string> expected = {
+        "Código",     "Cod Ref",    "Produto",    "Empresa",    "Perc",       "Custo",
+        "Lucro",      "Origem",     "Flag 1",     "Flag 2",     "Flag 3",     "Flag 4",
+        "Flag 5",     "Flag 6",     "ABC",        "Gravado",    "Tabela",     "Preco1",
+        "Preco2",     "Preco3",     "Preco4",     "Preco5",     "Preco6",     "NovoPreco1",
+        "NovoPreco2", "NovoPreco3", "NovoPreco4", "NovoPreco5", "NovoPreco6", "Qtd.",
+        "Compras 1",  "Compras 2",  "Compras 3",  "Obs"};
+    std::vector<std::string> titles;
+    for (int c = 0; c < g.columnCount(); ++c) titles.push_back(g.columnTitle(c));
+    EXPECT_EQ(titles, expected);
+    addRows(2);
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(cell(1, Field::Codigo), "1000002");
+    EXPECT_EQ(cell(0, Field::Preco2), "80,00");
+    EXPECT_EQ(cell(0, Field::Calculado), "");
+}
+
+TEST_F(ListWindow, AnEditedCellConvertsAsTheListDoesOrIsRefusedAndKeepsItsValue) {
+    addRows(1);
+    struct Case {
+        Field field;
+        const char* typed;
+        const char* shown;  // what the cell shows afterwards
+        bool refused;
+    };
+    const Case cases[] = {
+        {Field::NovoPreco1, "12,5", "12,50", false},
+        {Field::NovoPreco1, "doze", "12,50", true},
+        {Field::NovoPreco1, "12.5", "12,50", true},  // a full stop is no decimal comma
+        {Field::Preco3, "", "", false},              // an empty numeric cell holds nothing
+        {Field::Flag6, "3", "3", false},
+        {Field::Flag6, "3,5", "3", true},
+        {Field::Origem, "x", "", true},
+        {Field::Tabela, "SN", "S", false},  // cut to the field's width
+        {Field::Obs, "sem nota", "sem nota", false},
+        // Read-only cells take nothing, and say nothing.
+        {Field::Codigo, "9", "1000001", false},
+        {Field::Produto, "OUTRO", "PRODUTO 1000001", false},
+        {Field::Perc, "5", "", false},
+        {Field::CustoSaida, "1", "40,00", false},
+        {Field::Lucro, "1", "12,00", false},
+        {Field::Calculado, "SIM", "", false},
+    };
+    for (const Case& c : cases) {
+        fx.io.clear();
+        w->userCellText("DBGrid1", 0, column(c.field), c.typed);
+        EXPECT_EQ(cell(0, c.field), c.shown) << spec(c.field).name << " " << c.typed;
+        EXPECT_EQ(fx.io.shown.size(), c.refused ? 1u : 0u) << spec(c.field).name << " " << c.typed;
+    }
+    fx.io.clear();
+    w->userCellText("DBGrid1", 0, column(Field::NovoPreco2), "abc");
+    EXPECT_EQ(fx.io.texts(), std::vector<std::string>{"'abc' is not a valid floating point value"});
+}
+
+TEST_F(ListWindow, ColumnsShowByTheLayoutAndWhetherPricesAreInvolved) {
+    const std::set<Field> always = {Field::Codigo, Field::CodRef, Field::Produto, Field::Empresa,
+                                    Field::Calculado};
+    const std::set<Field> prices = {Field::Perc,       Field::CustoSaida, Field::Lucro,
+                                    Field::Preco1,     Field::Preco2,     Field::Preco3,
+                                    Field::Preco4,     Field::Preco5,     Field::Preco6,
+                                    Field::NovoPreco1, Field::NovoPreco2, Field::NovoPreco3,
+                                    Field::NovoPreco4, Field::NovoPreco5, Field::NovoPreco6};
+    const auto with = [](std::set<Field> a, const std::set<Field>& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    };
+    ColumnLayout none;
+    ColumnLayout letters;
+    letters.Origem = "C";
+    letters.Flag[1] = "F";
+    letters.Flag[5] = "J";
+    letters.Compras[2] = "M";
+    ColumnLayout t50mark;
+    t50mark.group(PriceGroup::T50000).EntraSaiTabela = "S";
+    ColumnLayout t70prices;
+    t70prices.group(PriceGroup::T70000).Preco[0] = "E";
+    t70prices.group(PriceGroup::T70000).HasPrices = true;
+    ColumnLayout otherTables;  // the tables 60 000 to 90 000 do not count
+    for (PriceGroup g : {PriceGroup::T60000, PriceGroup::T80000, PriceGroup::T90000}) {
+        otherTables.group(g).EntraSaiTabela = "S";
+        otherTables.group(g).Quantidade = "Q";
+        otherTables.group(g).Preco[0] = "E";
+        otherTables.group(g).HasPrices = true;
+    }
+    ColumnLayout quantity;
+    quantity.group(PriceGroup::T70000).Quantidade = "Q";
+    struct Case {
+        const char* why;
+        const ColumnLayout* layout;
+        bool prices;
+        std::set<Field> shown;
+    };
+    const Case cases[] = {
+        {"nothing in the sheet", &none, false, always},
+        {"prices only", &none, true, with(always, prices)},
+        {"letters of their own", &letters, false,
+         with(always, {Field::Origem, Field::Flag2, Field::Flag6, Field::Compras3})},
+        {"a 50 000 in/out mark", &t50mark, false, with(always, {Field::Tabela})},
+        {"70 000 prices", &t70prices, false, with(always, {Field::Tabela})},
+        {"other tables", &otherTables, false, always},
+        {"a 70 000 quantity", &quantity, false, with(always, {Field::Quantidade})},
+    };
+    for (const Case& c : cases) {
+        lote->layout = *c.layout;
+        lote->ShowColumnsFor(c.prices);
+        EXPECT_EQ(shownFields(), c.shown) << c.why;
+    }
+}
+
+TEST_F(ListWindow, TodosSetsThePercentageOnEveryRowFromItsCurrentSecondPrice) {
+    addRows(3, 80);
+    lote->grid.setCurrentRow(2);
+    w->setEnabled("btCalcular", false);
+    w->userText("eValor", "10");
+    w->userClick("Button1111");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(cell(row, Field::NovoPreco2), "88,00");
+        EXPECT_EQ(cell(row, Field::Perc), "10");
+        EXPECT_EQ(cell(row, Field::NovoPreco1), "7,50");  // only price 2 changes
+        EXPECT_TRUE(lote->csDados.isNull(static_cast<std::size_t>(row), Field::Lucro));
+        EXPECT_TRUE(lote->csDados.isNull(static_cast<std::size_t>(row), Field::CustoSaida));
+    }
+    EXPECT_TRUE((*w)["btCalcular"].enabled);
+    EXPECT_TRUE(lote->grid.visible(Field::Perc));
+    EXPECT_EQ(lote->grid.currentRow(), 0);
+
+    w->userText("eValor", "-5");
+    w->userClick("Button1111");
+    EXPECT_EQ(cell(0, Field::NovoPreco2), "76,00");
+    w->userText("eValor", "0");
+    w->userClick("Button1111");
+    EXPECT_FALSE(lote->grid.visible(Field::Perc));
+    EXPECT_EQ(cell(0, Field::NovoPreco2), "80,00");
+}
+
+TEST_F(ListWindow, TheOptionBoxesShowThePercentageAndLockTheNegativeProfit) {
+    w->setEnabled("eNaoCalcular", true);
+    w->userClick("eNaoCalcular");
+    EXPECT_FALSE((*w)["eLucroNegativo"].enabled);
+    w->userClick("eNaoCalcular");
+    EXPECT_TRUE((*w)["eLucroNegativo"].enabled);
+    lote->ShowPercColumn(false);
+    w->userClick("eTodasEmpresas");
+    EXPECT_TRUE(lote->grid.visible(Field::Perc));
+    w->userClick("eTodasEmpresas");
+    EXPECT_FALSE(lote->grid.visible(Field::Perc));
+}
+
+TEST_F(ListWindow, ClearingAndDeletingKeepTheCountAndExecutarInStep) {
+    addRows(3);
+    EXPECT_EQ(w->text("eQtd"), "Qtd.: 3");
+    lote->grid.setCurrentRow(1);
+    w->userClick("Button6");
+    EXPECT_EQ(cell(1, Field::Codigo), "1000003");
+    EXPECT_EQ(lote->grid.currentRow(), 1);
+    EXPECT_EQ(w->text("eQtd"), "Qtd.: 2");
+    EXPECT_TRUE((*w)["btCalcular"].enabled);
+
+    fx.io.queueAnswer(Answer::No);
+    w->userClick("Button2");
+    EXPECT_EQ(lote->csDados.size(), 2u);
+    fx.io.queueAnswer(Answer::Yes);
+    w->userClick("Button2");
+    EXPECT_TRUE(lote->csDados.empty());
+    EXPECT_EQ(w->text("eQtd"), "Qtd.: 0");
+    EXPECT_FALSE((*w)["btCalcular"].enabled);
+    EXPECT_EQ(fx.io.shown.back().message.text, "Confirma limpar lista ativa?");
+    EXPECT_EQ(fx.io.shown.back().message.buttons, MessageButtons::YesNo);
+
+    w->userClick("Button6");  // nothing to delete
+    EXPECT_FALSE((*w)["btCalcular"].enabled);
+}
+
+TEST_F(ListWindow, SalvarWritesTheListUnderTheTypedNameInTheListFolderOnly) {
+    addRows(2);
+    fx.io.queueText("abril");
+    w->userClick("Button3");
+    const auto file = fx.listFolder() / "abril.xml";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(readListFile(file), lote->csDados);
+    EXPECT_EQ(fx.io.texts().back(), "Lista Salva");
+    EXPECT_EQ(fx.io.textsAsked.back().query.caption, "Salvar Arquivo");
+    EXPECT_EQ(fx.io.textsAsked.back().query.prompt, "Digite o nome do arquivo a ser salvo");
+
+    for (const char* name : {"../fora", "sub/lista", "sub\\lista", "..", "", "   "}) {
+        fx.io.clear();
+        fx.io.queueText(std::string(name));
+        w->userClick("Button3");
+        EXPECT_EQ(fx.io.texts(),
+                  std::vector<std::string>{"Nome de arquivo inválido: " + std::string(name)});
+    }
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(fx.lists.path()))
+        files.insert(std::filesystem::relative(e.path(), fx.lists.path()).string());
+    EXPECT_EQ(files, (std::set<std::string>{"ListaCalculo", "ListaCalculo/abril.xml"}));
+
+    fx.io.clear();
+    fx.io.queueText(std::nullopt);
+    w->userClick("Button3");
+    EXPECT_TRUE(fx.io.shown.empty());
+}
+
+TEST_F(ListWindow, AbrirReplacesTheListAndABrokenFileLeavesItAsItWas) {
+    BatchList saved;
+    saved.append(listRow(2000001));
+    std::filesystem::create_directories(fx.listFolder());
+    writeListFile(saved, fx.listFolder() / "maio.xml");
+    std::ofstream(fx.listFolder() / "quebrado.xml") << "<DATAPACKET><METADATA>";
+    addRows(3);
+    fx.session.CalculatePrices = true;
+    w->setEnabled("btCalcular", false);
+
+    fx.io.queueFile((fx.listFolder() / "quebrado.xml").string());
+    w->userClick("Button4");
+    EXPECT_EQ(lote->csDados.size(), 3u);
+    ASSERT_EQ(fx.io.shown.size(), 1u);
+    EXPECT_NE(fx.io.shown[0].message.text.find("quebrado.xml"), std::string::npos);
+
+    fx.io.queueFile(std::nullopt);
+    w->userClick("Button4");
+    EXPECT_EQ(lote->csDados.size(), 3u);
+
+    fx.io.queueFile((fx.listFolder() / "maio.xml").string());
+    w->userClick("Button4");
+    EXPECT_EQ(lote->csDados, saved);
+    EXPECT_EQ(w->text("eQtd"), "Qtd.: 1");
+    EXPECT_EQ(cell(0, Field::Codigo), "2000001");
+    EXPECT_TRUE(fx.session.CalculatePrices);   // not changed by opening a list
+    EXPECT_FALSE((*w)["btCalcular"].enabled);  // nor is "Executar"
+    ASSERT_EQ(fx.io.filesAsked.size(), 3u);
+    EXPECT_EQ(fx.io.filesAsked[0].choice.folder, fx.listFolder().string());
+}
+
+TEST_F(ListWindow, ClosingInAnyWaySavesTheWorkingListAndOnlyExecutarAsksForARun) {
+    struct Case {
+        const char* how;
+        const char* button;  // nullptr: the close box
+        Answer answer;
+        bool runBefore;
+        bool run;
+    };
+    const Case cases[] = {
+        {"Executar", "btCalcular", Answer::Ok, false, true},
+        {"Fechar", "btFechar", Answer::Cancel, true, false},
+        {"the close box leaves it", nullptr, Answer::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(fx.listFolder());
+        open();
+        addRows(2);
+        fx.session.RunBatch = c.runBefore;
+        fx.io.onModal = [&](Window& shown) {
+            if (c.button) shown.userClick(c.button);
+            return Answer::Ok;
+        };
+        EXPECT_EQ(fx.io.showModal(*w), c.answer) << c.how;
+        EXPECT_EQ(fx.session.RunBatch, c.run) << c.how;
+        const auto working = fx.listFolder() / "CalcTemp.xml";
+        ASSERT_TRUE(std::filesystem::exists(working)) << c.how;
+        EXPECT_EQ(readListFile(working), lote->csDados) << c.how;
+    }
+}
+
+TEST_F(ListWindow, EscAndEnterOutsideTheInsertPanelDoNotCloseTheWindow) {
+    fx.io.onModal = [](Window& shown) {
+        shown.userKey("eValor", Key::of(Key::Esc));
+        shown.userKey("DBGrid1", Key::of(Key::Enter));
+        return Answer::None;
+    };
+    fx.io.showModal(*w);
+    EXPECT_EQ(w->modalResult(), Answer::Cancel);  // only the script's end closed it
+    EXPECT_EQ(fx.io.modalsShown, std::vector<std::string>{"TFrmLote"});
+}
+
+TEST_F(ListWindow, TheStopButtonShowsWhileALongOperationRunsAndHearsParar) {
+    {
+        StopButtonShown parar(*lote);
+        EXPECT_TRUE((*w)["btParar"].visible);
+        EXPECT_FALSE(parar.stopRequested());
+        w->userClick("btParar");
+        EXPECT_TRUE(parar.stopRequested());
+    }
+    EXPECT_FALSE((*w)["btParar"].visible);
+    StopButtonShown again(*lote);  // a new operation starts unstopped
+    EXPECT_FALSE(again.stopRequested());
+    fx.io.onStopPoll = [] { return true; };
+    EXPECT_TRUE(again.stopRequested());
+    fx.io.onStopPoll = nullptr;
+    EXPECT_TRUE(again.stopRequested());  // once pressed, it stays pressed
+}
+
+}  // namespace
+}  // namespace valtriq::batch
