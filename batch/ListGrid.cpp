@@ -38,6 +38,18 @@ bool ListGrid::columnVisible(int column) const {
     return visible_[static_cast<std::size_t>(column)];
 }
 
+int ListGrid::columnWidth(int column) const {
+    // Descriptions and remarks are long texts; the rest fit the grid's usual width.
+    switch (fieldAt(column)) {
+        case Field::Produto:
+            return 40;
+        case Field::Obs:
+            return 30;
+        default:
+            return 0;
+    }
+}
+
 std::string ListGrid::cellText(int row, int column) const {
     return list_.displayText(static_cast<std::size_t>(row), fieldAt(column));
 }

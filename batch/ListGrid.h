@@ -21,6 +21,7 @@ class ListGrid : public GridSource {
     int columnCount() const override;
     std::string columnTitle(int column) const override;
     bool columnVisible(int column) const override;
+    int columnWidth(int column) const override;
     std::string cellText(int row, int column) const override;
     bool cellReadOnly(int row, int column) const override;
     // Stores the text as the list converts it; a text that does not convert is refused

@@ -7,6 +7,11 @@
 
 namespace valtriq::batch {
 
+namespace {
+// The insert panel stands over the grid: it needs a background of its own.
+constexpr int kPanelColour = 0xF0F0F0;
+}  // namespace
+
 TFrmLote::TFrmLote(TFormPrincipal& f, BatchSession& s)
     : w("TFrmLote"), form(f), session(s), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
     w.caption = "Calculo em Lote";
@@ -59,7 +64,9 @@ void TFrmLote::build() {
     b.button("btParar", "Parar").visible = false;
     b.button("btFechar", "Fechar");
     b.button("btCalcular", "Executar");
-    b.panel("Panel2", false).text = "Digite o código e tecle ENTER   ";
+    Control& panel = b.panel("Panel2", false);
+    panel.text = "Digite o código e tecle ENTER   ";
+    panel.colour = kPanelColour;
     b.in("Panel2");
     b.label("lblCodigo", "Código ");
     Control& code = b.edit("eCodigo", "0");

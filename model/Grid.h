@@ -34,6 +34,8 @@ class GridSource {
     virtual int columnCount() const = 0;
     virtual std::string columnTitle(int column) const = 0;
     virtual bool columnVisible(int column) const = 0;
+    // How many characters wide the column starts; 0: as the screen chooses.
+    virtual int columnWidth(int) const { return 0; }
     virtual std::string cellText(int row, int column) const = 0;
     virtual bool cellReadOnly(int row, int column) const = 0;
     // What the user typed into a cell. The source converts it as its data converts, or

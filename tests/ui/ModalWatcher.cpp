@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPushButton>
 #include <QThread>
 
 namespace valtriq::test {
@@ -30,6 +31,7 @@ void ModalWatcher::poll() {
         s.text = box->text();
         s.icon = box->icon();
         for (QAbstractButton* b : box->buttons()) s.buttons << b->text();
+        if (box->defaultButton()) s.defaultButton = box->defaultButton()->text();
         seen.push_back(s);
         QAbstractButton* press = box->escapeButton();
         if (!answers.empty()) {

@@ -24,6 +24,7 @@ class ModalWatcher : public QObject {
         QString text;  // message boxes
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList buttons;
+        QString defaultButton;    // the button Enter presses
         bool waitCursor = false;  // the wait cursor was up while it showed
     };
 

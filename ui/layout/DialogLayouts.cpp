@@ -1,5 +1,6 @@
 // Layouts of the small dialogs built from window models.
 
+#include "ui/batch/BatchLayouts.h"
 #include "ui/view/Placement.h"
 
 namespace valtriq::ui {
@@ -35,8 +36,12 @@ FormLayout flagsLayout() {
 const FormLayout* dialogLayout(const std::string& windowName) {
     static const FormLayout frmLog = frmLogLayout();
     static const FormLayout flags = flagsLayout();
+    static const FormLayout columns = columnDialogLayout();
+    static const FormLayout list = listWindowLayout();
     if (windowName == "TFrmLog") return &frmLog;
     if (windowName == "TFormFlags") return &flags;
+    if (windowName == "TFormConfig") return &columns;
+    if (windowName == "TFrmLote") return &list;
     return nullptr;
 }
 

@@ -24,6 +24,10 @@ GridModel::GridModel(Window& window, std::string name, QTableView* view)
                           QAbstractItemView::EditKeyPressed);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex& current) { userMovedTo(current); });
+    const int charWidth = view->fontMetrics().averageCharWidth();
+    for (int c = 0; c < source_.columnCount(); ++c)
+        if (const int chars = source_.columnWidth(c); chars > 0)
+            view->setColumnWidth(c, chars * charWidth + 12);
     showColumns();
     showCurrentRow();
 }
