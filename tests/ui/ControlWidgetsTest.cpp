@@ -22,6 +22,9 @@
 #include <QSpinBox>
 #include <QTableView>
 
+#include "batch/TFormConfig.h"
+#include "batch/TFrmLote.h"
+#include "model/ScriptedInteraction.h"
 #include "persist/FlagsDialog.h"
 #include "ui/WorkbenchWidget.h"
 #include "ui/layout/MainLayout.h"
@@ -160,6 +163,25 @@ TEST(DialogScreens, TheFlagsDialogShowsItsCaptionedFields) {
     }
     ASSERT_NE(box.findChild<QLabel*>("caption:eFlagAbc"), nullptr);
     EXPECT_EQ(box.findChild<QLabel*>("caption:eFlagAbc")->text(), "Flag ABC");
+}
+
+TEST(DialogScreens, TheColumnDialogAndTheBatchListHaveAWidgetPerControlLaidOutApart) {
+    ScriptedInteraction io;
+    batch::TFormConfig columns(io, "/nowhere/config_columns.ini");
+    WorkbenchState state;
+    TFormPrincipal form(state, io);
+    batch::BatchSession session;
+    batch::TFrmLote list(form, session);
+    list.w.setVisible("Panel2", true);  // over the grid: looked at on its own
+    for (Window* model : {&columns.w, &list.w}) {
+        QDialog box;
+        WindowView view(*model, &box, dialogLayout(model->name()));
+        expectWidgetPerControl(*model, box);
+        box.show();
+        // The insert panel stands over the grid by design.
+        if (model == &list.w) box.findChild<QWidget*>("DBGrid1")->hide();
+        expectTidyLayout(*model, box);
+    }
 }
 
 }  // namespace
