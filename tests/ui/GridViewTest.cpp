@@ -110,8 +110,11 @@ TEST_F(GridOnScreen, ColumnsRowsAndTheCurrentRowFollowTheSource) {
     EXPECT_FALSE(table->isColumnHidden(2));
     rows.appendRow();
     EXPECT_EQ(table->model()->rowCount(), 20001);
-    model.dispatch([&] { rows.setCurrentRow(500); });
-    EXPECT_EQ(table->currentIndex().row(), 500);
+    // Moves of the model's current row show once the loop turns, the last one winning.
+    model.dispatch([&] {
+        for (int r = 400; r <= 500; ++r) rows.setCurrentRow(r);
+    });
+    EXPECT_TRUE(test::waitUntil([&] { return table->currentIndex().row() == 500; }));
     // The user's move reaches the model, focus included.
     table->setCurrentIndex(table->model()->index(42, 1));
     EXPECT_EQ(rows.current, 42);

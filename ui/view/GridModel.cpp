@@ -104,7 +104,12 @@ void GridModel::gridColumnsChanged() {
 }
 
 void GridModel::gridCurrentRowChanged(int) {
-    showCurrentRow();
+    if (currentPending_) return;
+    currentPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        currentPending_ = false;
+        showCurrentRow();
+    });
 }
 
 void GridModel::showColumns() {

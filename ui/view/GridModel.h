@@ -3,7 +3,8 @@
 // the cells in sight, so a grid of any length opens and scrolls at once (no item per cell).
 // Column titles and visibility, the current row and the user's edits go both ways; an edit
 // reaches the window model after the cell editor has closed, so a refusal's message box
-// never meets a half-closed editor.
+// never meets a half-closed editor. The model's current row is shown once per turn of the
+// event loop: a list filled row by row moves the view to its last row once, not each time.
 
 #include <string>
 
@@ -48,6 +49,7 @@ class GridModel : public QAbstractTableModel, public GridObserver {
     GridSource& source_;
     QPointer<QTableView> view_;
     int mirroring_ = 0;  // > 0 while the model's current row is being shown
+    bool currentPending_ = false;  // the current row is shown at the next turn of the loop
 };
 
 // Makes the table model of a grid widget, when the window has rows attached to it.

@@ -1,0 +1,114 @@
+// The batch list window over a list of 20 000 rows: filled row by row as the import fills
+// it, off and on screen, and opened on screen (its widgets, the grid over the rows, the
+// first paint and a scroll to the last row). Offscreen.
+//
+//   batch_window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTableView>
+
+#include "batch/TFrmLote.h"
+#include "model/ScriptedInteraction.h"
+#include "tests/support/TempDir.h"
+#include "ui/view/Binder.h"
+#include "ui/view/Placement.h"
+#include "ui/view/WindowView.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace {
+
+using namespace valtriq;
+using namespace valtriq::batch;
+
+constexpr int kRows = 20000;
+
+BatchList::Row row(int r) {
+    BatchList::Row v{};
+    v[index(Field::Codigo)] = 1000000LL + r;
+    v[index(Field::CodRef)] = 1000000LL + r;
+    v[index(Field::Produto)] = std::string("GUIDAO ARO 26 PRETO ") + std::to_string(r);
+    v[index(Field::Empresa)] = std::string("VARENS");
+    for (int i = 1; i <= 6; ++i) {
+        v[index(preco(i))] = 10.0 + r * 0.01 + i;
+        v[index(novoPreco(i))] = 11.0 + r * 0.01 + i;
+    }
+    v[index(Field::ABC)] = std::string("-");
+    v[index(Field::Obs)] = std::string("Observação da linha ") + std::to_string(r);
+    return v;
+}
+
+struct Workbench {
+    test::TempDir host;
+    WorkbenchState state;
+    ScriptedInteraction io;
+    TFormPrincipal form{state, io};
+    BatchSession session;
+    Workbench() { form.DbConfigPath = host.path() / "dbconfig.ini"; }
+};
+
+void BM_ListWindowFilledRowByRow(benchmark::State& s) {
+    Workbench wb;
+    for (auto _ : s) {
+        TFrmLote lote(wb.form, wb.session);
+        for (int r = 0; r < kRows; ++r) lote.AppendRow(row(r));
+        benchmark::DoNotOptimize(lote.csDados.size());
+    }
+    s.SetItemsProcessed(s.iterations() * kRows);
+}
+BENCHMARK(BM_ListWindowFilledRowByRow)->Unit(benchmark::kMillisecond);
+
+// As an import fills the list: the window on screen, painted every hundred rows.
+void BM_ListWindowFilledOnScreen(benchmark::State& s) {
+    Workbench wb;
+    for (auto _ : s) {
+        TFrmLote lote(wb.form, wb.session);
+        QDialog box;
+        ui::WindowView view(lote.w, &box, ui::dialogLayout(lote.w.name()));
+        ui::Binder binder(view);
+        box.show();
+        for (int r = 0; r < kRows; ++r) {
+            lote.AppendRow(row(r));
+            if (r % 100 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(lote.csDados.size());
+    }
+    s.SetItemsProcessed(s.iterations() * kRows);
+}
+BENCHMARK(BM_ListWindowFilledOnScreen)->Unit(benchmark::kMillisecond);
+
+void BM_ListWindowOpenedAndScrolled(benchmark::State& s) {
+    Workbench wb;
+    TFrmLote lote(wb.form, wb.session);
+    for (int r = 0; r < kRows; ++r) lote.AppendRow(row(r));
+    lote.ShowColumnsFor(true);
+    for (auto _ : s) {
+        QDialog box;
+        ui::WindowView view(lote.w, &box, ui::dialogLayout(lote.w.name()));
+        ui::Binder binder(view);
+        box.show();
+        QCoreApplication::processEvents();
+        auto* grid = box.findChild<QTableView*>("DBGrid1");
+        grid->scrollToBottom();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(grid->model()->rowCount());
+    }
+}
+BENCHMARK(BM_ListWindowOpenedAndScrolled)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
