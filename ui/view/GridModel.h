@@ -48,7 +48,7 @@ class GridModel : public QAbstractTableModel, public GridObserver {
     std::string name_;
     GridSource& source_;
     QPointer<QTableView> view_;
-    int mirroring_ = 0;  // > 0 while the model's current row is being shown
+    int mirroring_ = 0;            // > 0 while the model's current row is being shown
     bool currentPending_ = false;  // the current row is shown at the next turn of the loop
 };
 

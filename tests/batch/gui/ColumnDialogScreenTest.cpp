@@ -62,7 +62,8 @@ TEST(ColumnDialogScreen, FilledAndConfirmedThroughItsWidgets) {
     };
     EXPECT_EQ(qt.showModal(dialog.w), Answer::Ok);
     EXPECT_TRUE(openAfterBadNumber);
-    EXPECT_EQ(messages(watcher), QStringList{"Linha Cabeçalho: '1.5' is not a valid integer value"});
+    EXPECT_EQ(messages(watcher),
+              QStringList{"Linha Cabeçalho: '1.5' is not a valid integer value"});
     EXPECT_EQ(ruleItems, (QStringList{"Cálculo", "Individual", "Preço Anterior"}));
     ColumnLayout read;
     LoadColumnLayout(file, read);

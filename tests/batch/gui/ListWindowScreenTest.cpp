@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "batch/files/ListFile.h"
 #include "model/ForwardingInteraction.h"
 #include "tests/batch/ListWindowFixture.h"
 #include "tests/ui/ModalWatcher.h"
@@ -157,6 +158,15 @@ TEST_F(ListWindowScreen, TheInsertPanelAddsATypedCodeAndHidesOnEsc) {
     EXPECT_EQ(count, QString("Qtd.: %1").arg(kRows + 1));
     EXPECT_TRUE(fx.session.RunBatch);
     EXPECT_TRUE(std::filesystem::exists(fx.listFolder() / "CalcTemp.xml"));
+}
+
+TEST_F(ListWindowScreen, TheCloseBoxClosesWithoutARunAndLeavesTheWorkingList) {
+    fx.session.RunBatch = false;
+    EXPECT_EQ(show([](QDialog& d) { d.close(); }), Answer::Cancel);
+    EXPECT_FALSE(fx.session.RunBatch);
+    const auto working = fx.listFolder() / "CalcTemp.xml";
+    ASSERT_TRUE(std::filesystem::exists(working));
+    EXPECT_EQ(readListFile(working).size(), static_cast<std::size_t>(kRows));
 }
 
 TEST_F(ListWindowScreen, TheGridGrowsWithTheWindowAndTheBottomButtonsFollowIt) {
