@@ -318,6 +318,10 @@ void Window::userText(std::string_view name, const std::string& text) {
             }
             kept = std::move(*number);
         }
+        // A field that upper-cases what is typed does so with a pasted text too.
+        if (c.upperCase)
+            std::transform(kept.begin(), kept.end(), kept.begin(),
+                           [](unsigned char x) { return static_cast<char>(std::toupper(x)); });
         setText(n, kept);
     });
 }

@@ -156,6 +156,8 @@ TEST_F(ColumnDialog, LettersAreUpperCaseAndFourLongTheNumbersTakeDigitsAndTheFul
     open();
     type(w, "eFlag1", "abcde");
     EXPECT_EQ(w.text("eFlag1"), "ABCD");
+    w.userText("eFlag2", "ab");  // pasted
+    EXPECT_EQ(w.text("eFlag2"), "AB");
     w.setText("eCabecalho", "");
     type(w, "eCabecalho", "1a.5 -");
     w.userKey("eCabecalho", Key::of(Key::Backspace));
