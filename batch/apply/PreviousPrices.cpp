@@ -7,6 +7,7 @@
 
 #include "batch/ColumnLayout.h"
 #include "model/NumberText.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -96,6 +97,7 @@ std::vector<CopiedRow> readRows(TFormPrincipal& f, long long code) {
 }  // namespace
 
 void SavePreviousPrices(TFormPrincipal& f, long long code) {
+    RequireWriteRight(f);
     f.ShowStatus("Salvando preço anterior");
     const std::vector<CopiedRow> rows = readRows(f, code);
     const Date day = today();

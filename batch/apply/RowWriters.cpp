@@ -4,6 +4,7 @@
 
 #include "batch/ColumnLayout.h"
 #include "persist/Writers.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -34,9 +35,11 @@ std::string promotionOf(long long code, long long codref) {
     return code == codref ? "INDICAR" : "";
 }
 
-// One statement on Qry_Geral, committed (or joined to the open unit of work).
+// One statement on Qry_Geral, committed (or joined to the open unit of work). Nothing is
+// written without the right to calculate: the row fails, and its unit with it.
 template <typename Bind>
 void runOnGeral(TFormPrincipal& f, const std::string& sql, Bind bind) {
+    RequireWriteRight(f);
     f.Tra_Geral.start();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
@@ -49,6 +52,7 @@ void runOnGeral(TFormPrincipal& f, const std::string& sql, Bind bind) {
 // Tabela is written on the pair the save writes it on.
 template <typename Bind>
 void runOnTableQuery(TFormPrincipal& f, const std::string& sql, Bind bind) {
+    RequireWriteRight(f);
     f.traGeral.start();
     hostdb::Query& q = f.qryGeral;
     q.close();

@@ -5,6 +5,8 @@
 // Each runs its statement on the main connection in a transaction of its own and commits
 // it; while a unit of work is open on the connection (a batch row holds one), the statement
 // joins it instead, so the row's writes reach the database together or not at all.
+// Without the right to calculate, a writer that has something to write fails instead
+// (kNoCalculationRight).
 
 #include <string>
 

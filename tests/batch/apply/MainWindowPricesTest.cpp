@@ -216,7 +216,7 @@ TEST_F(MainWindowPrices, TheSaveWritesThePricesTheFieldsShow) {
 
 TEST_F(MainWindowPrices, AQuantityPutBeforeThePricesIsSavedWithTheTableCode) {
     BatchWindow bw;
-    const std::size_t r = bw.row(7000001, RuleIndividual, {});
+    const std::size_t r = bw.row(7000001, RuleCalculo, {});
     bw.setNew(r, 1, 40);
     LoadProductIntoMainWindow(bw.f(), 7000001);
     PutTableQuantities(bw.f(), 7000001, "12");

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
 #include "batch/BatchList.h"
+#include "batch/apply/PreviousPrices.h"
 #include "batch/apply/RowWriters.h"
 #include "persist/PromotionFlags.h"
 #include "tests/batch/apply/TableText.h"
 #include "tests/persist/PersistFixture.h"
+#include "workbench/CalculationRight.h"
 
 namespace valtriq::test {
 namespace {
@@ -244,6 +250,40 @@ TEST_F(RowWriters, WithoutAUnitOfWorkEachWriteIsCommittedAtOnce) {
     // Nothing of the writers' transactions is left open on the connection.
     EXPECT_FALSE(wb.f().Tra_Geral.active());
     EXPECT_FALSE(wb.f().traGeral.active());
+}
+
+TEST_F(RowWriters, WithoutTheRightToCalculateNoWriterWritesAndEachSaysWhy) {
+    wb.state.PermissaoCalculo = false;
+    const std::string before = rowWrites(wb);
+    TFormPrincipal& f = wb.f();
+    const std::pair<const char*, std::function<void()>> writers[] = {
+        {"AddToTable", [&] { AddToTable(f, 5000001, 1000001); }},
+        {"RemoveFromTable", [&] { RemoveFromTable(f, 7000001); }},
+        {"SetQuantities", [&] { SetQuantities(f, 5000001, 12); }},
+        {"SetOrigin", [&] { SetOrigin(f, 1000001, 1); }},
+        {"SavePurchaseFlags", [&] { SavePurchaseFlags(f, 1000001, "S", "", "", "-"); }},
+        {"WriteSixPrices",
+         [&] {
+             WriteSixPrices(f, 1000001, {1, 2, 3, 4, 5, 6});
+         }},
+        {"WriteDerivedPrices",
+         [&] { WriteDerivedPrices(f, 6000001, DerivePrices(6000001, 90, false)); }},
+        {"SavePreviousPrices", [&] { batch::SavePreviousPrices(f, 1000001); }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        try {
+            write();
+            ADD_FAILURE() << "written without the right";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), kNoCalculationRight);
+        }
+    }
+    EXPECT_EQ(rowWrites(wb), before);
+    EXPECT_EQ(table("SELECT COUNT(*) FROM PRECO_ANTERIOR"), "0");
+    // A writer with nothing to write has nothing to refuse.
+    SetOrigin(f, 1000001, 3);
+    SavePurchaseFlags(f, 1000001, "", "", "", "-");
 }
 
 }  // namespace
