@@ -35,31 +35,30 @@ std::string promotionOf(long long code, long long codref) {
     return code == codref ? "INDICAR" : "";
 }
 
-// One statement on Qry_Geral, committed (or joined to the open unit of work). Nothing is
-// written without the right to calculate: the row fails, and its unit with it.
+// One statement on a query/transaction pair of the main connection, committed (or joined
+// to the open unit of work). Nothing is written without the right to calculate: the row
+// fails, and its unit with it.
 template <typename Bind>
-void runOnGeral(TFormPrincipal& f, const std::string& sql, Bind bind) {
+void run(TFormPrincipal& f, hostdb::Transaction& t, hostdb::Query& q, const std::string& sql,
+         Bind bind) {
     RequireWriteRight(f);
-    f.Tra_Geral.start();
-    hostdb::Query& q = f.Qry_Geral;
+    t.start();
     q.close();
     q.setSql(sql);
     bind(q);
     q.execute();
-    f.Tra_Geral.commit();
+    t.commit();
+}
+
+template <typename Bind>
+void runOnGeral(TFormPrincipal& f, const std::string& sql, Bind bind) {
+    run(f, f.Tra_Geral, f.Qry_Geral, sql, bind);
 }
 
 // Tabela is written on the pair the save writes it on.
 template <typename Bind>
 void runOnTableQuery(TFormPrincipal& f, const std::string& sql, Bind bind) {
-    RequireWriteRight(f);
-    f.traGeral.start();
-    hostdb::Query& q = f.qryGeral;
-    q.close();
-    q.setSql(sql);
-    bind(q);
-    q.execute();
-    f.traGeral.commit();
+    run(f, f.traGeral, f.qryGeral, sql, bind);
 }
 
 }  // namespace
