@@ -1,0 +1,16 @@
+#pragma once
+// The choices a batch run is made with, as the list window leaves them when it closes.
+
+namespace valtriq::batch {
+
+struct ApplyOptions {
+    bool noRecalculation = false;      // "Não calcular": prices written without the main window
+    bool keepPreviousPrices = false;   // "Guardar Preço Anterior"
+    bool allowNegativeProfit = false;  // "Permitir Lucro Negavito"
+    // "Considerar o maior valor (P3 / P4)": a new price 3 or 4 below the current one gives
+    // way to the current one.
+    bool higherOfNewAndCurrent = false;
+    bool allStores = false;  // "Todas as empresas"
+};
+
+}  // namespace valtriq::batch

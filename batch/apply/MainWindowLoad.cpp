@@ -1,0 +1,47 @@
+#include "batch/apply/MainWindowLoad.h"
+
+#include <initializer_list>
+#include <span>
+
+#include "batch/ColumnLayout.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::batch {
+
+void LoadProductIntoMainWindow(TFormPrincipal& f, long long code) {
+    Window& w = f.w;
+    w.setText("eCodigo", std::to_string(code));
+    for (const char* field : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"})
+        w.setFocus(field);
+}
+
+namespace {
+
+constexpr const char* k50000[] = {"eQde501", "eQde502", "eQde503"};
+constexpr const char* k60000[] = {"eQde60"};
+constexpr const char* k70000[] = {"eQde701", "eQde702", "eQde703", "eQde704"};
+constexpr const char* k80000[] = {"eQde80"};
+
+std::span<const char* const> quantityFields(long long code) {
+    switch (priceGroupOfCode(code).value_or(PriceGroup::Normal)) {
+        case PriceGroup::T50000:
+            return k50000;
+        case PriceGroup::T60000:
+            return k60000;
+        case PriceGroup::T70000:
+            return k70000;
+        case PriceGroup::T80000:
+            return k80000;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void PutTableQuantities(TFormPrincipal& f, long long code, const std::string& quantity) {
+    if (quantity.empty()) return;
+    for (const char* field : quantityFields(code)) f.w.setText(field, quantity);
+}
+
+}  // namespace valtriq::batch

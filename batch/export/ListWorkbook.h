@@ -1,0 +1,37 @@
+#pragma once
+// A batch list as an .xlsx workbook: one worksheet, a title row, then one row per list row
+// with the columns the grid shows, numbers as numbers and texts as text.
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "batch/BatchList.h"
+#include "model/Errors.h"
+
+namespace valtriq::batch {
+
+class WorkbookError : public Error {
+  public:
+    using Error::Error;
+    const char* typeName() const noexcept override { return "EWorkbookError"; }
+};
+
+struct ExportColumn {
+    Field field;
+    std::string title;
+};
+
+// The given fields with the titles the grid gives them.
+std::vector<ExportColumn> withGridTitles(std::span<const Field> fields);
+
+// Writes the list's columns to `file`: the titles in the first row, then the rows in list
+// order. Integer fields are whole numbers, float fields numbers shown with two decimals
+// ("0.00"), text fields texts; a null or an empty text leaves its cell empty. The workbook
+// is written beside the file and renamed over it, so an existing file is replaced whole or
+// left as it was. Throws WorkbookError naming the file.
+void writeListWorkbook(const BatchList& list, std::span<const ExportColumn> columns,
+                       const std::filesystem::path& file);
+
+}  // namespace valtriq::batch
