@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -73,16 +74,22 @@ std::string formatMask(double value, std::string_view mask) {
     const bool mandatoryDigit = mask.find('0') != std::string_view::npos;
     const double v = roundDecimals(value, decimals);
     if (v == 0.0 && !mandatoryDigit) return "";
-    std::string fixed = formatFixed(v, decimals);
-    const bool negative = !fixed.empty() && fixed[0] == '-';
-    if (negative) fixed.erase(0, 1);
-    const auto comma = fixed.find(',');
-    std::string whole = fixed.substr(0, comma);
-    const std::string frac = comma == std::string::npos ? "" : fixed.substr(comma);
-    if (thousands)
-        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-            whole.insert(static_cast<std::size_t>(i), ".");
-    return (negative ? "-" : "") + whole + frac;
+    const std::string fixed = formatFixed(v, decimals);
+    std::string_view digits = fixed;
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (negative) digits.remove_prefix(1);
+    const std::size_t wholeDigits = std::min(digits.find(','), digits.size());
+    // Written front to back: a full stop before every group of three whole digits but the
+    // first, then the decimals as they stand.
+    std::string text;
+    text.reserve(1 + wholeDigits + wholeDigits / 3 + (digits.size() - wholeDigits));
+    if (negative) text.push_back('-');
+    for (std::size_t i = 0; i < wholeDigits; ++i) {
+        if (thousands && i > 0 && (wholeDigits - i) % 3 == 0) text.push_back('.');
+        text.push_back(digits[i]);
+    }
+    text.append(digits.substr(wholeDigits));
+    return text;
 }
 
 std::string trim(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "persist/FlagsDialog.h"
 
 #include "model/NumberText.h"
+#include "workbench/form/ControlTable.h"
 
 namespace valtriq::persist {
 
@@ -46,16 +47,9 @@ TFormFlags::TFormFlags() : w("TFormFlags") {
         k.discard();
         w.focusNext();
     });
-    Control ok;
-    ok.name = "btOk";
-    ok.kind = ControlKind::Button;
-    ok.text = "Ok";
-    w.add(std::move(ok));
-    Control cancel;
-    cancel.name = "Button2";
-    cancel.kind = ControlKind::Button;
-    cancel.text = "Cancelar";
-    w.add(std::move(cancel));
+    controls::Builder buttons(w);
+    buttons.button("btOk", "Ok");
+    buttons.button("Button2", "Cancelar");
 }
 
 void TFormFlags::show(const std::array<long long, 6>& values, const std::string& letter) {

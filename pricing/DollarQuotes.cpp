@@ -29,7 +29,7 @@ void bindPackageKeys(TFormPrincipal& f) {
     for (const char* field : {"eEmbalagem", "eEstoqueMinimo", "eEstoqueMaximo"})
         f.w.onKeyPress(field, [&f](Key& k) {
             if (k.isChar(".")) {
-                k.ch = ",";
+                k.ch = ',';
             } else if (k.code == Key::Enter || k.code == Key::Backspace) {
                 const bool forward = k.code == Key::Enter;
                 k.discard();

@@ -71,7 +71,7 @@ void eCodigoExit(TFormPrincipal& f) {
 
 void eDataKeyPress(TFormPrincipal& f, Key& key) {
     if (key.isChar(".")) {
-        key.ch = ",";
+        key.ch = ',';
     } else if (key.code == Key::Enter) {
         key.discard();
         f.w.focusNext(true);

@@ -17,7 +17,7 @@ class Flags : public ::testing::Test {
         wb.w().setEnabled("btFlags", true);
         LoadedProduct& l = wb.f().loaded;
         l.Flag1 = 11, l.Flag2 = 22, l.Flag3 = 33, l.Flag4 = 44, l.Flag5 = 55, l.Flag6 = 66;
-        l.FlagAbc = "B";
+        l.FlagAbc = 'B';
         l.LoadedPromoNumerica = 22;
         l.LoadedPromoComissao = 11;
         wb.db.exec(
@@ -32,8 +32,9 @@ class Flags : public ::testing::Test {
         std::string s;
         for (const char* c : {"FLAG1", "FLAG2", "FLAG3", "FLAG4", "FLAG5", "FLAG6"})
             s += (rows[0][c].isNull() ? std::string("null") : rows[0][c].asText()) + ",";
-        return s +
-               (rows[0]["FLAG_ABC"].isNull() ? "null" : "'" + rows[0]["FLAG_ABC"].asText() + "'");
+        const hostdb::Field letter = rows[0]["FLAG_ABC"];
+        if (letter.isNull()) return s + "null";
+        return s.append(1, '\'').append(letter.asText()).append(1, '\'');
     }
     // Types into a dialog field as a person would: select all, then key by key.
     static void type(Window& d, const char* field, const std::string& keys) {

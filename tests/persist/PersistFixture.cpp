@@ -138,7 +138,7 @@ void Workbench::putProductOnForm() {
     l.LoadedCat = 100;
     l.LoadedNome = "FAROL X";
     l.LoadedClasse = "ELETRICA";
-    l.LoadedFilo = "N";
+    l.LoadedFilo = 'N';
     l.ReferenceCode = 1000001;
     form->flags.CalculationReady = true;
 }

@@ -13,7 +13,7 @@ class PromoStrip : public ProductFixture {
         FixtureDatabase& db = store("ZOBERANI");
         ProductRow normal;
         normal.estoque = 4321;
-        normal.site = "S";
+        normal.site = 'S';
         insert(db, normal);
         for (long long code : {5000001LL, 6000001LL, 7000001LL, 9000001LL}) {
             ProductRow promo;
@@ -29,7 +29,7 @@ class PromoStrip : public ProductFixture {
             "INSERT INTO TABELA (CODIGO, PROMOCAO, CODREF) VALUES (7000001, 'INDICAR', 1000001);");
         ProductRow other;
         other.codigo = 1000002;
-        other.site = "N";
+        other.site = 'N';
         insert(db, other);
         open("ZOBERANI");
     }
