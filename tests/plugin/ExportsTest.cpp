@@ -13,7 +13,10 @@ namespace {
 
 class PluginExports : public ::testing::Test {
   protected:
-    PluginExports() : library_(dlopen(VALTRIQ_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL)) {}
+    // Never unloaded: a library that Qt pulls in keeps what its initialiser allocated in its
+    // globals, which a leak check reports as lost once the library is gone.
+    PluginExports()
+        : library_(dlopen(VALTRIQ_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {}
     ~PluginExports() override {
         if (library_) dlclose(library_);
     }
