@@ -2,5 +2,5 @@
 # Configures and builds everything into build/ (warnings are errors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALTRIQ_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build -j"$(nproc)"

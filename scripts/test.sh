@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs, builds, starts the Firebird server on 127.0.0.1 and runs every test through CTest.
+# Installs, checks the formatting, builds, starts the Firebird server on 127.0.0.1 and runs
+# every test through CTest, in the full build and in the one without the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# Each check below runs even when one before it failed; the run fails if any did.
+failed=()
+scripts/check-format.sh || failed+=("formatting (scripts/check-format.sh)")
 scripts/build.sh
 # The core and its tests build without the window too: nothing below ui/ needs Qt.
-cmake -S . -B build-nogui -DVALTRIQ_WITH_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build-nogui -DVALTRIQ_WITH_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVALTRIQ_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-nogui -j"$(nproc)" >/dev/null
 
 # The server tests (logins, the server:path form) use a login of their own.
@@ -17,5 +22,14 @@ VALTRIQ_TEST_FB_PASSWORD="$("${as_root[@]}" cat /etc/firebird/3.0/valtriq-test.p
 export VALTRIQ_TEST_FB_PASSWORD
 
 export QT_QPA_PLATFORM=offscreen
-# A test that waits on a window nobody closes fails instead of holding the run.
-ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)"
+# A test that waits on a window nobody closes fails instead of holding the run. The two
+# builds run one after the other; each test makes its own temporary folder and databases.
+ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)" ||
+  failed+=("tests of build/")
+ctest --test-dir build-nogui --output-on-failure --timeout 600 -j"$(nproc)" ||
+  failed+=("tests of build-nogui/")
+
+if [ ${#failed[@]} -gt 0 ]; then
+  printf 'FAILED: %s\n' "${failed[@]}" >&2
+  exit 1
+fi
