@@ -50,12 +50,12 @@ std::string numberText(double value) {
     std::string out = value < 0 ? "-" : "";
     if (exponent >= kSignificantDigits || exponent < -4) {
         out += digits[0];
-        if (digits.size() > 1) out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        if (digits.size() > 1) out.append(1, ',').append(digits, 1);
+        out.append(1, 'E').append(std::to_string(exponent));
         return out;
     }
     if (exponent < 0) {
-        out += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        out.append("0,").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
         return out;
     }
     const auto whole = static_cast<std::size_t>(exponent) + 1;

@@ -35,15 +35,15 @@ const std::string& supplierXlsx() {
         test::WrittenSheet sheet{"Lista", {}};
         sheet.cells.reserve(static_cast<std::size_t>((kRows + 1) * kColumns));
         for (int c = 0; c < kColumns; ++c)
-            sheet.cells.push_back({0, c, "Coluna " + columnLetters(c)});
+            sheet.cells.emplace_back(0, c, "Coluna " + columnLetters(c));
         for (int r = 1; r <= kRows; ++r) {
-            sheet.cells.push_back({r, 0, static_cast<double>(1000000 + r)});
-            sheet.cells.push_back({r, 1, std::string("VARENS")});
-            for (int c = 2; c < 8; ++c) sheet.cells.push_back({r, c, 10.0 + r * 0.01 + c});
-            sheet.cells.push_back({r, 8, static_cast<double>(r % 24)});
+            sheet.cells.emplace_back(r, 0, static_cast<double>(1000000 + r));
+            sheet.cells.emplace_back(r, 1, std::string("VARENS"));
+            for (int c = 2; c < 8; ++c) sheet.cells.emplace_back(r, c, 10.0 + r * 0.01 + c);
+            sheet.cells.emplace_back(r, 8, static_cast<double>(r % 24));
             for (int c = 9; c < 14; ++c)
-                sheet.cells.push_back({r, c, std::string(r % 3 == 0 ? "S" : "N")});
-            sheet.cells.push_back({r, 14, "Observação da linha " + std::to_string(r)});
+                sheet.cells.emplace_back(r, c, std::string(r % 3 == 0 ? "S" : "N"));
+            sheet.cells.emplace_back(r, 14, "Observação da linha " + std::to_string(r));
         }
         test::writeWorkbook(path, {sheet});
         return path;

@@ -29,7 +29,7 @@ TEST(ColumnLayoutFile, AMissingFileLeavesTheLayoutAsItWas) {
     EXPECT_EQ(layout.Cabecalho, 0);
     EXPECT_EQ(layout.Aba, 0);
 
-    layout.Codigo = "C";
+    layout.Codigo = 'C';
     LoadColumnLayout(dir.path() / "config_columns.ini", layout);
     EXPECT_EQ(layout.Codigo, "C");
 }
@@ -39,7 +39,7 @@ TEST(ColumnLayoutFile, APartialFileTakesTheDefaultsOfEveryMissingKey) {
     const auto file = dir.path() / "config_columns.ini";
     writeAll(file, "[COLUNA]\r\nCodigo=A\r\n");
     ColumnLayout layout;
-    layout.Empresa = "Z";  // read again: a missing key is empty, not what was there
+    layout.Empresa = 'Z';  // read again: a missing key is empty, not what was there
     LoadColumnLayout(file, layout);
     EXPECT_EQ(layout.Cabecalho, 1);
     EXPECT_EQ(layout.Aba, 1);
@@ -57,7 +57,7 @@ TEST(ColumnLayoutFile, ABlankPriceLetterIsKeptButGivesNoPrices) {
     // A value of blanks only cannot stand in an INI line (blanks around values go), so the
     // blank letter comes from the dialog: written, then read back as empty.
     ColumnLayout layout;
-    layout.group(PriceGroup::T50000).Preco[2] = " ";
+    layout.group(PriceGroup::T50000).Preco[2] = ' ';
     EXPECT_FALSE(HasPrices(layout.group(PriceGroup::T50000)));
     layout.group(PriceGroup::T50000).Preco[2] = " E";
     EXPECT_TRUE(HasPrices(layout.group(PriceGroup::T50000)));
@@ -124,7 +124,7 @@ TEST(ColumnLayoutFile, RewritingKeepsLinesItDoesNotKnow) {
     writeAll(file, "; written by hand\r\n[COLUNA]\r\nCodigo=A\r\nNota=x\r\n");
     ColumnLayout layout;
     LoadColumnLayout(file, layout);
-    layout.Codigo = "D";
+    layout.Codigo = 'D';
     SaveColumnLayout(file, layout);
     const std::string text = readAll(file);
     EXPECT_NE(text.find("; written by hand"), std::string::npos);
@@ -134,12 +134,12 @@ TEST(ColumnLayoutFile, RewritingKeepsLinesItDoesNotKnow) {
 
 TEST(PriceGroups, CodesBelongToTheirRangeInclusive) {
     ColumnLayout layout;
-    layout.group(PriceGroup::Normal).Preco[0] = "N";
-    layout.group(PriceGroup::T50000).Preco[0] = "5";
-    layout.group(PriceGroup::T60000).Preco[0] = "6";
-    layout.group(PriceGroup::T70000).Preco[0] = "7";
-    layout.group(PriceGroup::T80000).Preco[0] = "8";
-    layout.group(PriceGroup::T90000).Preco[0] = "9";
+    layout.group(PriceGroup::Normal).Preco[0] = 'N';
+    layout.group(PriceGroup::T50000).Preco[0] = '5';
+    layout.group(PriceGroup::T60000).Preco[0] = '6';
+    layout.group(PriceGroup::T70000).Preco[0] = '7';
+    layout.group(PriceGroup::T80000).Preco[0] = '8';
+    layout.group(PriceGroup::T90000).Preco[0] = '9';
     const struct {
         long long code;
         const char* letter;

@@ -185,7 +185,7 @@ void IniText::write(std::string_view section, std::string_view key, std::string_
         ++header;
     }
     if (header == lines_.size()) {
-        insertLine(lines_.size(), "[" + std::string(section) + "]");
+        insertLine(lines_.size(), std::string("[").append(section).append("]"));
         insertLine(lines_.size(), keyLineText);
         return;
     }

@@ -25,7 +25,8 @@ namespace {
 class TemporaryFile {
   public:
     explicit TemporaryFile(const fs::path& target) {
-        name_ = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        const std::string base = target.filename().string();
+        name_ = (target.parent_path() / ('.' + base + ".XXXXXX")).string();
         fd_ = ::mkstemp(name_.data());
         if (fd_ < 0) fail(target, errno);
     }
