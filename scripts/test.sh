@@ -8,8 +8,9 @@ scripts/install-deps.sh
 failed=()
 scripts/check-format.sh || failed+=("formatting (scripts/check-format.sh)")
 scripts/build.sh
-# The core and its tests build without the window too: nothing below ui/ needs Qt.
-cmake -S . -B build-nogui -DVALTRIQ_WITH_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The core and its tests build without the window too: nothing below ui/ needs Qt. Built
+# as Release, it is also the check that the optimised build (-O3) compiles without warnings.
+cmake -S . -B build-nogui -DVALTRIQ_WITH_GUI=OFF -DCMAKE_BUILD_TYPE=Release \
   -DVALTRIQ_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-nogui -j"$(nproc)" >/dev/null
 
