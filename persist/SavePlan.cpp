@@ -15,13 +15,19 @@ Overloaded(F...) -> Overloaded<F...>;
 
 std::string joined(const double* values, std::size_t n, int decimals) {
     std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += (i ? " " : "") + formatFixed(values[i], decimals);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i) s += ' ';
+        s += formatFixed(values[i], decimals);
+    }
     return s;
 }
 
 std::string quantities(const Quantities& q) {
     std::string s;
-    for (std::size_t i = 0; i < q.size(); ++i) s += (i ? " " : "") + std::to_string(q[i]);
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        if (i) s += ' ';
+        s += std::to_string(q[i]);
+    }
     return s;
 }
 

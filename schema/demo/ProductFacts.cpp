@@ -13,7 +13,9 @@ ProductFacts factsOf(const Family& f) {
     const bool imported = p.origem == 1;
     ProductFacts facts;
     facts.calcAuto = i % 7 == 3 ? "NAO" : (i % 11 == 5 ? "" : "SIM");
-    facts.site = i % 3 == 0 ? "S" : (i % 5 == 1 ? "" : "N");
+    // Moved in from a string of its own: GCC 12 takes a one-letter literal assigned at -O3
+    // for an overlapping copy.
+    facts.site = std::string(i % 3 == 0 ? "S" : (i % 5 == 1 ? "" : "N"));
     facts.cat = i % 9 == 4 ? 80 : (i % 13 == 6 ? 0 : 100);
     facts.embalagem = std::string_view(p.unidade) == "LT" ? 12 : 1;
     facts.quantMaxima = i % 4 == 0 ? 10 : 0;
