@@ -28,8 +28,10 @@ std::string tables(Workbench& wb) {
              "/" + r["CUSTO_SAIDA"].asText() + "/" + r["QUANT1"].asText() + "/" +
              r["CAT"].asText() + ";";
     for (const hostdb::MapRow& r :
-         wb.db.rows("SELECT CODIGO, PROMOCAO FROM TABELA ORDER BY CODIGO"))
-        s += "T" + r["CODIGO"].asText() + ":" + r["PROMOCAO"].asText() + ";";
+         wb.db.rows("SELECT CODIGO, PROMOCAO FROM TABELA ORDER BY CODIGO")) {
+        s += 'T';
+        s += r["CODIGO"].asText() + ":" + r["PROMOCAO"].asText() + ";";
+    }
     return s + "C" + std::to_string(wb.count("FROM CALCULO"));
 }
 
