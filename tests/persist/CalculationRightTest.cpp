@@ -167,7 +167,7 @@ const std::vector<Action>& writerCalls() {
          "SELECT FLAG5 FROM N_PROMOCAO WHERE PRODUTO = 1000001"},
         {"commission field",
          [](UserWorkbench& wb) {
-             wb.w().modify("ePromoComissao", [](Control& c) { c.text = "3"; });
+             wb.w().modify("ePromoComissao", [](Control& c) { c.text = '3'; });
              wb.io.queueAnswer(Answer::Yes);
              ePromoComissaoExit(*wb.form);
          },
