@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "workbench/TFormPrincipal.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
 

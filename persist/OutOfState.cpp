@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "workbench/TFormPrincipal.h"
 #include "model/NumberText.h"
+#include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
 

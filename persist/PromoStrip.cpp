@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "model/NumberText.h"
 #include "persist/FormValues.h"
 #include "persist/PromoTables.h"
 #include "persist/Quantities.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
-#include "model/NumberText.h"
 
 namespace valtriq::persist {
 

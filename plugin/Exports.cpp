@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "plugin/OleString.h"
 #include "plugin/CallProc.h"
+#include "plugin/OleString.h"
 #include "plugin/ValtriqPlugin.h"
 
 #define VALTRIQ_EXPORT extern "C" __attribute__((visibility("default")))

@@ -1,7 +1,7 @@
 #include "pricing/CounterPrices.h"
 
-#include "pricing/StoreRoutines.h"
 #include "model/Errors.h"
+#include "pricing/StoreRoutines.h"
 
 namespace valtriq::pricing {
 

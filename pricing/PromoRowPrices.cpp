@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "pricing/CounterPrices.h"
 #include "model/NumberText.h"
+#include "pricing/CounterPrices.h"
 
 namespace valtriq::pricing {
 

@@ -1,8 +1,8 @@
 #include "product/CodeEntry.h"
 
+#include "model/NumberText.h"
 #include "product/Reset.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::product {
 

@@ -1,7 +1,7 @@
 #include "product/SalesTally.h"
 
-#include "product/FooterCells.h"
 #include "model/NumberText.h"
+#include "product/FooterCells.h"
 
 namespace valtriq::product {
 

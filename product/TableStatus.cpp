@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/NumberText.h"
 #include "product/FieldText.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/NumberText.h"
 
 namespace valtriq::product {
 

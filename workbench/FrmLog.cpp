@@ -1,8 +1,8 @@
 #include "workbench/FrmLog.h"
 
-#include "workbench/form/ControlTable.h"
 #include "model/Interaction.h"
 #include "model/Window.h"
+#include "workbench/form/ControlTable.h"
 
 namespace valtriq {
 

@@ -27,7 +27,7 @@ class SheetCell {
     bool isNumber() const { return kind_ == Kind::Number; }
     bool isText() const { return kind_ == Kind::Text; }
 
-    double number() const { return number_; }          // 0 unless a number
+    double number() const { return number_; }  // 0 unless a number
     // A text cell's text, a failed cell's reason; empty otherwise.
     const std::string& text() const { return text_; }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "model/ScriptedInteraction.h"
 #include "pricing/Bind.h"
 #include "pricing/FieldEvents.h"
 #include "pricing/RoundToStandard.h"
 #include "pricing/StoreRoutines.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/ScriptedInteraction.h"
 
 namespace {
 

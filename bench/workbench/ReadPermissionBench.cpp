@@ -9,7 +9,8 @@ namespace {
 
 void ReadPermissionRoundTrip(benchmark::State& st) {
     valtriq::test::WorkbenchFixture f("BETO");
-    f.support.exec("INSERT INTO PROPRIEDADE (NOME, VALOR) VALUES ('PERMISSAO_CALCULO', 'ANA;BETO')");
+    f.support.exec(
+        "INSERT INTO PROPRIEDADE (NOME, VALOR) VALUES ('PERMISSAO_CALCULO', 'ANA;BETO')");
     f.form->LoadDbConfig();
     for (auto _ : st) benchmark::DoNotOptimize(f.form->ReadPermission("PERMISSAO_CALCULO"));
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PricingForm.h"
-#include "pricing/Lock.h"
 #include "model/NumberText.h"
+#include "pricing/Lock.h"
 
 namespace valtriq::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/ScriptedInteraction.h"
 #include "pricing/Bind.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "model/ScriptedInteraction.h"
 
 namespace valtriq::testing {
 
