@@ -46,7 +46,7 @@ void TFrmLote::build() {
     Control spin;
     spin.name = "eValor";
     spin.kind = ControlKind::SpinEdit;
-    spin.text = "0";
+    spin.text = '0';
     spin.colour = colour::White;
     w.add(std::move(spin));
     b.label("lblPercentual", "%");

@@ -27,7 +27,8 @@ const char* const kSheetName = "Lista";
 class TemporaryName {
   public:
     explicit TemporaryName(const fs::path& target) {
-        name_ = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        const std::string base = target.filename().string();
+        name_ = (target.parent_path() / ('.' + base + ".XXXXXX")).string();
         const int fd = ::mkstemp(name_.data());
         if (fd < 0) fail(target, std::strerror(errno));
         struct stat old {};

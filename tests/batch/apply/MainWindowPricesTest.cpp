@@ -204,10 +204,11 @@ TEST_F(MainWindowPrices, TheSaveWritesThePricesTheFieldsShow) {
     persist::SaveCalculation(bw.f());
 
     std::string saved;
-    for (int k = 1; k <= 6; ++k)
-        saved += (saved.empty() ? "" : " ") +
-                 formatFixed(
-                     bw.wb.value("PRODUTOS", "VARENS" + std::to_string(k), 1000001).asDouble(), 2);
+    for (int k = 1; k <= 6; ++k) {
+        if (!saved.empty()) saved += ' ';
+        saved += formatFixed(
+            bw.wb.value("PRODUTOS", "VARENS" + std::to_string(k), 1000001).asDouble(), 2);
+    }
     EXPECT_EQ(saved, shown);
     EXPECT_EQ(bw.wb.value("CALCULO", "CALCULO_LOTE", 1000001).asText(), "S");
     EXPECT_DOUBLE_EQ(bw.wb.value("PRODUTOS", "CUSTO_SAIDA", 1000001).asDouble(),

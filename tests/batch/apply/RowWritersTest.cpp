@@ -49,7 +49,7 @@ TEST_F(RowWriters, AddToTableNamesThePromotionByTheCodesRange) {
         AddToTable(wb.f(), c.code, c.codref);
         EXPECT_EQ(table("SELECT PROMOCAO, LOJA, CODREF, TITULO FROM TABELA WHERE CODIGO = " +
                         std::to_string(c.code)),
-                  "'" + std::string(c.promocao) + "' 'GALMIRO' " + std::to_string(c.codref) +
+                  std::string("'").append(c.promocao) + "' 'GALMIRO' " + std::to_string(c.codref) +
                       " 'CALCULO EM LOTE'");
     }
 }
@@ -104,9 +104,10 @@ TEST_F(RowWriters, SetOriginChangesAFamilyOnlyForANormalCodeAndAKnownOrigin) {
         wb.db.exec("UPDATE PRODUTOS SET ORIGEM_PRODUTO = 5 WHERE CODIGO_REFERENCIA = 1000001");
         SetOrigin(wb.f(), c.code, c.origin);
         std::string origins;
-        for (const char* code : {"1000001", "5000001", "9000001", "1000002"})
-            origins += (origins.empty() ? "" : ",") +
-                       wb.value("PRODUTOS", "ORIGEM_PRODUTO", std::stoll(code)).asText();
+        for (const char* code : {"1000001", "5000001", "9000001", "1000002"}) {
+            if (!origins.empty()) origins += ',';
+            origins += wb.value("PRODUTOS", "ORIGEM_PRODUTO", std::stoll(code)).asText();
+        }
         EXPECT_EQ(origins, c.family);
     }
 }

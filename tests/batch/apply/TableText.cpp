@@ -18,7 +18,7 @@ std::string tableText(FixtureDatabase& db, std::string_view sql) {
             if (v.isNull())
                 text += "null";
             else if (v.kind() == hostdb::Field::Kind::Text)
-                text += "'" + v.asText() + "'";
+                text.append(1, '\'').append(v.asText()).append(1, '\'');
             else
                 text += v.asText();
         }

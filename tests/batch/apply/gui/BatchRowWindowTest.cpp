@@ -71,7 +71,8 @@ TEST(BatchRowWindow, ThePricesOfARowAppearInTheWidgetsAndAreSaved) {
     for (const char* field : kPriceFields) {
         auto* edit = widget.findChild<QLineEdit*>(field);
         ASSERT_NE(edit, nullptr) << field;
-        shown += (shown.empty() ? "" : " ") + edit->text().toStdString();
+        if (!shown.empty()) shown += ' ';
+        shown += edit->text().toStdString();
     }
     EXPECT_EQ(shown, "40,00 45,00 60,00 70,00 70,00 73,50");
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -83,13 +84,14 @@ TEST(BatchRowWindow, ThePricesOfARowAppearInTheWidgetsAndAreSaved) {
     persist::SaveCalculation(f);
     QApplication::processEvents();
     std::string saved;
-    for (int k = 1; k <= 6; ++k)
-        saved += (saved.empty() ? "" : " ") +
-                 formatFixed(varens
+    for (int k = 1; k <= 6; ++k) {
+        if (!saved.empty()) saved += ' ';
+        saved += formatFixed(varens
                                  .scalar("SELECT VARENS" + std::to_string(k) +
                                          " FROM PRODUTOS WHERE CODIGO = 1000001")
                                  .asDouble(),
                              2);
+    }
     EXPECT_EQ(saved, shown);
     widget.close();
 }
