@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include "host/HostWindow.h"
+#include "hostdb/Admin.h"
+#include "hostdb/Database.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/TextFit.h"
@@ -230,6 +232,35 @@ TEST_F(WindowScreen, EveryCaptionAndValueFitsItsBoxInTheWindowAndItsDialogs) {
     ASSERT_TRUE(waitUntil([&] { return control("panCompras")->isVisible(); }));
     settle(300);
     expectFits(*window->centralArea(), "summary of the main stores");
+}
+
+// A product whose name, manufacturer, colour and type take all the room their columns give:
+// the header shows every word of them, and the tax codes at the end of the items line.
+TEST_F(WindowScreen, TheHeaderShowsAProductWhoseTextsFillTheirColumns) {
+    {
+        hostdb::Connection store;
+        store.setDatabaseName((demo() / "varens.fdb").string());
+        store.open();
+        hostdb::runScript(store,
+                          "UPDATE PRODUTOS SET "
+                          "NOME = 'PASTILHA DE FREIO TRASEIRA FAN 150 TITAN START CARGO ESD MIX', "
+                          "FABRICANTE = 'FABRICA BRASILEIRA DE FREIOS COBREQ LTDA', "
+                          "COR = 'PRETO FOSCO METALICO COM FAIXA', "
+                          "TIPO = 'TRASEIRA ESQUERDA XL REFORCADA' WHERE CODIGO = 1010028");
+    }
+    open({1366, 768});
+    load("1010028");
+    auto* items = control<QLabel>("lblItens");
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->text().contains(QStringLiteral("CST PIS/COFINS: 01")))
+        << items->text().toStdString();
+    std::vector<CutText> header;
+    for (const char* name : {"lblCodigo", "lblProduto", "lblItens"}) {
+        const auto cut = cutTexts(*control(name));
+        header.insert(header.end(), cut.begin(), cut.end());
+    }
+    EXPECT_TRUE(header.empty()) << describe(header);
+    save(shot("window-long-names"));
 }
 
 // The release notes behind the hidden "Histórico de" button, as a dialog of their own.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -46,13 +47,36 @@ void measure(std::vector<CutText>& cut, const QWidget& w, const QString& text, i
         cut.push_back({name, text.toStdString(), tall, heightRoom, true});
 }
 
+// A label that breaks its text into lines: each word fits across, the lines one under the
+// other.
+void measureWrappedLabel(std::vector<CutText>& cut, const QLabel& l, const QRect& room) {
+    const QString text = drawn(l.text());
+    if (text.trimmed().isEmpty()) return;
+    const std::string name = l.objectName().toStdString();
+    const QFontMetrics fm = l.fontMetrics();
+    for (const QString& word :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        const int needed = fm.horizontalAdvance(word);
+        if (needed > room.width()) cut.push_back({name, text.toStdString(), needed, room.width()});
+    }
+    const int tall = fm.boundingRect(QRect(0, 0, room.width(), 0x7fff),
+                                     Qt::TextWordWrap | int(l.alignment()), text)
+                         .height();
+    if (tall > room.height()) cut.push_back({name, text.toStdString(), tall, room.height(), true});
+}
+
 void measureLabel(std::vector<CutText>& cut, const QLabel& l) {
-    if (l.wordWrap() || l.textFormat() == Qt::RichText) return;
+    if (l.textFormat() == Qt::RichText) return;
     const QRect r = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
     int indent = l.indent();
     if (indent < 0) indent = l.frameWidth() > 0 ? l.fontMetrics().horizontalAdvance('x') / 2 : 0;
     // The indent is taken on the side the text is aligned to.
-    measure(cut, l, l.text(), r.width() - (indent > 0 ? indent : 0), r.height());
+    const QRect room = r.adjusted(0, 0, -(indent > 0 ? indent : 0), 0);
+    if (l.wordWrap()) {
+        measureWrappedLabel(cut, l, room);
+        return;
+    }
+    measure(cut, l, l.text(), room.width(), room.height());
 }
 
 void measureButton(std::vector<CutText>& cut, const QAbstractButton& b, QStyle::SubElement text) {

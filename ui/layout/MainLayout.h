@@ -14,8 +14,8 @@ FormLayout mainWindowLayout();
 namespace layout {
 
 inline constexpr int kFormWidth = 1024;
-inline constexpr int kFormHeight = 776;
-inline constexpr int kTopBarHeight = 72;  // under the heading, over the group
+inline constexpr int kFormHeight = 788;
+inline constexpr int kTopBarHeight = 84;  // under the heading, over the group
 inline constexpr int kRowHeight = 22;
 inline constexpr int kStatusLineHeight = 22;
 

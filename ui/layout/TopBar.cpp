@@ -12,12 +12,13 @@ void addTopBar(FormLayout& l) {
     field(l, "eLojas", 8, 24, 120, "Loja", CaptionSide::Above);
     field(l, "eCodigo", 136, 24, 90, "Código", CaptionSide::Above);
     l.place("lblCodigo", Placement(236, 4, 120, 16));
-    l.place("lblProduto", Placement(236, 20, 470, 20).boldFont(11));
-    // The items line (stock, package, colour, ..., tax codes) is long: a row of its own.
-    l.place("lblItens", Placement(236, 56, 774, 14).smallFont());
-    l.place("eBikeUsada", Placement(720, 2, 290, 16).boldFont());
-    l.place("ePromocoes", Placement(720, 18, 290, 20));
-    l.place("eProgressBar", Placement(720, 38, 290, 14));
+    // A name and manufacturer as long as their columns hold take two lines; the items line
+    // (stock, package, colour, ..., tax codes) with a long colour and type takes two too.
+    l.place("lblProduto", Placement(236, 20, 548, 36).boldFont(11).wrappedLines());
+    l.place("lblItens", Placement(236, 56, 774, 26).smallFont().wrappedLines());
+    l.place("eBikeUsada", Placement(790, 2, 220, 16).boldFont());
+    l.place("ePromocoes", Placement(790, 18, 220, 20));
+    l.place("eProgressBar", Placement(790, 38, 220, 14));
 }
 
 }  // namespace valtriq::ui::layout

@@ -33,6 +33,7 @@ struct Placement {
     bool bold = false;
     int pointSize = 0;        // 0: the window's font size
     bool alignRight = false;  // labels holding numbers
+    bool wrapped = false;     // labels whose text may take more than one line
     // Colours the form gives a control at design time (0x00BBGGRR); the model keeps them.
     std::optional<int> colour;
     std::optional<int> fontColour;
@@ -62,6 +63,10 @@ struct Placement {
     }
     Placement& anchored(int how) {
         anchors = how;
+        return *this;
+    }
+    Placement& wrappedLines() {
+        wrapped = true;
         return *this;
     }
     Placement& coloured(std::optional<int> background, std::optional<int> font = {}) {

@@ -143,9 +143,14 @@ void WindowView::build(const FormLayout* layout) {
             if (c.isContainer()) containersToFit[name] = true;
         }
         w->setGeometry(g);
-        if (p && p->alignRight)
-            if (auto* label = qobject_cast<QLabel*>(w))
-                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (auto* label = qobject_cast<QLabel*>(w); label && p) {
+            if (p->alignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (p->wrapped) {
+                // The first line stands where a single line would.
+                label->setWordWrap(true);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            }
+        }
         model_.modify(name, [&](Control& m) {
             m.left = g.x();
             m.top = g.y();
