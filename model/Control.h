@@ -46,8 +46,10 @@ struct Control {
     bool tabStop = true;
     bool checked = false;
     bool rightToLeft = false;
-    bool allSelected = false;  // the whole text is selected: typing replaces it
-    bool transient = false;    // a passing message: the screen clears it a while after each write
+    // The whole text is selected, so typing replaces it: an input entered by the keyboard or
+    // by the program, or selected by the behaviour; a click leaves it unselected.
+    bool allSelected = false;
+    bool transient = false;  // a passing message: the screen clears it a while after each write
     int colour = colour::Default;
     int fontColour = colour::Black;
     int decimals = 2;           // NumberEdit only

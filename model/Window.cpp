@@ -162,6 +162,10 @@ bool Window::canFocus(std::string_view name) const {
 }
 
 void Window::setFocus(std::string_view name) {
+    moveFocus(name, FocusBy::Keyboard);
+}
+
+void Window::moveFocus(std::string_view name, FocusBy by) {
     if (!canFocus(name) || focused_ == name) return;
     const std::string previous = focused_;
     // A leave handler that moves the focus itself does not leave its control twice.
@@ -181,10 +185,23 @@ void Window::setFocus(std::string_view name) {
         // A leave handler that moved the focus elsewhere has the last word.
         if (focused_ != previous) return;
     }
+    // A field left keeps no selection: entering it again decides anew.
+    if (!previous.empty()) showSelected(find(previous), false);
     focused_ = std::string(name);
+    // Entered from the keyboard or by the program, an input has its whole text selected, so
+    // the first key typed replaces it; a click puts the caret where it lands instead. This
+    // happens before the enter handler, which may select or write the text itself.
+    Control& entered = find(name);
+    if (entered.isInput()) showSelected(entered, by == FocusBy::Keyboard && !entered.text.empty());
     if (observer_) observer_->focusChanged(focused_);
     auto h = handlers_.find(name);
     if (h != handlers_.end()) run(h->second.enter);
+}
+
+void Window::showSelected(Control& c, bool all) {
+    if (c.allSelected == all) return;
+    c.allSelected = all;
+    notify(c);
 }
 
 void Window::focusNext(bool forward) {
@@ -233,9 +250,15 @@ void Window::dispatch(const std::function<void()>& action) {
     }
 }
 
-void Window::userFocus(std::string_view name) {
+void Window::userFocus(std::string_view name, FocusBy by) {
     const std::string n(name);
-    dispatch([&] { setFocus(n); });
+    dispatch([&] {
+        moveFocus(n, by);
+        // The click's caret comes after whatever the enter handler did, and it also lands in
+        // a field that had the focus already. The model keeps no caret: what is typed after
+        // a click goes at the end of the text.
+        if (by == FocusBy::Mouse && focused_ == n) showSelected(find(n), false);
+    });
 }
 
 void Window::userClick(std::string_view name) {

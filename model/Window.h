@@ -28,6 +28,10 @@ struct Handlers {
     std::function<void(Key&)> keyPress;
 };
 
+// How a person moves the focus into a control; the program moving it counts as the
+// keyboard.
+enum class FocusBy { Keyboard, Mouse };
+
 class WindowObserver {
   public:
     virtual ~WindowObserver() = default;
@@ -108,7 +112,8 @@ class Window {
     const std::string& focused() const { return focused_; }
     // Runs the leave handler of the focused control, then the enter handler of the new one.
     // A control that cannot take the focus (disabled, hidden, or inside something hidden)
-    // is left alone.
+    // is left alone. An input entered this way, as by the keyboard, has its whole text
+    // selected; the field left keeps no selection.
     void setFocus(std::string_view name);
     // Moves to the next (or previous) control of the tab order that can take the focus.
     void focusNext(bool forward = true);
@@ -117,7 +122,9 @@ class Window {
     bool isEnabledChain(std::string_view name) const;
 
     // --- the user's side: every event enters here ----------------------------------------
-    void userFocus(std::string_view name);
+    // A shortcut or a click moves the focus; a click leaves the field's text unselected,
+    // also in a field that had the focus already.
+    void userFocus(std::string_view name, FocusBy by = FocusBy::Keyboard);
     void userClick(std::string_view name);
     void userKey(std::string_view name, Key key);
     void userText(std::string_view name, const std::string& text);  // replaces the text
@@ -163,6 +170,8 @@ class Window {
     Control& find(std::string_view name);
     void notify(const Control& c);
     void run(const std::function<void()>& handler);
+    void moveFocus(std::string_view name, FocusBy by);
+    void showSelected(Control& c, bool all);
     void defaultKey(Control& c, const Key& key);
     void normaliseNumber(Control& c);
 

@@ -206,6 +206,73 @@ TEST_F(BoundWindow, KeysAfterTheOneThatReplacedTheSelectionAreAppended) {
     }
 }
 
+// A field entered by Tab, by a key that moves on or back, or by the program shows its
+// whole text selected, and the first key typed replaces it; a click puts the caret where
+// it lands (here at the end of the right-aligned number) and what is typed goes in there,
+// also when the field had been entered by Tab before.
+TEST_F(BoundWindow, AFieldEnteredByKeysIsSelectedOnScreenAndOneClickedIsNot) {
+    w.onKeyPress("eNome", [this](Key& k) {
+        if (k.code == Key::Enter) w.focusNext();
+    });
+    w.onKeyPress("eQuant", [this](Key& k) {
+        if (k.code != Key::Backspace) return;
+        k.discard();
+        w.focusNext(false);
+    });
+    auto* price = widget<QLineEdit>("eValor");
+    const auto typed = [&](const char* keys) {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+        return w.text("eValor");
+    };
+    const auto clickAtTheEnd = [&] {
+        QTest::mouseClick(price, Qt::LeftButton, {},
+                          QPoint(price->width() - 4, price->height() / 2));
+    };
+    struct Case {
+        const char* how;
+        const char* from;
+        std::function<void()> enter;
+        bool clicked;
+    };
+    const Case cases[] = {
+        {"Tab", "eNome", [&] { QTest::keyClick(widget("eNome"), Qt::Key_Tab); }, false},
+        {"Enter", "eNome", [&] { QTest::keyClick(widget("eNome"), Qt::Key_Return); }, false},
+        {"Shift+Tab", "eQuant", [&] { QTest::keyClick(widget("eQuant"), Qt::Key_Backtab); }, false},
+        {"Backspace", "eQuant", [&] { QTest::keyClick(widget("eQuant"), Qt::Key_Backspace); },
+         false},
+        {"the program", "eNome", [&] { w.setFocus("eValor"); }, false},
+        {"a click", "eNome", clickAtTheEnd, true},
+        {"Tab, then a click", "eNome",
+         [&] {
+             QTest::keyClick(widget("eNome"), Qt::Key_Tab);
+             clickAtTheEnd();
+         },
+         true},
+        {"Tab, a click, and the field shown again", "eNome",
+         [&] {
+             QTest::keyClick(widget("eNome"), Qt::Key_Tab);
+             clickAtTheEnd();
+             w.modify("eValor", [](Control& c) { c.colour = colour::Locked; });
+             w.modify("eValor", [](Control& c) { c.colour = colour::White; });
+         },
+         true},
+    };
+    showActive();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        w.setFocus(c.from);
+        w.setText("eValor", "32,90");
+        c.enter();
+        settle();  // nothing queued selects the text behind the click's back
+        ASSERT_EQ(w.focused(), "eValor");
+        ASSERT_EQ(QApplication::focusWidget(), price);
+        EXPECT_EQ(price->selectedText(), c.clicked ? QString() : QStringLiteral("32,90"));
+        const std::string expected = c.clicked ? "32,9061" : "61";
+        EXPECT_EQ(typed("61"), expected);
+        EXPECT_EQ(price->text().toStdString(), expected);
+    }
+}
+
 TEST_F(BoundWindow, EnterMovesTheFocusOnceWithoutAnEcho) {
     w.onKeyPress("eNome", [this](Key& k) {
         if (k.code == Key::Enter) w.focusNext();

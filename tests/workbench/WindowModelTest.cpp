@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +198,95 @@ TEST_F(SmallWindow, OnlyTheFirstKeyReplacesASelectedTextTheNextOnesAppend) {
         EXPECT_EQ(w.text("a"), c.typed) << "over " << c.shown;
         EXPECT_FALSE(w["a"].allSelected) << "over " << c.shown;
     }
+}
+
+// A field entered by the keyboard (Tab, a key that moves on or back, a shortcut) or by the
+// program has its whole text selected, so the first key typed replaces it. A mouse click
+// puts the caret where it lands, even in the field that had the focus; the model keeps no
+// caret, so what is typed after a click goes at the end of the text.
+TEST_F(SmallWindow, AFieldEnteredByKeysOrTheProgramIsSelectedAndOneClickedIsNot) {
+    struct Case {
+        const char* how;
+        std::function<void()> enter;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"Tab from the field before",
+         [&] {
+             w.setFocus("a");
+             w.focusNext();
+         },
+         "61"},
+        {"back from the field after",
+         [&] {
+             w.setFocus("b");
+             w.focusNext(false);
+         },
+         "61"},
+        {"the program", [&] { w.setFocus("price"); }, "61"},
+        {"a shortcut", [&] { w.userFocus("price"); }, "61"},
+        {"a click", [&] { w.userFocus("price", FocusBy::Mouse); }, "32,9061"},
+        {"a click after Tab",
+         [&] {
+             w.setFocus("a");
+             w.focusNext();
+             w.userFocus("price", FocusBy::Mouse);
+         },
+         "32,9061"},
+        {"a click, then away and back by Tab",
+         [&] {
+             w.userFocus("price", FocusBy::Mouse);
+             w.focusNext();
+             w.focusNext(false);
+         },
+         "61"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        w.setFocus("box");
+        w.setText("price", "32,90");
+        c.enter();
+        ASSERT_EQ(w.focused(), "price");
+        for (const char* k : {"6", "1"}) w.userKey("price", Key::character(k));
+        EXPECT_EQ(w.text("price"), c.typed);
+    }
+}
+
+// The selection belongs to the field that has the focus: leaving a field ends it, and
+// only text inputs take one (a combo box entered by Tab does not).
+TEST_F(SmallWindow, OnlyTheFocusedInputHoldsASelection) {
+    controls::Builder more(w);
+    more.combo("list", {"SIM", "NAO"});
+    w.setItemIndex("list", 0);
+    w.setText("a", "PNEU");
+    w.setFocus("a");
+    EXPECT_TRUE(w["a"].allSelected);
+    w.focusNext();
+    EXPECT_FALSE(w["a"].allSelected);
+    w.setFocus("r2");
+    w.focusNext();
+    ASSERT_EQ(w.focused(), "list");
+    EXPECT_FALSE(w["list"].allSelected);
+    // An empty field has nothing to select.
+    w.setText("b", "");
+    w.setFocus("b");
+    EXPECT_FALSE(w["b"].allSelected);
+}
+
+// An enter handler sees its field already selected, and one that writes a new text into
+// its own field leaves that text unselected, as a text put into a field always is.
+TEST_F(SmallWindow, TheSelectionIsMadeBeforeTheEnterHandlerRuns) {
+    bool seenSelected = false;
+    w.onEnter("a", [&] { seenSelected = w["a"].allSelected; });
+    w.onEnter("b", [&] { w.setText("b", "novo"); });
+    w.setText("a", "12");
+    w.setText("b", "30");
+    w.setFocus("a");
+    EXPECT_TRUE(seenSelected);
+    w.setFocus("b");
+    EXPECT_FALSE(w["b"].allSelected);
+    w.userKey("b", Key::character("1"));
+    EXPECT_EQ(w.text("b"), "novo1");
 }
 
 TEST_F(SmallWindow, ARefusedKeyLeavesTheSelectionForTheNextOne) {

@@ -76,7 +76,7 @@ void typeCodeAndLoad(TFormPrincipal& f, const CaseFile& c) {
 void click(Window& w, const std::string& control) {
     w.dispatch([&] {
         if (!w.isShowing(control)) return;
-        if (w[control].canTakeFocus()) w.userFocus(control);
+        if (w[control].canTakeFocus()) w.userFocus(control, FocusBy::Mouse);
         w.userMouseDown(control);
         w.userClick(control);
         w.userMouseUp(control);

@@ -150,7 +150,9 @@ void Binder::focusEntered(const std::string& name, Qt::FocusReason reason) {
     // Only a person moves the focus with the mouse or a shortcut; Qt moving it on its own
     // (a window activated, the focused widget hidden) is no event of the model's.
     if (reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason) return;
-    model_.userFocus(name);
+    // Qt delivers the focus of a click before the press itself, which then puts the caret:
+    // the model must not select the text the click is about to place the caret in.
+    model_.userFocus(name, reason == Qt::MouseFocusReason ? FocusBy::Mouse : FocusBy::Keyboard);
     showModelFocus();
 }
 
@@ -182,6 +184,9 @@ bool Binder::eventFilter(QObject* watched, QEvent* event) {
             model_.userMouseDown(name);
             return false;
         case QEvent::MouseButtonRelease:
+            // The press has put the caret or a selection made with the mouse into an edit;
+            // the model is told before the click, so that it does not show its own again.
+            syncSelection(name, widget);
             if (clickedWithoutSignal(widget, static_cast<QMouseEvent&>(*event)))
                 model_.userClick(name);
             // The host's controls report the click before the release.

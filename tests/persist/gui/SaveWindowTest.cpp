@@ -198,5 +198,51 @@ TEST_F(SaveWindow, TheFlagsDialogOpensOnTheFirstFlagSelectedAndTakesEveryDigitTy
     widget->close();
 }
 
+// Enter from one flag to the next selects the next flag's value, so the digits typed
+// there replace it: "30" becomes "45", not "304" (the field takes three characters).
+TEST_F(SaveWindow, EnterToTheNextFlagSelectsItsValueForTheDigitsTyped) {
+    varens.exec("INSERT INTO N_PROMOCAO (PRODUTO, FLAG1, FLAG2) VALUES (1000001, 4, 30)");
+    varens.release();
+    ModalWatcher boxes;
+    QString secondShown;
+    boxes.onDialog = [&](QDialog& d) {
+        auto* first = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* ok = d.findChild<QPushButton*>("btOk");
+        if (!first || !ok) {
+            ADD_FAILURE() << "the flags dialog has no field focused";
+            d.reject();
+            return;
+        }
+        QTest::keyClick(first, Qt::Key_Return);
+        if (auto* second = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            secondShown = second->objectName() + " " + second->selectedText();
+            QTest::keyClicks(second, "45");
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    widget = std::make_unique<ui::WorkbenchWidget>(state, nullptr);
+    TFormPrincipal& f = widget->form();
+    openWorkbench(f, {.databaseName = varens.path(), .userName = "COMPRADOR"});
+    widget->show();
+    QApplication::processEvents();
+    f.w.userSelectItem("eLojas", 0);
+    QLineEdit* code = find<QLineEdit>("eCodigo");
+    ASSERT_NE(code, nullptr);
+    QTest::mouseClick(code, Qt::LeftButton);
+    QTest::keyClicks(code, "1000001");
+    QTest::keyClick(code, Qt::Key_Return);
+    QApplication::processEvents();
+    QPushButton* flags = find<QPushButton>("btFlags");
+    ASSERT_NE(flags, nullptr);
+    QTest::mouseClick(flags, Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_EQ(secondShown.toStdString(), "eFlag2 30");
+    EXPECT_EQ(varens.scalar("SELECT FLAG2 FROM N_PROMOCAO WHERE PRODUTO = 1000001").asInteger(),
+              45);
+    EXPECT_EQ(varens.scalar("SELECT FLAG1 FROM N_PROMOCAO WHERE PRODUTO = 1000001").asInteger(), 4);
+    widget->close();
+}
+
 }  // namespace
 }  // namespace valtriq::test

@@ -225,5 +225,41 @@ TEST_F(ProductWindow, NumericFieldsOnScreenTakeOnlyNumbers) {
     widget->close();
 }
 
+// A price of a payment term entered from the keyboard (Tab or Enter from the cash price,
+// Backspace from the price after it) shows its whole text selected, and the digits typed
+// replace it rather than going after it.
+TEST_F(ProductWindow, APriceEnteredByKeysIsReplacedByTheDigitsTyped) {
+    TFormPrincipal& f = showAtQuilmeta();
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget.get()));
+    typeCode("1000001");
+    ASSERT_EQ(f.w.text("lblCodigo"), "1000001 ");
+    QLineEdit* cash = find<QLineEdit>("VlCalculado1");
+    QLineEdit* term = find<QLineEdit>("VlCalculado2");
+    QLineEdit* next = find<QLineEdit>("VlCalculado3");
+    ASSERT_TRUE(cash && term && next);
+    struct Case {
+        const char* how;
+        QLineEdit* from;
+        Qt::Key key;
+    };
+    for (const Case& c : {Case{"Tab", cash, Qt::Key_Tab}, Case{"Enter", cash, Qt::Key_Return},
+                          Case{"Backspace", next, Qt::Key_Backspace}}) {
+        SCOPED_TRACE(c.how);
+        QTest::mouseClick(c.from, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), c.from);
+        QTest::keyClick(c.from, c.key);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), term);
+        const QString shown = term->text();
+        ASSERT_NE(shown, QString());
+        EXPECT_EQ(term->selectedText(), shown);
+        QTest::keyClicks(term, "61");
+        EXPECT_EQ(f.w.text("VlCalculado2"), "61") << "over " << shown.toStdString();
+        EXPECT_EQ(term->text().toStdString(), "61");
+    }
+    widget->close();
+}
+
 }  // namespace
 }  // namespace valtriq::test
