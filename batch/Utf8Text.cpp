@@ -101,4 +101,27 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string upperText(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+            continue;
+        }
+        if (i + 1 >= out.size()) break;
+        const auto next = static_cast<unsigned char>(out[i + 1]);
+        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            out[i + 1] = static_cast<char>(next - 0x20);  // à..þ to À..Þ, ÷ kept
+        } else if (c == 0xC3 && next == 0xBF) {
+            out[i] = static_cast<char>(0xC5);  // ÿ to Ÿ (U+0178)
+            out[i + 1] = static_cast<char>(0xB8);
+        } else if (c == 0xC5 && (next == 0xA1 || next == 0x93 || next == 0xBE)) {
+            out[i + 1] = static_cast<char>(next - 1);  // š, œ, ž
+        }
+        if (c >= 0xC0) ++i;  // the continuation byte is done
+    }
+    return out;
+}
+
 }  // namespace valtriq::batch

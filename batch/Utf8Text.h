@@ -16,5 +16,8 @@ std::string_view cutToChars(std::string_view text, std::size_t chars);
 // Windows-1252 bytes as UTF-8. The five bytes the code page leaves undefined become the
 // control characters of the same number, as Windows converts them.
 std::string cp1252ToUtf8(std::string_view bytes);
+// Upper case of the letters the Windows code page has (a-z, à-þ, ÿ, š, œ, ž), as the buyers'
+// upper-casing works; every other character stays as it is.
+std::string upperText(std::string_view text);
 
 }  // namespace valtriq::batch

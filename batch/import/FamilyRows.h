@@ -1,0 +1,29 @@
+#pragma once
+// The list rows one sheet row gives: one per product of its family that has something to
+// set. The reference product (the sheet row's own code) takes the origin, the flags, the
+// ABC class, the purchase notes and the remark; its promotional codes take the in/out mark
+// and the quantity of their table.
+
+#include <string>
+
+#include "batch/BatchList.h"
+#include "batch/ColumnLayout.h"
+#include "batch/import/FamilyLookup.h"
+#include "batch/import/RowCells.h"
+
+namespace valtriq::batch {
+
+struct FamilyRowsContext {
+    const ColumnLayout& layout;
+    bool anyPrevious;
+    std::string batchStore;  // every list row belongs to it
+    int percent;             // the window's percentage, into Perc
+};
+
+// Appends to `list`, in the family's order, the rows of the products that have a new price,
+// a flag 1 to 5, an ABC class, an in/out mark, a purchase note or a remark. Cell failures
+// throw CellError; rows appended before stay.
+void appendFamilyRows(const FamilyRowsContext& context, const RowCells& cells, long long sheetCode,
+                      const Family& family, BatchList& list);
+
+}  // namespace valtriq::batch

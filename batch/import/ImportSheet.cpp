@@ -1,0 +1,125 @@
+#include "batch/import/ImportSheet.h"
+
+#include <exception>
+#include <vector>
+
+#include "batch/Utf8Text.h"
+#include "batch/files/Spreadsheet.h"
+#include "batch/import/FamilyLookup.h"
+#include "batch/import/FamilyRows.h"
+#include "batch/import/ImportPrices.h"
+#include "batch/import/RowCells.h"
+#include "model/NumberText.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::batch {
+
+namespace {
+
+struct SheetRow {
+    long long row;
+    long long code;
+    bool ours;  // of the batch's store
+};
+
+// The rows the import goes through, found before any is handled so that their families can
+// be read in bulk. A row whose code or store cannot be read ends the walk; the failure is
+// kept for the moment the import reaches that row.
+struct RowPlan {
+    std::vector<SheetRow> rows;
+    std::exception_ptr failure;
+    long long failedRow = 0;
+};
+
+RowPlan planRows(const ImportRequest& r) {
+    const ColumnLayout& layout = r.layout;
+    RowPlan plan;
+    for (long long row = static_cast<long long>(layout.Cabecalho) + 1;; ++row) {
+        const RowCells cells(r.sheet, row);
+        try {
+            // The code first: a code that does not convert fails also on another store's row.
+            const long long code = cells.code(layout.Codigo);
+            const bool last = trim(cells.text(layout.Codigo)).empty();
+            // Without a store column every row is the batch store's, but for the blank one
+            // that ends the sheet: it names no product (with a store column its store cell
+            // is blank as well, and it is skipped).
+            const bool ours = layout.Empresa.empty()
+                                  ? !last
+                                  : upperText(trim(cells.text(layout.Empresa))) == r.batchStore;
+            plan.rows.push_back({row, code, ours});
+            if (last) break;
+        } catch (...) {
+            plan.failure = std::current_exception();
+            plan.failedRow = row;
+            break;
+        }
+    }
+    return plan;
+}
+
+// Reads the families of the codes from `from` on that were not read yet, a chunk's worth.
+void readAhead(FamilyLookup& lookup, const std::vector<SheetRow>& rows, std::size_t from) {
+    std::vector<long long> codes;
+    for (std::size_t i = from; i < rows.size() && codes.size() < lookup.chunk(); ++i) {
+        const SheetRow& r = rows[i];
+        if (!r.ours || lookup.find(r.code) != nullptr) continue;
+        if (std::find(codes.begin(), codes.end(), r.code) == codes.end()) codes.push_back(r.code);
+    }
+    lookup.read(codes);
+}
+
+ImportError failedAt(long long row, const std::exception& e) {
+    if (dynamic_cast<const CellError*>(&e) != nullptr)
+        return ImportError(std::string("Erro: ") + e.what());
+    return ImportError("Erro: linha " + std::to_string(row) + ": " + e.what());
+}
+
+}  // namespace
+
+Worksheet openImportSheet(const std::filesystem::path& file, const ColumnLayout& layout) {
+    return openSpreadsheet(file)->worksheet(layout.Aba);
+}
+
+ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, BatchList& list,
+                             const ImportProgress& progress) {
+    const RowPlan plan = planRows(request);
+    const auto total = static_cast<long long>(plan.rows.size()) + (plan.failure ? 1 : 0);
+    const FamilyRowsContext context{request.layout, AnyPrevious(request.layout), request.batchStore,
+                                    request.percent};
+    FamilyLookup lookup(f.Qry_Geral, f.Tra_Geral, request.layout);
+    ImportResult result;
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+        const SheetRow& r = plan.rows[i];
+        try {
+            if (r.ours) {
+                if (lookup.find(r.code) == nullptr) readAhead(lookup, plan.rows, i);
+                const Family& family = *lookup.find(r.code);
+                if (family.empty())
+                    f.io.showMessage(Message{"Código " + std::to_string(r.code) + " não encontrado",
+                                             {},
+                                             MessageIcon::Error,
+                                             MessageButtons::Ok});
+                else
+                    appendFamilyRows(context, RowCells(request.sheet, r.row), r.code, family, list);
+            }
+        } catch (const std::exception& e) {
+            throw failedAt(r.row, e);
+        }
+        ++result.rowsHandled;
+        if (progress.rowHandled) progress.rowHandled(result.rowsHandled, total);
+        if (progress.stopRequested && progress.stopRequested()) {
+            result.stopped = true;
+            return result;
+        }
+    }
+    if (plan.failure) {
+        try {
+            std::rethrow_exception(plan.failure);
+        } catch (const std::exception& e) {
+            throw failedAt(plan.failedRow, e);
+        }
+    }
+    return result;
+}
+
+}  // namespace valtriq::batch

@@ -1,0 +1,60 @@
+#pragma once
+// Importing a supplier sheet into the batch list: the rows from the one below the header
+// line down to the first row whose code cell is blank (that row included), each row's
+// family read from the store the form is connected to, and a list row for every product
+// the sheet sets something for.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "batch/BatchList.h"
+#include "batch/ColumnLayout.h"
+#include "batch/files/Worksheet.h"
+#include "model/Errors.h"
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::batch {
+
+// An error while a sheet row was handled: "Erro: " and what failed, naming the cell
+// ("Erro: célula B7: ...") or the row.
+class ImportError : public Error {
+  public:
+    using Error::Error;
+};
+
+struct ImportRequest {
+    const ColumnLayout& layout;
+    const Worksheet& sheet;
+    std::string batchStore;  // rows of other stores are skipped; every list row gets it
+    int percent = 0;         // into Perc
+};
+
+struct ImportProgress {
+    // After each sheet row: the rows handled so far and the rows the import will handle.
+    std::function<void(long long handled, long long total)> rowHandled{};
+    // Asked after each row; true ends the import there, keeping the rows read so far.
+    std::function<bool()> stopRequested{};
+};
+
+struct ImportResult {
+    long long rowsHandled = 0;
+    bool stopped = false;
+};
+
+// The worksheet the layout names, loaded. SheetError when the file cannot be read, is not
+// a spreadsheet, or has no such worksheet.
+Worksheet openImportSheet(const std::filesystem::path& file, const ColumnLayout& layout);
+
+// Appends the list rows of the sheet to `list`. Codes without products are reported, each
+// in a box of its own ("Código 1234567 não encontrado"), through the form's interaction,
+// and the import goes on. The families are read on the form's connection, on the pair
+// Qry_Geral/Tra_Geral. Throws ImportError at the first row that fails; the list keeps the
+// rows of the rows before it.
+ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, BatchList& list,
+                             const ImportProgress& progress = {});
+
+}  // namespace valtriq::batch

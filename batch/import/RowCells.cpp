@@ -1,0 +1,58 @@
+#include "batch/import/RowCells.h"
+
+#include "batch/DecimalText.h"
+#include "batch/files/CellAddress.h"
+#include "batch/files/SheetError.h"
+#include "batch/files/SheetValues.h"
+
+namespace valtriq::batch {
+
+const SheetCell& RowCells::at(std::string_view letters) const {
+    try {
+        return sheet_.cell(letters, row_);
+    } catch (const SheetError& e) {
+        throw CellError("linha " + std::to_string(row_) + ", coluna \"" + std::string(letters) +
+                        "\": " + e.what());
+    }
+}
+
+bool RowCells::isBlank(std::string_view letters) const {
+    return IsBlankCell(at(letters));
+}
+
+std::string RowCells::text(std::string_view letters) const {
+    return cellText(at(letters));
+}
+
+void RowCells::failAt(std::string_view letters, const std::exception& e) const {
+    throw CellError("célula " + cellAddress(letters, row_) + ": " + e.what());
+}
+
+long long RowCells::code(std::string_view letters) const {
+    const SheetCell& cell = at(letters);
+    try {
+        return codeFromCell(cell);
+    } catch (const ConvertError& e) {
+        failAt(letters, e);
+    }
+}
+
+double RowCells::decimal(std::string_view letters) const {
+    const SheetCell& cell = at(letters);
+    try {
+        return decimalFromCell(cell);
+    } catch (const ConvertError& e) {
+        failAt(letters, e);
+    }
+}
+
+int RowCells::integer(std::string_view letters) const {
+    const std::string t = text(letters);
+    try {
+        return parseInteger32(t);
+    } catch (const ConvertError& e) {
+        failAt(letters, e);
+    }
+}
+
+}  // namespace valtriq::batch

@@ -1,0 +1,44 @@
+#pragma once
+// The cells of one sheet row, read so that a failure says where it happened: a column
+// letter that is no column names the row and the letter, a value that does not convert
+// names the cell ("célula B7: ...").
+
+#include <string>
+#include <string_view>
+
+#include "batch/files/SheetCell.h"
+#include "batch/files/Worksheet.h"
+#include "model/Errors.h"
+
+namespace valtriq::batch {
+
+// A failure at one cell of the sheet; the message names it.
+class CellError : public Error {
+  public:
+    using Error::Error;
+};
+
+class RowCells {
+  public:
+    RowCells(const Worksheet& sheet, long long row) : sheet_(sheet), row_(row) {}
+
+    long long row() const { return row_; }
+
+    // The cell of `letters` in this row, the letters used as they stand.
+    const SheetCell& at(std::string_view letters) const;
+    bool isBlank(std::string_view letters) const;
+    // The cell's text (a number in its comma form).
+    std::string text(std::string_view letters) const;
+    // Conversions of the cell's value; CellError naming the cell when it does not convert.
+    long long code(std::string_view letters) const;
+    double decimal(std::string_view letters) const;
+    int integer(std::string_view letters) const;
+
+  private:
+    [[noreturn]] void failAt(std::string_view letters, const std::exception& e) const;
+
+    const Worksheet& sheet_;
+    long long row_;
+};
+
+}  // namespace valtriq::batch
