@@ -195,6 +195,11 @@ class Query {
     // column.
     Field field(std::string_view column) const;
     Field operator[](std::string_view column) const { return field(column); }
+    // The same by position, for reading many rows without finding the name each time:
+    // columnIndex finds a column of the open statement as field() does (std::logic_error
+    // when there is none); fieldAt reads it from the current row (null at eof).
+    int columnIndex(std::string_view column) const;
+    const Field& fieldAt(int index) const;
     std::vector<std::string> columnNames() const;
 
     struct Impl;

@@ -237,6 +237,23 @@ Field Query::field(std::string_view column) const {
     return q.eof ? Field::null() : q.row[static_cast<std::size_t>(index)];
 }
 
+int Query::columnIndex(std::string_view column) const {
+    const Impl& q = *impl_;
+    if (!q.active)
+        throw std::logic_error("Query is not open (reading '" + std::string(column) + "')");
+    const int index = q.columnIndex(column);
+    if (index < 0) throw std::logic_error("Field '" + std::string(column) + "' not found");
+    return index;
+}
+
+const Field& Query::fieldAt(int index) const {
+    static const Field kNull = Field::null();
+    const Impl& q = *impl_;
+    if (!q.active || index < 0 || static_cast<std::size_t>(index) >= q.row.size())
+        throw std::logic_error("Query has no open column " + std::to_string(index));
+    return q.eof ? kNull : q.row[static_cast<std::size_t>(index)];
+}
+
 std::vector<std::string> Query::columnNames() const {
     return impl_->displayNames;
 }

@@ -1,5 +1,6 @@
 #include "batch/files/SheetValues.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -29,7 +30,29 @@ long long codeFromCell(const SheetCell& cell) {
     return parseInteger32(cell.text());
 }
 
+namespace {
+
+// A number whose shortest exact text has at most 15 significant digits is the nearest
+// 15-digit decimal to itself, so its text reads back as the same number: no text needed.
+bool readsAsItself(double v) {
+    if (!std::isfinite(v)) return false;
+    char buf[40];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    if (ec != std::errc()) return false;
+    int digits = 0;
+    bool leading = true;
+    for (const char* p = buf; p < end && *p != 'e'; ++p) {
+        if (*p < '0' || *p > '9' || (leading && *p == '0')) continue;
+        leading = false;
+        ++digits;
+    }
+    return digits <= 15;
+}
+
+}  // namespace
+
 double decimalFromCell(const SheetCell& cell) {
+    if (cell.isNumber() && readsAsItself(cell.number())) return cell.number();
     return parseDecimalComma(cellText(cell));
 }
 

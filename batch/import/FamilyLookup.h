@@ -1,8 +1,13 @@
 #pragma once
 // The product family of a sheet row's code: the reference product (tabela 'NR') and its
 // promotional codes in the tables the layout deals with, each with its current and its
-// previous prices. Read for many codes at once: one statement per chunk of codes, the
-// codes bound as parameters, so a long sheet costs a few statements, not one per row.
+// previous prices.
+//
+// Families are read for many codes at once, in one transaction: the codes sorted and
+// gathered into runs of near codes, one statement (prepared once) per run over the codes
+// between its first and its last, the products of codes nobody asked for left out. A
+// supplier list of neighbouring codes costs a few statements, a scattered one a statement
+// per code, and neither a transaction per code.
 
 #include <array>
 #include <cstddef>
@@ -29,21 +34,22 @@ using Family = std::vector<FamilyMember>;
 // S/N letter, or the rule "Preço Anterior".
 std::vector<std::string> familyTables(const ColumnLayout& layout);
 
-// The statement for `codes` codes (parameters :Codigo1 ...), one line per piece.
-std::vector<std::string> familyStatementLines(const ColumnLayout& layout, std::size_t codes);
+// The statement reading the families of the codes from :De to :Ate, one line per piece.
+// The previous prices are read only when a group takes them (AnyPrevious).
+std::vector<std::string> familyStatementLines(const ColumnLayout& layout);
 
 class FamilyLookup {
   public:
-    static constexpr std::size_t kChunk = 250;
+    // Codes this far apart or nearer share a statement: the products of the few codes
+    // between them cost less than a statement of their own.
+    static constexpr long long kRunGap = 16;
 
-    // Reads on the given pair; each statement restarts its transaction, and the lookup
-    // commits it when the reading is done.
-    FamilyLookup(hostdb::Query& query, hostdb::Transaction& transaction, const ColumnLayout& layout,
-                 std::size_t chunk = kChunk);
+    // Reads on the given pair; each read restarts its transaction and commits it.
+    FamilyLookup(hostdb::Query& query, hostdb::Transaction& transaction,
+                 const ColumnLayout& layout);
 
-    std::size_t chunk() const { return chunk_; }
-    // Reads the families of those codes that were not read yet, up to chunk() codes per
-    // statement. A code without products gets an empty family.
+    // Reads the families of those codes that were not read yet. A code without products
+    // gets an empty family.
     void read(std::span<const long long> codes);
     // The family of a code read before; nullptr when it was not read.
     const Family* find(long long code) const;
@@ -51,12 +57,12 @@ class FamilyLookup {
     std::size_t statements() const { return statements_; }
 
   private:
-    void readChunk(std::span<const long long> codes);
+    void readRun(long long from, long long to, const std::vector<long long>& wanted);
 
     hostdb::Query& query_;
     hostdb::Transaction& transaction_;
     std::string sql_;
-    std::size_t chunk_;
+    bool previousPrices_;
     std::size_t statements_ = 0;
     std::unordered_map<long long, Family> families_;
 };

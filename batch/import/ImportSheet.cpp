@@ -1,5 +1,6 @@
 #include "batch/import/ImportSheet.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -39,7 +40,7 @@ RowPlan planRows(const ImportRequest& r) {
         try {
             // The code first: a code that does not convert fails also on another store's row.
             const long long code = cells.code(layout.Codigo);
-            const bool last = trim(cells.text(layout.Codigo)).empty();
+            const bool last = cells.textIsEmpty(layout.Codigo);
             // Without a store column every row is the batch store's, but for the blank one
             // that ends the sheet: it names no product (with a store column its store cell
             // is blank as well, and it is skipped).
@@ -55,17 +56,6 @@ RowPlan planRows(const ImportRequest& r) {
         }
     }
     return plan;
-}
-
-// Reads the families of the codes from `from` on that were not read yet, a chunk's worth.
-void readAhead(FamilyLookup& lookup, const std::vector<SheetRow>& rows, std::size_t from) {
-    std::vector<long long> codes;
-    for (std::size_t i = from; i < rows.size() && codes.size() < lookup.chunk(); ++i) {
-        const SheetRow& r = rows[i];
-        if (!r.ours || lookup.find(r.code) != nullptr) continue;
-        if (std::find(codes.begin(), codes.end(), r.code) == codes.end()) codes.push_back(r.code);
-    }
-    lookup.read(codes);
 }
 
 ImportError failedAt(long long row, const std::exception& e) {
@@ -86,13 +76,30 @@ ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, Ba
     const auto total = static_cast<long long>(plan.rows.size()) + (plan.failure ? 1 : 0);
     const FamilyRowsContext context{request.layout, AnyPrevious(request.layout), request.batchStore,
                                     request.percent};
+
+    // Every family the sheet names, read before the first row is handled; a failure there
+    // is the failure of the first row that needed the store.
     FamilyLookup lookup(f.Qry_Geral, f.Tra_Geral, request.layout);
+    std::vector<long long> codes;
+    for (const SheetRow& r : plan.rows)
+        if (r.ours) codes.push_back(r.code);
+    if (!codes.empty()) {
+        try {
+            lookup.read(codes);
+        } catch (const std::exception& e) {
+            const auto first = std::find_if(plan.rows.begin(), plan.rows.end(),
+                                            [](const SheetRow& r) { return r.ours; });
+            throw failedAt(first->row, e);
+        }
+    }
+    std::size_t products = 0;
+    for (long long code : codes) products += lookup.find(code)->size();
+    list.reserve(list.size() + products);  // at most a list row per product
+
     ImportResult result;
-    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
-        const SheetRow& r = plan.rows[i];
+    for (const SheetRow& r : plan.rows) {
         try {
             if (r.ours) {
-                if (lookup.find(r.code) == nullptr) readAhead(lookup, plan.rows, i);
                 const Family& family = *lookup.find(r.code);
                 if (family.empty())
                     f.io.showMessage(Message{"Código " + std::to_string(r.code) + " não encontrado",

@@ -4,6 +4,7 @@
 #include "batch/files/CellAddress.h"
 #include "batch/files/SheetError.h"
 #include "batch/files/SheetValues.h"
+#include "model/NumberText.h"
 
 namespace valtriq::batch {
 
@@ -22,6 +23,11 @@ bool RowCells::isBlank(std::string_view letters) const {
 
 std::string RowCells::text(std::string_view letters) const {
     return cellText(at(letters));
+}
+
+bool RowCells::textIsEmpty(std::string_view letters) const {
+    const SheetCell& cell = at(letters);
+    return !cell.isNumber() && trim(cell.text()).empty();
 }
 
 void RowCells::failAt(std::string_view letters, const std::exception& e) const {

@@ -29,6 +29,8 @@ class RowCells {
     bool isBlank(std::string_view letters) const;
     // The cell's text (a number in its comma form).
     std::string text(std::string_view letters) const;
+    // The cell's text, trimmed, is empty (a number's text never is).
+    bool textIsEmpty(std::string_view letters) const;
     // Conversions of the cell's value; CellError naming the cell when it does not convert.
     long long code(std::string_view letters) const;
     double decimal(std::string_view letters) const;

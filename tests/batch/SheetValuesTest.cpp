@@ -4,7 +4,9 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "batch/DecimalText.h"
 #include "batch/files/SheetValues.h"
 #include "model/Errors.h"
 
@@ -69,6 +71,21 @@ TEST(SheetValues, DecimalsGoThroughTheCellsText) {
     for (const SheetCell& cell :
          {SheetCell::text("12.50"), SheetCell::text("1.234,56"), SheetCell::text(""), SheetCell()})
         EXPECT_THROW(decimalFromCell(cell), ConvertError);
+}
+
+TEST(SheetValues, ANumberReadsAsItsTextReadsBack) {
+    // Prices as sheets hold them, and values whose text is shorter than the number.
+    std::vector<double> numbers = {0.3,      0.1 + 0.2, 1.0 / 3, 2.0 / 3, 123456789012345.6,
+                                   1e-5,     1.5e-7,    1e20,    -0.0001, 99999999999999.99,
+                                   1e15 + 1, 5e-324,    1.7e308};
+    for (int i = 1; i < 20000; i += 7) {
+        numbers.push_back(i * 0.01);
+        numbers.push_back(10.0 + i * 0.01 + 3);
+        numbers.push_back(i / 7.0);
+        numbers.push_back(-i * 1.1);
+    }
+    for (double v : numbers)
+        EXPECT_EQ(decimalFromCell(SheetCell::number(v)), parseDecimalComma(numberText(v))) << v;
 }
 
 }  // namespace

@@ -354,5 +354,29 @@ TEST(FieldText, NumbersAsTheHostShowsThem) {
     EXPECT_THROW(Field::text("12,5").asInteger(), ConvertError);
 }
 
+TEST_F(QueryTest, ColumnsReadByPositionAsByName) {
+    db.exec(
+        "INSERT INTO T (ID, I, V) VALUES (1, 10, 'um'); INSERT INTO T (ID, V) VALUES (2, 'dois')");
+    tr.start();
+    q.setSql("SELECT ID, I AS QUANTIDADE, V FROM T ORDER BY ID");
+    q.open();
+    const int id = q.columnIndex("id");
+    const int quantidade = q.columnIndex("Quantidade");
+    const int v = q.columnIndex("V");
+    EXPECT_THROW(q.columnIndex("NADA"), std::logic_error);
+    std::vector<std::string> seen;
+    for (; !q.eof(); q.next()) {
+        EXPECT_EQ(q.fieldAt(quantidade).isNull(), q.field("QUANTIDADE").isNull());
+        seen.push_back(q.fieldAt(id).asText() + ":" + q.fieldAt(quantidade).asText() + ":" +
+                       q.fieldAt(v).asText());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:10:um", "2::dois"}));
+    EXPECT_TRUE(q.fieldAt(v).isNull());  // at eof
+    EXPECT_THROW(q.fieldAt(3), std::logic_error);
+    q.close();
+    EXPECT_THROW(q.fieldAt(id), std::logic_error);
+    tr.commit();
+}
+
 }  // namespace
 }  // namespace valtriq::hostdb

@@ -231,6 +231,8 @@ TEST_F(ImportRows, ADatabaseErrorNamesTheRow) {
     family(1000001, {});
     classRow(2, 1000001, "DORVALEX");
     classRow(3, 1000001);
+    // The previous prices are read once a group takes them; their table is gone.
+    layout.group(PriceGroup::T90000).RegraPrecoCalculo = RulePrecoAnterior;
     db.exec("DROP TABLE PRECO_ANTERIOR");
     const std::string message = importError();
     EXPECT_EQ(message.rfind("Erro: linha 3: ", 0), 0u) << message;

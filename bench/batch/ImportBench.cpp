@@ -1,0 +1,190 @@
+// The import of a supplier list of 20 000 rows by 15 columns into the batch list, on the
+// VARENS demo database grown by 40 000 products: opening the sheet, walking its rows,
+// reading the families from the store and building the list rows. Once for a list of
+// neighbouring codes (each with codes in the tables 50 000 and 70 000: 60 000 list rows),
+// once for codes 37 apart. Beside them, xlsx2csv converting the same file, and the family
+// reads alone.
+//
+//   batch_import_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/files/CellAddress.h"
+#include "batch/import/FamilyLookup.h"
+#include "batch/import/ImportSheet.h"
+#include "model/ScriptedInteraction.h"
+#include "schema/demo/Catalog.h"
+#include "schema/demo/StoreRows.h"
+#include "tests/batch/WrittenWorkbook.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/TempDir.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace {
+
+using namespace valtriq;
+using namespace valtriq::batch;
+
+constexpr int kRows = 20000;
+constexpr int kColumns = 15;
+// Past the demo catalogue's codes: 20 000 neighbouring families, each a normal product with
+// codes in the tables 50 000 and 70 000, and 20 000 normal products 37 codes apart.
+constexpr long long kNeighbours = 4500001;
+constexpr long long kScattered = 3100001;
+constexpr long long kScatterStep = 37;
+
+// Code, store, six prices, the promotional quantity, five flags, a remark.
+void writeSupplierSheet(const std::string& file, const std::vector<long long>& codes) {
+    test::WrittenSheet sheet{"Lista", {}};
+    sheet.cells.reserve(static_cast<std::size_t>((kRows + 1) * kColumns));
+    for (int c = 0; c < kColumns; ++c) sheet.cells.push_back({0, c, "Coluna " + columnLetters(c)});
+    for (int r = 1; r <= kRows; ++r) {
+        sheet.cells.push_back({r, 0, static_cast<double>(codes[static_cast<std::size_t>(r - 1)])});
+        sheet.cells.push_back({r, 1, std::string("VARENS")});
+        for (int c = 2; c < 8; ++c) sheet.cells.push_back({r, c, 10.0 + r * 0.01 + c});
+        sheet.cells.push_back({r, 8, static_cast<double>(r % 24 + 1)});
+        for (int c = 9; c < 14; ++c)
+            sheet.cells.push_back({r, c, std::string(r % 3 == 0 ? "S" : "N")});
+        sheet.cells.push_back({r, 14, "Observação da linha " + std::to_string(r)});
+    }
+    test::writeWorkbook(file, {sheet});
+}
+
+struct Scene {
+    test::TempDir folder;
+    test::FixtureDatabase db{test::Schema::Store};
+    WorkbenchState state;
+    ScriptedInteraction io;
+    TFormPrincipal form{state, io};
+    ColumnLayout layout;
+    std::vector<long long> neighbours, scattered;
+    std::string neighboursFile = folder.file("fornecedor.xlsx");
+    std::string scatteredFile = folder.file("espalhados.xlsx");
+
+    Scene() {
+        std::ostringstream rows;
+        demo::writeStore(rows, *demo::findStore("VARENS"), "DEMO");
+        db.exec(rows.str());
+        const std::string n = std::to_string(kRows);
+        db.exec(
+            "SET TERM ^ ;\n"
+            "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE c INTEGER; BEGIN\n"
+            "  WHILE (i < " +
+            n +
+            ") DO BEGIN\n"
+            "    c = " +
+            std::to_string(kNeighbours) +
+            " + i;\n"
+            "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, TIPO, COR,\n"
+            "      VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6)\n"
+            "      VALUES (:c, :c, 'NR', 'PNEU ' || :i, '90/90-18', 'PRETO',\n"
+            "      100, 103, 106, 109, 112, 118);\n"
+            "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, VARENS2)\n"
+            "      VALUES (:c + 1000000, :c, '50', 'PNEU ' || :i, 95);\n"
+            "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, VARENS2)\n"
+            "      VALUES (:c + 3000000, :c, '70', 'PNEU ' || :i, 97);\n"
+            "    c = " +
+            std::to_string(kScattered) + " + i * " + std::to_string(kScatterStep) +
+            ";\n"
+            "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, TIPO, COR, "
+            "VARENS2)\n"
+            "      VALUES (:c, :c, 'NR', 'CAMARA ' || :i, 'ARO 18', '', 50);\n"
+            "    i = i + 1;\n"
+            "  END\n"
+            "END^\n"
+            "SET TERM ; ^\n");
+        form.Repoint(db.path());
+
+        for (long long i = 0; i < kRows; ++i) {
+            neighbours.push_back(kNeighbours + i);
+            scattered.push_back(kScattered + i * kScatterStep);
+        }
+        writeSupplierSheet(neighboursFile, neighbours);
+        writeSupplierSheet(scatteredFile, scattered);
+
+        layout.Cabecalho = 1;
+        layout.Aba = 1;
+        layout.Codigo = "A";
+        layout.Empresa = "B";
+        layout.Flag = {"J", "K", "L", "M", "N", ""};
+        layout.Obs = "O";
+        for (PriceGroup g : {PriceGroup::Normal, PriceGroup::T50000, PriceGroup::T70000}) {
+            TTabela& t = layout.group(g);
+            t.Preco = {"C", "D", "E", "F", "G", "H"};
+            t.HasPrices = true;
+            t.RegraPrecoCalculo = RuleIndividual;
+            if (g != PriceGroup::Normal) t.Quantidade = "I";
+        }
+    }
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+void importSheet(benchmark::State& state, const std::string& file) {
+    Scene& s = scene();
+    std::size_t listRows = 0;
+    for (auto _ : state) {
+        const Worksheet sheet = openImportSheet(file, s.layout);
+        BatchList list;
+        importSheetRows(s.form, ImportRequest{s.layout, sheet, "VARENS", 0}, list);
+        listRows = list.size();
+    }
+    if (!s.io.shown.empty()) state.SkipWithError(s.io.shown.front().message.text.c_str());
+    state.counters["sheet_rows"] = kRows;
+    state.counters["list_rows"] = static_cast<double>(listRows);
+}
+
+// The whole import: the sheet opened and walked, the families read, the list rows built.
+void BM_ImportSheetOfNeighbouringCodes(benchmark::State& state) {
+    importSheet(state, scene().neighboursFile);
+}
+BENCHMARK(BM_ImportSheetOfNeighbouringCodes)->Unit(benchmark::kMillisecond);
+
+void BM_ImportSheetOfScatteredCodes(benchmark::State& state) {
+    importSheet(state, scene().scatteredFile);
+}
+BENCHMARK(BM_ImportSheetOfScatteredCodes)->Unit(benchmark::kMillisecond);
+
+// The same file (neighbouring codes) converted to CSV by xlsx2csv, for comparison.
+void BM_Xlsx2csvConvertingTheSameFile(benchmark::State& state) {
+    const std::string command = "xlsx2csv '" + scene().neighboursFile + "' > /dev/null 2>&1";
+    if (std::system("command -v xlsx2csv > /dev/null 2>&1") != 0) {
+        state.SkipWithError("xlsx2csv is not installed");
+        return;
+    }
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError("xlsx2csv failed");
+}
+BENCHMARK(BM_Xlsx2csvConvertingTheSameFile)->Unit(benchmark::kMillisecond);
+
+// The 20 000 families alone.
+void readFamilies(benchmark::State& state, const std::vector<long long>& codes) {
+    Scene& s = scene();
+    std::size_t statements = 0;
+    for (auto _ : state) {
+        FamilyLookup lookup(s.form.Qry_Geral, s.form.Tra_Geral, s.layout);
+        lookup.read(codes);
+        statements = lookup.statements();
+    }
+    state.counters["statements"] = static_cast<double>(statements);
+}
+void BM_ReadFamiliesOfNeighbouringCodes(benchmark::State& state) {
+    readFamilies(state, scene().neighbours);
+}
+BENCHMARK(BM_ReadFamiliesOfNeighbouringCodes)->Unit(benchmark::kMillisecond);
+void BM_ReadFamiliesOfScatteredCodes(benchmark::State& state) {
+    readFamilies(state, scene().scattered);
+}
+BENCHMARK(BM_ReadFamiliesOfScatteredCodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
