@@ -19,10 +19,10 @@
 #include "batch/import/ImportSheet.h"
 #include "model/ScriptedInteraction.h"
 #include "schema/demo/Catalog.h"
-#include "schema/demo/StoreRows.h"
 #include "tests/batch/WrittenWorkbook.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
+#include "tools/valtriq-demo-data/CalculatedStore.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace {
@@ -68,7 +68,7 @@ struct Scene {
 
     Scene() {
         std::ostringstream rows;
-        demo::writeStore(rows, *demo::findStore("VARENS"), "DEMO");
+        demo::writeCalculatedStore(rows, *demo::findStore("VARENS"), "DEMO");
         db.exec(rows.str());
         const std::string n = std::to_string(kRows);
         db.exec(
