@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Creates the demo data set in DIR: the support database qzvsuporte.fdb, one database per
 # store (all opened embedded, by plain path) and the dbconfig.ini that points at them.
-# The host's own database is the VARENS one.
+# The host's own database is the VARENS one. Beside them, a supplier list to import in the
+# batch window (fornecedor-demo.xlsx) and the column layout that reads it
+# (config_columns.ini).
 #
 #   schema/make-demo.sh [--keep] DIR [USER]
 #
@@ -48,7 +50,27 @@ usable() {
         [[ -z $path || -f $path ]] || return 1
     done <"$dir/dbconfig.ini"
 }
+generator=${VALTRIQ_DEMO_DATA:-}
+find_generator() {
+    if [[ -z $generator ]]; then
+        local build=$repo/build
+        if [[ ! -f $build/CMakeCache.txt ]]; then
+            cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+        fi
+        cmake --build "$build" --target valtriq-demo-data -j"$(nproc)" >/dev/null
+        generator=$build/tools/valtriq-demo-data/valtriq-demo-data
+    fi
+}
+sheet=$dir/fornecedor-demo.xlsx
+layout=$dir/config_columns.ini
+
 if [[ $keep -eq 1 ]] && usable; then
+    # The layout may hold what the batch dialog saved since: only a missing file is made.
+    if [[ ! -f $sheet || ! -f $layout ]]; then
+        find_generator
+        [[ -f $sheet ]] || "$generator" sheet "$sheet"
+        [[ -f $layout ]] || "$generator" layout "$layout"
+    fi
     echo "Demo data set kept in $dir (made earlier; without --keep it is made again)"
     exit 0
 fi
@@ -56,16 +78,7 @@ rm -f "$stamp"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-generator=${VALTRIQ_DEMO_DATA:-}
-if [[ -z $generator ]]; then
-    build=$repo/build
-    if [[ ! -f $build/CMakeCache.txt ]]; then
-        cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    fi
-    cmake --build "$build" --target valtriq-demo-data -j"$(nproc)" >/dev/null
-    generator=$build/tools/valtriq-demo-data/valtriq-demo-data
-fi
+find_generator
 
 # make_db FILE DDL AFTER GENERATOR-ARGS...: a fresh WIN1252 database with the schema, its
 # rows and then the script AFTER (empty for none).
@@ -105,6 +118,8 @@ done
 if [[ $failed -ne 0 ]]; then exit 1; fi
 
 printf '%s' "$config" >"$dir/dbconfig.ini"
+"$generator" sheet "$sheet"
+"$generator" layout "$layout"
 stamp_text >"$stamp"
 
 echo "Demo data set in $dir"
@@ -112,3 +127,4 @@ echo "  host database (store VARENS): $dir/varens.fdb"
 echo "  support database:             $dir/qzvsuporte.fdb"
 echo "  dbconfig.ini:                 $dir/dbconfig.ini"
 echo "  user with every right:        $demo_user"
+echo "  supplier list to import:      $sheet (layout: $layout)"

@@ -3,6 +3,8 @@
 //   valtriq-demo-data support USER        rows of the support database
 //   valtriq-demo-data store CODE USER     rows of the database of store CODE
 //   valtriq-demo-data stores              one line per store: code, dbconfig.ini key, file
+//   valtriq-demo-data sheet FILE          a supplier list of demo products (.xlsx)
+//   valtriq-demo-data layout FILE         the config_columns.ini that reads it
 
 #include <cstdio>
 #include <exception>
@@ -10,6 +12,7 @@
 #include <string_view>
 
 #include "CalculatedStore.h"
+#include "DemoSheet.h"
 #include "schema/demo/Catalog.h"
 #include "schema/demo/SupportRows.h"
 
@@ -26,7 +29,10 @@ bool plainName(std::string_view name) {
 }
 
 int usage() {
-    std::fputs("usage: valtriq-demo-data support USER | store CODE USER | stores\n", stderr);
+    std::fputs(
+        "usage: valtriq-demo-data support USER | store CODE USER | stores | sheet FILE |"
+        " layout FILE\n",
+        stderr);
     return 2;
 }
 
@@ -54,6 +60,18 @@ int main(int argc, char** argv) {
             writeCalculatedStore(std::cout, *store, argv[3]);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "valtriq-demo-data: store %s: %s\n", argv[2], e.what());
+            return 1;
+        }
+        return 0;
+    }
+    if ((what == "sheet" || what == "layout") && argc == 3) {
+        try {
+            if (what == "sheet")
+                writeDemoSheet(argv[2]);
+            else
+                writeDemoLayout(argv[2]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "valtriq-demo-data: %s\n", e.what());
             return 1;
         }
         return 0;
