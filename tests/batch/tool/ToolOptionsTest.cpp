@@ -1,0 +1,106 @@
+// The command line of valtriq-batch: what each form sets, and the lines it refuses.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/valtriq-batch/ListJson.h"
+#include "tools/valtriq-batch/Options.h"
+
+namespace valtriq::batchtool {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+const std::string kWho = "--dbconfig d/dbconfig.ini --user DEMO --store VARENS ";
+
+TEST(ToolOptions, TheFormsOfTheCommand) {
+    const Options sheet = parseOptions(words(
+        kWho + "--sheet f.xlsx --layout c.ini --percent -5 --all --save-previous --import-only"));
+    EXPECT_EQ(sheet.dbconfig, "d/dbconfig.ini");
+    EXPECT_EQ(sheet.user, "DEMO");
+    EXPECT_EQ(sheet.store, "VARENS");
+    EXPECT_EQ(sheet.sheet, std::filesystem::path("f.xlsx"));
+    EXPECT_EQ(sheet.layout, std::filesystem::path("c.ini"));
+    EXPECT_FALSE(sheet.list);
+    EXPECT_EQ(sheet.percent, -5);
+    EXPECT_TRUE(sheet.all);
+    EXPECT_TRUE(sheet.savePrevious);
+    EXPECT_EQ(sheet.finish, Finish::ImportOnly);
+
+    const Options list = parseOptions(words("--import-only --list l.xml " + kWho));
+    EXPECT_EQ(list.list, std::filesystem::path("l.xml"));
+    EXPECT_FALSE(list.sheet);
+    EXPECT_FALSE(list.percent);
+    EXPECT_FALSE(list.all);
+    EXPECT_FALSE(list.savePrevious);
+}
+
+TEST(ToolOptions, LinesThatMakeNoCommandAreRefusedWithTheReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {kWho + "--list l.xml", "--import-only is needed"},
+        {kWho + "--list l.xml --import-only --password segredo", "--password is refused"},
+        {kWho + "--password=segredo --list l.xml --import-only", "--password is refused"},
+        {kWho + "--sheet f.xlsx --import-only", "--sheet and --layout go together"},
+        {kWho + "--layout c.ini --import-only", "--sheet and --layout go together"},
+        {kWho + "--import-only", "--sheet with --layout, or --list, is needed"},
+        {kWho + "--sheet f.xlsx --layout c.ini --list l.xml --import-only", "not both"},
+        {kWho + "--list l.xml --import-only --percent 1,5", "whole number"},
+        {kWho + "--list l.xml --import-only --percent 99999999999", "whole number"},
+        {kWho + "--list l.xml --import-only --dry-run", "unknown argument '--dry-run'"},
+        {kWho + "--list l.xml --import-only --percent", "--percent needs a value"},
+        {"--user DEMO --store VARENS --list l.xml --import-only", "--dbconfig, --user and --store"},
+    };
+    for (const auto& [line, reason] : cases) {
+        SCOPED_TRACE(line);
+        try {
+            parseOptions(words(line));
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ToolOutput, EveryFieldOfARowByNameWithItsType) {
+    batch::BatchList list;
+    const std::size_t r = list.append();
+    list.set(r, batch::Field::Codigo, 1010011LL);
+    list.set(r, batch::Field::NovoPreco2, 88.0);
+    list.set(r, batch::Field::Produto, std::string("PASTILHA AÇÃO"));
+    list.set(r, batch::Field::Preco1, 12.5);
+    const Json rows = rowsJson(list);
+    ASSERT_EQ(rows.size(), 1u);
+    const Json& row = rows[0];
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : row.items()) keys.push_back(key);
+    std::vector<std::string> names;
+    for (const batch::FieldSpec& f : batch::listFields()) names.emplace_back(f.name);
+    EXPECT_EQ(keys, names);
+    EXPECT_EQ(row["Codigo"].dump(), "1010011");
+    EXPECT_EQ(row["NovoPreco2"].dump(), "88.0");
+    EXPECT_EQ(row["Preco1"].dump(), "12.5");
+    EXPECT_EQ(row["Produto"], "PASTILHA AÇÃO");
+    EXPECT_TRUE(row["Obs"].is_null());
+    EXPECT_TRUE(row["Perc"].is_null());
+
+    RunReport report;
+    report.rows = rows;
+    report.messages = {"Código 1 não encontrado"};
+    const Json out = reportJson(report);
+    std::vector<std::string> top;
+    for (const auto& [key, value] : out.items()) top.push_back(key);
+    EXPECT_EQ(top, (std::vector<std::string>{"rows", "messages", "errors"}));
+    EXPECT_EQ(out["messages"][0], "Código 1 não encontrado");
+    EXPECT_TRUE(out["errors"].is_array());
+}
+
+}  // namespace
+}  // namespace valtriq::batchtool

@@ -1,0 +1,35 @@
+#include "ListJson.h"
+
+namespace valtriq::batchtool {
+
+namespace {
+
+Json valueJson(const batch::ListValue& v) {
+    if (const auto* i = std::get_if<long long>(&v)) return *i;
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* t = std::get_if<std::string>(&v)) return *t;
+    return nullptr;
+}
+
+}  // namespace
+
+Json rowsJson(const batch::BatchList& list) {
+    Json rows = Json::array();
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        Json row = Json::object();
+        for (const batch::FieldSpec& f : batch::listFields())
+            row[std::string(f.name)] = valueJson(list.value(r, f.field));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Json reportJson(const RunReport& report) {
+    Json out = Json::object();
+    out["rows"] = report.rows;
+    out["messages"] = report.messages;
+    out["errors"] = report.errors;
+    return out;
+}
+
+}  // namespace valtriq::batchtool

@@ -1,0 +1,33 @@
+#pragma once
+// What valtriq-batch prints: the list's rows with every field by its name, the texts of
+// the message boxes and questions in the order they came, and the errors.
+//
+//   {"rows": [{"Codigo": 1010011, "CodRef": 1010011, "Produto": "...", "Valor": null, ...}],
+//    "messages": ["Código 1234567 não encontrado", ...],
+//    "errors": [{"type": "Exception", "text": "Erro: célula C7: ..."}]}
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "batch/BatchList.h"
+
+namespace valtriq::batchtool {
+
+// Objects keep their keys in the order they were put: the list's order of fields.
+using Json = nlohmann::ordered_json;
+
+// One object per row, the fields in list order: integers and floats as numbers, texts as
+// strings, nulls as null.
+Json rowsJson(const batch::BatchList& list);
+
+struct RunReport {
+    Json rows = Json::array();
+    std::vector<std::string> messages;
+    Json errors = Json::array();
+};
+
+Json reportJson(const RunReport& report);
+
+}  // namespace valtriq::batchtool

@@ -1,0 +1,52 @@
+#pragma once
+// The command line of valtriq-batch: where the databases are, who works, at which store,
+// what fills the list window and how the window is left.
+//
+//   valtriq-batch --dbconfig FILE --user NAME --store STORE
+//                 (--sheet FILE --layout FILE | --list FILE)
+//                 [--percent N] [--all] [--save-previous] --import-only
+//
+// The options are a table (name, whether a value follows, what it sets), so that an option
+// is one more row of it and one more check in `checkOptions`.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace valtriq::batchtool {
+
+// A command line that does not fit; the text says why.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// How the list window is closed once it is filled.
+enum class Finish {
+    None,
+    ImportOnly,  // "Fechar": the list is only shown, nothing is written to the store
+};
+
+struct Options {
+    std::filesystem::path dbconfig;
+    std::string user;
+    std::string store;
+    std::optional<std::filesystem::path> sheet;   // a supplier sheet to import...
+    std::optional<std::filesystem::path> layout;  // ...read with this column layout
+    std::optional<std::filesystem::path> list;    // or a list file to open
+    std::optional<int> percent;                   // into the spin box eValor
+    bool all = false;                             // "Todos" after the list is filled
+    bool savePrevious = false;  // "Gostaria de salvar os preços anteriores?" answered Yes
+    Finish finish = Finish::None;
+};
+
+// The options of the arguments (without the program's name); UsageError when they do not
+// make a command.
+Options parseOptions(std::span<const std::string> args);
+
+// What the program prints for a command line that does not fit.
+std::string usageText();
+
+}  // namespace valtriq::batchtool
