@@ -58,7 +58,7 @@ bool nothingToSet(const std::array<double, 6>& prices, const ReferenceTexts& r,
 }  // namespace
 
 void appendFamilyRows(const FamilyRowsContext& context, const RowCells& cells, long long sheetCode,
-                      const Family& family, BatchList& list) {
+                      const Family& family, const RowSink& store) {
     const ColumnLayout& layout = context.layout;
     for (const FamilyMember& product : family) {
         const long long code = product.Codigo;
@@ -98,7 +98,7 @@ void appendFamilyRows(const FamilyRowsContext& context, const RowCells& cells, l
         put(Field::RegraPrecoCalculo, static_cast<long long>(group.RegraPrecoCalculo));
         if (!group.Quantidade.empty() && !reference && !cells.isBlank(group.Quantidade))
             put(Field::Quantidade, cells.text(group.Quantidade));
-        list.append(std::move(row));
+        store(std::move(row));
     }
 }
 

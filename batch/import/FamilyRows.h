@@ -4,6 +4,7 @@
 // ABC class, the purchase notes and the remark; its promotional codes take the in/out mark
 // and the quantity of their table.
 
+#include <functional>
 #include <string>
 
 #include "batch/BatchList.h"
@@ -20,10 +21,13 @@ struct FamilyRowsContext {
     int percent;             // the window's percentage, into Perc
 };
 
-// Appends to `list`, in the family's order, the rows of the products that have a new price,
+// Where list rows go, one by one.
+using RowSink = std::function<void(BatchList::Row)>;
+
+// Hands to `store`, in the family's order, the rows of the products that have a new price,
 // a flag 1 to 5, an ABC class, an in/out mark, a purchase note or a remark. Cell failures
-// throw CellError; rows appended before stay.
+// throw CellError; rows handed over before stay.
 void appendFamilyRows(const FamilyRowsContext& context, const RowCells& cells, long long sheetCode,
-                      const Family& family, BatchList& list);
+                      const Family& family, const RowSink& store);
 
 }  // namespace valtriq::batch

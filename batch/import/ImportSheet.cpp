@@ -70,7 +70,12 @@ Worksheet openImportSheet(const std::filesystem::path& file, const ColumnLayout&
     return openSpreadsheet(file)->worksheet(layout.Aba);
 }
 
-ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, BatchList& list,
+ListRows rowsInto(BatchList& list) {
+    return {[&list](std::size_t more) { list.reserve(list.size() + more); },
+            [&list](BatchList::Row row) { list.append(std::move(row)); }};
+}
+
+ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, const ListRows& into,
                              const ImportProgress& progress) {
     const RowPlan plan = planRows(request);
     const auto total = static_cast<long long>(plan.rows.size()) + (plan.failure ? 1 : 0);
@@ -94,7 +99,7 @@ ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, Ba
     }
     std::size_t products = 0;
     for (long long code : codes) products += lookup.find(code)->size();
-    list.reserve(list.size() + products);  // at most a list row per product
+    into.reserve(products);  // at most a list row per product
 
     ImportResult result;
     for (const SheetRow& r : plan.rows) {
@@ -107,7 +112,8 @@ ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, Ba
                                              MessageIcon::Error,
                                              MessageButtons::Ok});
                 else
-                    appendFamilyRows(context, RowCells(request.sheet, r.row), r.code, family, list);
+                    appendFamilyRows(context, RowCells(request.sheet, r.row), r.code, family,
+                                     into.append);
             }
         } catch (const std::exception& e) {
             throw failedAt(r.row, e);

@@ -33,6 +33,14 @@ struct ImportRequest {
     int percent = 0;         // into Perc
 };
 
+// Where the import's list rows go: the batch list itself, or the list window, which shows
+// each row as it comes.
+struct ListRows {
+    std::function<void(std::size_t more)> reserve{};  // room for up to `more` rows to come
+    std::function<void(BatchList::Row)> append{};
+};
+ListRows rowsInto(BatchList& list);
+
 struct ImportProgress {
     // After each sheet row: the rows handled so far and the rows the import will handle.
     std::function<void(long long handled, long long total)> rowHandled{};
@@ -49,12 +57,12 @@ struct ImportResult {
 // a spreadsheet, or has no such worksheet.
 Worksheet openImportSheet(const std::filesystem::path& file, const ColumnLayout& layout);
 
-// Appends the list rows of the sheet to `list`. Codes without products are reported, each
+// Appends the list rows of the sheet through `into`. Codes without products are reported, each
 // in a box of its own ("Código 1234567 não encontrado"), through the form's interaction,
 // and the import goes on. The families are read on the form's connection, on the pair
 // Qry_Geral/Tra_Geral. Throws ImportError at the first row that fails; the list keeps the
 // rows of the rows before it.
-ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, BatchList& list,
+ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, const ListRows& into,
                              const ImportProgress& progress = {});
 
 }  // namespace valtriq::batch

@@ -134,7 +134,7 @@ void importSheet(benchmark::State& state, const std::string& file) {
     for (auto _ : state) {
         const Worksheet sheet = openImportSheet(file, s.layout);
         BatchList list;
-        importSheetRows(s.form, ImportRequest{s.layout, sheet, "VARENS", 0}, list);
+        importSheetRows(s.form, ImportRequest{s.layout, sheet, "VARENS", 0}, rowsInto(list));
         listRows = list.size();
     }
     if (!s.io.shown.empty()) state.SkipWithError(s.io.shown.front().message.text.c_str());
