@@ -1,10 +1,71 @@
 #include "batch/ImportCommand.h"
 
+#include "batch/ImportProgress.h"
+#include "batch/TFormConfig.h"
 #include "batch/TFrmLote.h"
+#include "batch/files/ListFolder.h"
+#include "batch/import/ImportPrices.h"
+#include "batch/import/ImportSheet.h"
+#include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
 
-// Not written yet: the button does nothing and the list stays as it is.
-void ImportSpreadsheet(TFrmLote&) {}
+namespace {
+
+// The layout dialog, filled from the file; true when it was confirmed (and the file
+// rewritten).
+bool layoutConfirmed(TFrmLote& lote) {
+    TFormConfig dialog(lote.form.io, lote.layoutFile());
+    lote.LoadLayout();
+    dialog.Fill(lote.layout);
+    return lote.form.io.showModal(dialog.w) == Answer::Ok;
+}
+
+FileChoice sheetChoice(const TFormPrincipal& f) {
+    return {"Importar Excel",
+            listFolder().string(),
+            {"Planilhas (*.xlsx *.xls *.ods *.csv)", "Excel (*.xlsx)", "Excel 97-2003 (*.xls)",
+             "OpenDocument (*.ods)", "Texto separado (*.csv)"},
+            f.state.LastSpreadsheet,
+            "xlsx"};
+}
+
+}  // namespace
+
+void ImportSpreadsheet(TFrmLote& lote) {
+    TFormPrincipal& f = lote.form;
+    Window& w = lote.w;
+    if (!layoutConfirmed(lote)) return;
+    lote.LoadLayout();  // as the dialog wrote it
+    const bool prices = CalculatePricesFor(lote.layout);
+    lote.session.CalculatePrices = prices;
+    w.setChecked("eSalvarPrecos", false);
+    lote.ShowColumnsFor(prices);
+    if (prices) {
+        const Message question{"Gostaria de salvar os preços anteriores?", "Confirmação",
+                               MessageIcon::Question, MessageButtons::YesNo, Answer::No};
+        if (f.io.showMessage(question) == Answer::Yes) w.setChecked("eSalvarPrecos", true);
+    }
+    w.setEnabled("eNaoCalcular", prices);
+    lote.ShowPercColumn(lote.Percentage() != 0);
+
+    const std::optional<std::string> path = f.io.chooseFileToOpen(sheetChoice(f));
+    if (!path) return;
+    f.state.LastSpreadsheet = *path;
+    // A file that does not open leaves the list as it is.
+    const Worksheet sheet = openImportSheet(*path, lote.layout);
+    lote.grid.clear();
+    {
+        ImportProgressShown progress(lote);
+        const ListRows into{
+            [&lote](std::size_t more) { lote.csDados.reserve(lote.csDados.size() + more); },
+            [&lote](BatchList::Row row) { lote.AppendRow(std::move(row)); }};
+        importSheetRows(
+            f,
+            ImportRequest{lote.layout, sheet, lote.BatchStore, static_cast<int>(lote.Percentage())},
+            into, progress.callbacks());
+    }
+    lote.EnableRunWhenRows();
+}
 
 }  // namespace valtriq::batch

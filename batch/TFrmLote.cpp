@@ -61,6 +61,7 @@ void TFrmLote::build() {
     b.button("Button6", "Deletar Item");
     b.button("Button8", "Inserir Item");
     b.label("eQtd", "Qtd.: ");
+    b.label("lblProgresso", "").visible = false;  // how far an import is
     b.button("btParar", "Parar").visible = false;
     b.button("btFechar", "Fechar");
     b.button("btCalcular", "Executar");

@@ -36,7 +36,10 @@ FormLayout listWindowLayout() {
     l.place("Button4", Placement(200, y, 80, kButton).anchored(bottom));
     l.place("Button6", Placement(286, y, 100, kButton).anchored(bottom));
     l.place("Button8", Placement(392, y, 100, kButton).anchored(bottom));
-    l.place("eQtd", Placement(510, y + 6, 120, 0).anchored(bottom));
+    l.place("eQtd", Placement(510, y + 6, 100, 0).anchored(bottom));
+    // How far an import is, in the room between the count and "Parar".
+    l.place("lblProgresso",
+            Placement(616, y + 6, l.width - 300 - 622, 0).anchored(bottom | GrowWidth));
     l.place("btParar", Placement(l.width - 300, y, 90, kButton).anchored(bottom | FollowRight));
     l.place("btFechar", Placement(l.width - 200, y, 90, kButton).anchored(bottom | FollowRight));
     l.place("btCalcular", Placement(l.width - 100, y, 90, kButton).anchored(bottom | FollowRight));

@@ -1,0 +1,43 @@
+#pragma once
+// How far an import of the list window is, shown while it reads: the row and the time the
+// rest will take at the pace so far. The window is told, and asked whether "Parar" was
+// pressed, a few times a second, not at every row: a sheet of many rows reads as fast as
+// the database gives its families.
+
+#include <chrono>
+#include <string>
+
+#include "batch/StopButton.h"
+#include "batch/TFrmLote.h"
+#include "batch/import/ImportSheet.h"
+
+namespace valtriq::batch {
+
+// "Linha 1234 de 20000, faltam 0:12".
+std::string importProgressText(long long handled, long long total,
+                               std::chrono::steady_clock::duration elapsed);
+
+// Shows "Parar" and the progress label of the window while it lives.
+class ImportProgressShown {
+  public:
+    static constexpr auto kEvery = std::chrono::milliseconds(100);
+
+    explicit ImportProgressShown(TFrmLote& window);
+    ~ImportProgressShown();
+    ImportProgressShown(const ImportProgressShown&) = delete;
+    ImportProgressShown& operator=(const ImportProgressShown&) = delete;
+
+    // The callbacks for the import.
+    ImportProgress callbacks();
+
+  private:
+    void rowHandled(long long handled, long long total);
+
+    TFrmLote& window_;
+    StopButtonShown parar_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point next_ = start_;
+    bool stop_ = false;
+};
+
+}  // namespace valtriq::batch

@@ -1,0 +1,234 @@
+// "Importar Excel" in the list window: the layout dialog, the question, the file choice,
+// the sheet read into the list while "Parar" shows, and what stays when something fails.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "batch/ImportProgress.h"
+#include "batch/TFrmLote.h"
+#include "tests/batch/ListWindowFixture.h"
+#include "tests/batch/WrittenWorkbook.h"
+
+namespace valtriq::batch {
+namespace {
+
+using test::listRow;
+
+struct ImportCommand : ::testing::Test {
+    test::ListWindowFixture fx;
+    std::unique_ptr<TFrmLote> lote;
+    Window* w = nullptr;
+    std::string sheet;
+    int layoutDialogs = 0;
+
+    void SetUp() override {
+        fx.store.exec(
+            "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, TIPO, COR, VARENS2) "
+            "VALUES (1000001, 1000001, 'NR', 'GUIDAO', 'ARO 26', 'PRETO', 80);"
+            "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, VARENS2) "
+            "VALUES (5000001, 1000001, '50', 'GUIDAO', 78);"
+            "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, VARENS2) "
+            "VALUES (1000002, 1000002, 'NR', 'SELIM', 40)");
+        ColumnLayout layout;
+        layout.Cabecalho = layout.Aba = 1;
+        layout.Codigo = "A";
+        layout.Empresa = "B";
+        layout.group(PriceGroup::Normal).Preco[0] = "C";
+        layout.group(PriceGroup::T50000).EntraSaiTabela = "D";
+        fx.writeLayout(layout);
+        sheet = (fx.host.path() / "fornecedor.xlsx").string();
+        writeSheet({{1000001.0, "VARENS", 99.9, "s"},
+                    {1234567.0, "VARENS", 5.0, ""},
+                    {1000002.0, "DORVALE", 45.0, ""}});
+        lote = std::make_unique<TFrmLote>(*fx.form, fx.session);
+        lote->BatchStore = "VARENS";
+        w = &lote->w;
+        // The layout dialog confirmed as it stands, by its Ok.
+        fx.io.onModal = [this](Window& dialog) {
+            ++layoutDialogs;
+            dialog.userClick("btOk");
+            return Answer::Ok;
+        };
+    }
+
+    struct SheetRow {
+        double code;
+        std::string store;
+        double price;
+        std::string mark;
+    };
+    void writeSheet(const std::vector<SheetRow>& rows) {
+        test::WrittenSheet s{"Lista", {{0, 0, std::string("Código")}}};
+        int r = 1;
+        for (const SheetRow& row : rows) {
+            s.cells.push_back({r, 0, row.code});
+            s.cells.push_back({r, 1, row.store});
+            s.cells.push_back({r, 2, row.price});
+            if (!row.mark.empty()) s.cells.push_back({r, 3, row.mark});
+            ++r;
+        }
+        test::writeWorkbook(sheet, {s});
+    }
+    void importIt() { w->userClick("Button1"); }
+    std::vector<long long> codes() const {
+        std::vector<long long> c;
+        for (std::size_t r = 0; r < lote->csDados.size(); ++r)
+            c.push_back(lote->csDados.integer(r, Field::Codigo));
+        return c;
+    }
+};
+
+TEST_F(ImportCommand, TheStepsOfAnImportInOrder) {
+    lote->AppendRow(listRow(4000001));  // an earlier list: replaced
+    w->setChecked("eSalvarPrecos", true);
+    w->userText("eValor", "3");
+    fx.state.LastSpreadsheet = "/planilhas/anterior.xlsx";
+    fx.io.queueAnswer(Answer::Yes);
+    fx.io.queueFile(sheet);
+    importIt();
+
+    EXPECT_EQ(fx.io.sequence,
+              (std::vector<std::string>{
+                  "modal:TFormConfig", "message:Gostaria de salvar os preços anteriores?",
+                  "open:Importar Excel", "message:Código 1234567 não encontrado"}));
+    const Message& question = fx.io.shown[0].message;
+    EXPECT_EQ(question.caption, "Confirmação");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.defaultAnswer, Answer::No);
+    const FileChoice& choice = fx.io.filesAsked[0].choice;
+    EXPECT_EQ(choice.proposedName, "/planilhas/anterior.xlsx");
+    EXPECT_EQ(choice.filters.front(), "Planilhas (*.xlsx *.xls *.ods *.csv)");
+    EXPECT_EQ(choice.folder, fx.listFolder().string());
+
+    EXPECT_EQ(fx.state.LastSpreadsheet, sheet);
+    EXPECT_EQ(codes(), (std::vector<long long>{1000001, 5000001}));
+    EXPECT_EQ(lote->csDados.text(1, Field::Tabela), "S");
+    EXPECT_EQ(lote->csDados.integer(0, Field::Perc), 3);
+    EXPECT_DOUBLE_EQ(lote->csDados.number(0, Field::NovoPreco1), 99.9);
+    EXPECT_TRUE(w->checked("eSalvarPrecos"));  // Yes to the question
+    EXPECT_TRUE((*w)["eNaoCalcular"].enabled);
+    EXPECT_TRUE((*w)["btCalcular"].enabled);
+    EXPECT_TRUE(fx.session.CalculatePrices);
+    EXPECT_EQ(w->text("eQtd"), "Qtd.: 2");
+    EXPECT_TRUE(lote->grid.visible(Field::Perc));
+    EXPECT_TRUE(lote->grid.visible(Field::Tabela));
+    EXPECT_FALSE((*w)["btParar"].visible);
+    EXPECT_FALSE((*w)["lblProgresso"].visible);
+}
+
+TEST_F(ImportCommand, WithoutPricesNothingIsAskedAndNotCalculatingStaysOff) {
+    ColumnLayout layout;
+    layout.Cabecalho = layout.Aba = 1;
+    layout.Codigo = "A";
+    layout.group(PriceGroup::T50000).EntraSaiTabela = "D";
+    fx.writeLayout(layout);
+    w->setChecked("eSalvarPrecos", true);
+    fx.io.queueFile(sheet);
+    importIt();
+    EXPECT_EQ(fx.io.sequence, (std::vector<std::string>{"modal:TFormConfig", "open:Importar Excel",
+                                                        "message:Código 1234567 não encontrado"}));
+    EXPECT_FALSE(w->checked("eSalvarPrecos"));
+    EXPECT_FALSE((*w)["eNaoCalcular"].enabled);
+    EXPECT_FALSE(fx.session.CalculatePrices);
+    // Without a store column the other store's row is the batch store's too.
+    EXPECT_EQ(codes(), (std::vector<long long>{5000001}));
+}
+
+TEST_F(ImportCommand, CancellingTheDialogOrTheFileLeavesTheListAsItWas) {
+    lote->AppendRow(listRow(4000001));
+    fx.io.onModal = [](Window& dialog) {
+        dialog.userClick("Button2");  // "Cancelar"
+        return Answer::Cancel;
+    };
+    importIt();
+    EXPECT_EQ(fx.io.sequence, std::vector<std::string>{"modal:TFormConfig"});
+    EXPECT_EQ(codes(), std::vector<long long>{4000001});
+
+    fx.io.clear();
+    fx.io.onModal = [](Window& dialog) {
+        dialog.userClick("btOk");
+        return Answer::Ok;
+    };
+    fx.state.LastSpreadsheet = "/planilhas/anterior.xlsx";
+    importIt();  // the question is answered No, the file choice cancelled
+    EXPECT_EQ(fx.io.sequence.back(), "open:Importar Excel");
+    EXPECT_EQ(codes(), std::vector<long long>{4000001});
+    EXPECT_EQ(fx.state.LastSpreadsheet, "/planilhas/anterior.xlsx");
+    EXPECT_FALSE(w->checked("eSalvarPrecos"));
+}
+
+TEST_F(ImportCommand, AFileThatDoesNotOpenLeavesTheListAsItWas) {
+    lote->AppendRow(listRow(4000001));
+    const std::string notASheet = (fx.host.path() / "lista.xlsx").string();
+    std::FILE* out = std::fopen(notASheet.c_str(), "wb");
+    std::fputs("PK\x03\x04 não é uma planilha", out);
+    std::fclose(out);
+    fx.io.queueFile(notASheet);
+    importIt();
+    EXPECT_EQ(codes(), std::vector<long long>{4000001});
+    EXPECT_EQ(fx.state.LastSpreadsheet, notASheet);
+    ASSERT_FALSE(fx.io.shown.empty());
+    EXPECT_NE(fx.io.shown.back().message.text.find(notASheet), std::string::npos)
+        << fx.io.shown.back().message.text;
+}
+
+TEST_F(ImportCommand, AnErrorInARowEndsTheImportAndKeepsTheRowsBefore) {
+    test::WrittenSheet s{"Lista", {}};
+    // Row 3's price is typed with a full stop.
+    s.cells = {{1, 0, 1000001.0}, {1, 1, std::string("VARENS")}, {1, 2, 99.9},
+               {2, 0, 1000002.0}, {2, 1, std::string("VARENS")}, {2, 2, std::string("4.5")}};
+    test::writeWorkbook(sheet, {s});
+    fx.io.queueFile(sheet);
+    w->setEnabled("btCalcular", false);
+    importIt();
+    EXPECT_EQ(codes(), std::vector<long long>{1000001});
+    // Reported as the window reports an error: the message, then whom to ask.
+    EXPECT_EQ(fx.io.texts().back().rfind(
+                  "Erro: célula C3: '4.5' is not a valid floating point value\r\r", 0),
+              0u)
+        << fx.io.texts().back();
+    EXPECT_FALSE((*w)["btParar"].visible);
+    EXPECT_FALSE((*w)["lblProgresso"].visible);
+}
+
+TEST_F(ImportCommand, PararEndsTheImportWithTheRowsReadSoFar) {
+    std::vector<SheetRow> rows;
+    for (int i = 0; i < 50; ++i) rows.push_back({1000001.0, "VARENS", 10.0 + i, ""});
+    writeSheet(rows);
+    fx.io.queueFile(sheet);
+    std::string progressShown;
+    bool pararShown = false;
+    fx.io.onStopPoll = [&] {
+        progressShown = w->text("lblProgresso");
+        pararShown = (*w)["btParar"].visible;
+        return true;  // pressed at the first chance
+    };
+    w->setEnabled("btCalcular", false);
+    importIt();
+    EXPECT_EQ(fx.io.stopPolls, 1);
+    EXPECT_TRUE(pararShown);
+    EXPECT_EQ(progressShown.rfind("Linha 1 de 51, faltam ", 0), 0u) << progressShown;
+    EXPECT_EQ(codes(), std::vector<long long>{1000001});
+    EXPECT_TRUE((*w)["btCalcular"].enabled);
+    EXPECT_FALSE((*w)["btParar"].visible);
+}
+
+TEST(ImportProgressText, TheRowAndTheTimeLeftAtThePaceSoFar) {
+    using std::chrono::milliseconds;
+    const struct {
+        long long handled, total;
+        milliseconds elapsed;
+        const char* text;
+    } cases[] = {
+        {1, 4, milliseconds(1000), "Linha 1 de 4, faltam 0:03"},
+        {100, 20000, milliseconds(500), "Linha 100 de 20000, faltam 1:40"},
+        {20000, 20000, milliseconds(9000), "Linha 20000 de 20000, faltam 0:00"},
+        {3, 4, milliseconds(200000), "Linha 3 de 4, faltam 1:07"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(importProgressText(c.handled, c.total, c.elapsed), c.text);
+}
+
+}  // namespace
+}  // namespace valtriq::batch
