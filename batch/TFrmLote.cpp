@@ -98,6 +98,7 @@ void TFrmLote::bind() {
 }
 
 std::filesystem::path TFrmLote::layoutFile() const {
+    if (!form.ColumnLayoutPath.empty()) return form.ColumnLayoutPath;
     return columnLayoutFile(form.dbConfigFile());
 }
 

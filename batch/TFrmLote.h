@@ -37,7 +37,8 @@ class TFrmLote {
     std::string BatchStore;  // set before the window is shown
     bool StopAsked = false;  // "Parar" was pressed
 
-    // config_columns.ini beside the form's dbconfig.ini, read into `layout`.
+    // config_columns.ini beside the form's dbconfig.ini (or the file the form names in its
+    // place), read into `layout`.
     std::filesystem::path layoutFile() const;
     void LoadLayout();
 

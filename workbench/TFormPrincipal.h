@@ -53,6 +53,9 @@ class TFormPrincipal {
     // the moment of reading, unless a headless run names other places.
     std::filesystem::path HostFolderPath;
     std::filesystem::path DbConfigPath;
+    // Where the batch reads the column layout of supplier sheets: config_columns.ini beside
+    // dbconfig.ini, unless a headless run names another file.
+    std::filesystem::path ColumnLayoutPath;
     std::filesystem::path logFolder() const;
     std::filesystem::path dbConfigFile() const;
 

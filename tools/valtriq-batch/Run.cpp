@@ -1,0 +1,209 @@
+#include "Run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "assembly/InstallBehaviour.h"
+#include "assembly/OpenWorkbench.h"
+#include "batch/ColumnLayout.h"
+#include "batch/files/ListFile.h"
+#include "batch/files/ListFolder.h"
+#include "batch/files/SheetError.h"
+#include "model/ScriptedInteraction.h"
+#include "workbench/DbConfig.h"
+#include "workbench/Stores.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::batchtool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSavePrevious = "Gostaria de salvar os preços anteriores?";
+
+// A folder of this run's own for the working list the window writes when it closes (what
+// the run reports), so that the buyer's own working list stays as it is.
+class RunFolder {
+  public:
+    RunFolder() {
+        std::string pattern = (fs::temp_directory_path() / "valtriq-batch-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw CannotRun("cannot make a folder under " + fs::temp_directory_path().string());
+        path_ = pattern;
+        ::setenv("VALTRIQ_LIST_DIR", path_.c_str(), 1);
+    }
+    ~RunFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+  private:
+    fs::path path_;
+};
+
+void requireFile(const fs::path& file, const char* what) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        throw CannotRun(std::string("no such ") + what + ": " + file.string());
+}
+
+// Everything the run reads before the window shows, read once to know it can be.
+void checkFiles(const Options& o) {
+    requireFile(o.dbconfig, "dbconfig.ini");
+    if (o.layout) {
+        requireFile(*o.layout, "layout file");
+        batch::ColumnLayout layout;
+        try {
+            batch::LoadColumnLayout(*o.layout, layout);
+        } catch (const std::exception& e) {
+            throw CannotRun("the layout file cannot be read: " + std::string(e.what()));
+        }
+    }
+    if (o.sheet) requireFile(*o.sheet, "sheet");
+    if (o.list) {
+        requireFile(*o.list, "list file");
+        try {
+            batch::readListFile(*o.list);
+        } catch (const std::exception& e) {
+            throw CannotRun("the list file cannot be read: " + std::string(e.what()));
+        }
+    }
+}
+
+std::string homeDatabase(const fs::path& dbconfig) {
+    WorkbenchState configured;
+    loadDbConfig(dbconfig, configured);
+    return configured.storeDatabase("VARENS");
+}
+
+// A mouse click as the window reports it; what is not on screen cannot be clicked.
+bool click(Window& w, const std::string& control) {
+    if (!w.isShowing(control) || !w[control].enabled) return false;
+    w.dispatch([&] {
+        if (w[control].canTakeFocus()) w.userFocus(control);
+        w.userMouseDown(control);
+        w.userClick(control);
+        w.userMouseUp(control);
+    });
+    return true;
+}
+
+class BatchRun {
+  public:
+    BatchRun(const Options& o, const std::string& password) : o_(o), password_(password) {}
+
+    RunResult run() {
+        installBehaviour(f_);
+        f_.FormCreate();
+        f_.w.setErrorHandler([this](const std::exception& e) { report(e); });
+        try {
+            openWorkbench(f_, HostArguments{.caption = "valtriq-batch",
+                                            .databaseName = homeDatabase(o_.dbconfig),
+                                            .userName = o_.user,
+                                            .password = password_,
+                                            .dbConfigFile = o_.dbconfig,
+                                            .logFolder = fs::absolute(o_.dbconfig).parent_path()});
+        } catch (const std::exception& e) {
+            throw CannotRun(std::string("the workbench does not open: ") + e.what());
+        }
+        activateWorkbench(f_);  // its errors are reported as the window reports them
+        if (o_.layout) f_.ColumnLayoutPath = *o_.layout;
+        pickStore();
+        script();
+        if (!click(f_.w, "Button5"))
+            fail("\"Automático\" is not available to " + o_.user + " at " + o_.store);
+        RunResult result;
+        if (sheetUnreadable_) throw CannotRun(sheetFailure_);
+        result.status = failed_ ? 1 : 0;
+        result.report.messages = io_.texts();
+        result.report.errors = errors_;
+        if (listShown_)
+            result.report.rows = rowsJson(batch::readListFile(batch::workingListFile()));
+        return result;
+    }
+
+  private:
+    void pickStore() {
+        const auto index = storeIndex(o_.store);
+        if (!index) throw CannotRun("no store " + o_.store);
+        f_.w.userSelectItem("eLojas", static_cast<int>(*index));
+        if (f_.state.CurrentStore != o_.store) fail("the store " + o_.store + " was not picked");
+    }
+
+    // The answers a buyer running this command gives.
+    void script() {
+        io_.onQuestion = [this](const Message& m) {
+            return m.text == kSavePrevious && o_.savePrevious ? Answer::Yes : Answer::No;
+        };
+        io_.onFile = [this](const FileChoice&, bool save) -> std::optional<std::string> {
+            if (save) return std::nullopt;
+            return (o_.sheet ? *o_.sheet : *o_.list).string();
+        };
+        io_.onModal = [this](Window& dialog) {
+            if (dialog.name() == "TFormConfig") {
+                // The layout as the file holds it, taken as confirmed; the file stays as it is.
+                dialog.closeModal(Answer::Ok);
+                return Answer::Ok;
+            }
+            if (dialog.name() == "TFrmLote") {
+                driveListWindow(dialog);
+                return Answer::None;
+            }
+            return Answer::Cancel;
+        };
+    }
+
+    void driveListWindow(Window& lote) {
+        listShown_ = true;
+        lote.setErrorHandler([this](const std::exception& e) { report(e); });
+        if (o_.percent) lote.userText("eValor", std::to_string(*o_.percent));
+        click(lote, o_.sheet ? "Button1" : "Button4");
+        if (o_.all) click(lote, "Button1111");
+        switch (o_.finish) {
+            case Finish::ImportOnly:
+            case Finish::None:
+                click(lote, "btFechar");
+                break;
+        }
+    }
+
+    // An error as the window reports it (logged and shown), and in the report.
+    void report(const std::exception& e) {
+        errors_.push_back({{"type", errorTypeName(e)}, {"text", e.what()}});
+        if (dynamic_cast<const batch::SheetError*>(&e) != nullptr && !sheetUnreadable_) {
+            sheetUnreadable_ = true;
+            sheetFailure_ = std::string("the sheet cannot be read: ") + e.what();
+        }
+        failed_ = true;
+        f_.HandleException(e);
+    }
+    void fail(const std::string& why) {
+        errors_.push_back({{"type", "valtriq-batch"}, {"text", why}});
+        failed_ = true;
+    }
+
+    const Options& o_;
+    const std::string& password_;
+    RunFolder lists_;
+    WorkbenchState state_;
+    ScriptedInteraction io_;
+    TFormPrincipal f_{state_, io_};
+    Json errors_ = Json::array();
+    bool failed_ = false;
+    bool listShown_ = false;
+    bool sheetUnreadable_ = false;
+    std::string sheetFailure_;
+};
+
+}  // namespace
+
+RunResult runBatch(const Options& options, const std::string& password) {
+    checkFiles(options);
+    return BatchRun(options, password).run();
+}
+
+}  // namespace valtriq::batchtool

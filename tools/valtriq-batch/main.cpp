@@ -1,0 +1,42 @@
+// valtriq-batch: the batch list window of the workbench without a screen, on the real
+// databases; the list it ends with, its messages and errors printed as JSON.
+//
+//   VALTRIQ_PASSWORD=... valtriq-batch --dbconfig FILE --user NAME --store STORE
+//       (--sheet FILE --layout FILE | --list FILE) [--percent N] [--all] [--save-previous]
+//       --import-only
+//
+// Exit status: 0 when the run ended as it should, 1 when an error ended the import (the
+// errors say which row and cell), 2 for a command line that does not fit or files that
+// cannot be read.
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "Run.h"
+
+int main(int argc, char** argv) {
+    using namespace valtriq::batchtool;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    try {
+        options = parseOptions(args);
+    } catch (const UsageError& e) {
+        std::cerr << "valtriq-batch: " << e.what() << "\n" << usageText();
+        return 2;
+    }
+    try {
+        const char* password = std::getenv("VALTRIQ_PASSWORD");
+        const RunResult result = runBatch(options, password ? password : "");
+        std::cout << reportJson(result.report).dump(2) << "\n";
+        return result.status;
+    } catch (const CannotRun& e) {
+        std::cerr << "valtriq-batch: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "valtriq-batch: " << e.what() << "\n";
+        return 2;
+    }
+}
