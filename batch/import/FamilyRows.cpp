@@ -84,7 +84,7 @@ void appendFamilyRows(const FamilyRowsContext& context, const RowCells& cells, l
             put(preco(i), product.varens[static_cast<std::size_t>(i - 1)]);
             put(novoPreco(i), prices[static_cast<std::size_t>(i - 1)]);
         }
-        put(Field::Perc, static_cast<long long>(context.percent));
+        put(Field::Perc, context.percent);
         put(Field::Empresa, context.batchStore);
         if (texts.origem) put(Field::Origem, static_cast<long long>(cells.integer(layout.Origem)));
         for (int i = 1; i <= 5; ++i)

@@ -18,7 +18,7 @@ struct FamilyRowsContext {
     const ColumnLayout& layout;
     bool anyPrevious;
     std::string batchStore;  // every list row belongs to it
-    int percent;             // the window's percentage, into Perc
+    long long percent;       // the window's percentage, into Perc
 };
 
 // Where list rows go, one by one.

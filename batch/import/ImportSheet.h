@@ -30,7 +30,7 @@ struct ImportRequest {
     const ColumnLayout& layout;
     const Worksheet& sheet;
     std::string batchStore;  // rows of other stores are skipped; every list row gets it
-    int percent = 0;         // into Perc
+    long long percent = 0;   // into Perc (which refuses what 32 bits do not hold)
 };
 
 // Where the import's list rows go: the batch list itself, or the list window, which shows

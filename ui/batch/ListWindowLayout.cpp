@@ -24,6 +24,8 @@ FormLayout listWindowLayout() {
     l.place("eValor", Placement(832, kTop, 70, 24));
     l.place("lblPercentual", Placement(906, kTop + 4, 16, 0));
     l.place("Button1111", Placement(930, kTop, 80, kButton));
+    // How far an import is, right of the options' second line, while it runs.
+    l.place("lblProgresso", Placement(720, kTop + 28, l.width - 728, 0).anchored(GrowWidth));
 
     constexpr int kGridTop = 62;
     constexpr int kBottom = 44;  // room of the bottom row
@@ -36,10 +38,7 @@ FormLayout listWindowLayout() {
     l.place("Button4", Placement(200, y, 80, kButton).anchored(bottom));
     l.place("Button6", Placement(286, y, 100, kButton).anchored(bottom));
     l.place("Button8", Placement(392, y, 100, kButton).anchored(bottom));
-    l.place("eQtd", Placement(510, y + 6, 100, 0).anchored(bottom));
-    // How far an import is, in the room between the count and "Parar".
-    l.place("lblProgresso",
-            Placement(616, y + 6, l.width - 300 - 622, 0).anchored(bottom | GrowWidth));
+    l.place("eQtd", Placement(510, y + 6, 120, 0).anchored(bottom));
     l.place("btParar", Placement(l.width - 300, y, 90, kButton).anchored(bottom | FollowRight));
     l.place("btFechar", Placement(l.width - 200, y, 90, kButton).anchored(bottom | FollowRight));
     l.place("btCalcular", Placement(l.width - 100, y, 90, kButton).anchored(bottom | FollowRight));

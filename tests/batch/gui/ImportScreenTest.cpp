@@ -14,6 +14,7 @@
 #include "model/ForwardingInteraction.h"
 #include "tests/batch/ListWindowFixture.h"
 #include "tests/ui/ModalWatcher.h"
+#include "tests/ui/TextFit.h"
 #include "ui/view/QtInteraction.h"
 
 namespace valtriq::batch {
@@ -119,6 +120,30 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
     EXPECT_TRUE(lote.csDados.empty());
     EXPECT_EQ(valueAfter, "0");
     EXPECT_FALSE(pararAfter);
+}
+
+TEST(ImportScreen, TheProgressOfALongSheetFitsBesideParar) {
+    test::ListWindowFixture fx;
+    ui::QtInteraction qt;
+    TFrmLote lote{*fx.form, fx.session};
+    test::ModalWatcher watcher;
+    std::vector<test::CutText> cut;
+    bool shown = false;
+    watcher.onDialog = [&](QDialog& d) {
+        if (shown) return;
+        shown = true;
+        lote.w.setVisible("btParar", true);
+        lote.w.setVisible("lblProgresso", true);
+        lote.w.setText("lblProgresso", "Linha 199999 de 200000, faltam 10:00");
+        test::settle();
+        cut = test::cutTexts(d);
+        EXPECT_TRUE(
+            d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-import-progress.png")));
+        d.findChild<QPushButton*>("btFechar")->click();
+    };
+    qt.showModal(lote.w);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(cut.empty()) << test::describe(cut);
 }
 
 }  // namespace

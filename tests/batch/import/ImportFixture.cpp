@@ -96,7 +96,8 @@ ImportResult ImportScene::import(const std::string& store, int percent,
                                  const ImportProgress& progress) {
     writeSheet();
     const Worksheet sheet = openImportSheet(sheetFile(), layout);
-    return importSheetRows(form, ImportRequest{layout, sheet, store, percent}, rowsInto(list), progress);
+    return importSheetRows(form, ImportRequest{layout, sheet, store, percent}, rowsInto(list),
+                           progress);
 }
 
 std::string ImportScene::importError(const std::string& store) {
