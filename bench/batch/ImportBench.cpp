@@ -42,15 +42,14 @@ constexpr long long kScatterStep = 37;
 void writeSupplierSheet(const std::string& file, const std::vector<long long>& codes) {
     test::WrittenSheet sheet{"Lista", {}};
     sheet.cells.reserve(static_cast<std::size_t>((kRows + 1) * kColumns));
-    for (int c = 0; c < kColumns; ++c) sheet.cells.push_back({0, c, "Coluna " + columnLetters(c)});
+    for (int c = 0; c < kColumns; ++c) sheet.text(0, c, "Coluna " + columnLetters(c));
     for (int r = 1; r <= kRows; ++r) {
-        sheet.cells.push_back({r, 0, static_cast<double>(codes[static_cast<std::size_t>(r - 1)])});
-        sheet.cells.push_back({r, 1, std::string("VARENS")});
-        for (int c = 2; c < 8; ++c) sheet.cells.push_back({r, c, 10.0 + r * 0.01 + c});
-        sheet.cells.push_back({r, 8, static_cast<double>(r % 24 + 1)});
-        for (int c = 9; c < 14; ++c)
-            sheet.cells.push_back({r, c, std::string(r % 3 == 0 ? "S" : "N")});
-        sheet.cells.push_back({r, 14, "Observação da linha " + std::to_string(r)});
+        sheet.number(r, 0, static_cast<double>(codes[static_cast<std::size_t>(r - 1)]));
+        sheet.text(r, 1, "VARENS");
+        for (int c = 2; c < 8; ++c) sheet.number(r, c, 10.0 + r * 0.01 + c);
+        sheet.number(r, 8, r % 24 + 1);
+        for (int c = 9; c < 14; ++c) sheet.text(r, c, r % 3 == 0 ? "S" : "N");
+        sheet.text(r, 14, "Observação da linha " + std::to_string(r));
     }
     test::writeWorkbook(file, {sheet});
 }
@@ -109,16 +108,16 @@ struct Scene {
 
         layout.Cabecalho = 1;
         layout.Aba = 1;
-        layout.Codigo = "A";
-        layout.Empresa = "B";
+        layout.Codigo = 'A';
+        layout.Empresa = 'B';
         layout.Flag = {"J", "K", "L", "M", "N", ""};
-        layout.Obs = "O";
+        layout.Obs = 'O';
         for (PriceGroup g : {PriceGroup::Normal, PriceGroup::T50000, PriceGroup::T70000}) {
             TTabela& t = layout.group(g);
             t.Preco = {"C", "D", "E", "F", "G", "H"};
             t.HasPrices = true;
             t.RegraPrecoCalculo = RuleIndividual;
-            if (g != PriceGroup::Normal) t.Quantidade = "I";
+            if (g != PriceGroup::Normal) t.Quantidade = 'I';
         }
     }
 };

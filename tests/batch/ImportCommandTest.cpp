@@ -32,10 +32,10 @@ struct ImportCommand : ::testing::Test {
             "VALUES (1000002, 1000002, 'NR', 'SELIM', 40)");
         ColumnLayout layout;
         layout.Cabecalho = layout.Aba = 1;
-        layout.Codigo = "A";
-        layout.Empresa = "B";
-        layout.group(PriceGroup::Normal).Preco[0] = "C";
-        layout.group(PriceGroup::T50000).EntraSaiTabela = "D";
+        layout.Codigo = 'A';
+        layout.Empresa = 'B';
+        layout.group(PriceGroup::Normal).Preco[0] = 'C';
+        layout.group(PriceGroup::T50000).EntraSaiTabela = 'D';
         fx.writeLayout(layout);
         sheet = (fx.host.path() / "fornecedor.xlsx").string();
         writeSheet({{1000001.0, "VARENS", 99.9, "s"},
@@ -120,8 +120,8 @@ TEST_F(ImportCommand, TheStepsOfAnImportInOrder) {
 TEST_F(ImportCommand, WithoutPricesNothingIsAskedAndNotCalculatingStaysOff) {
     ColumnLayout layout;
     layout.Cabecalho = layout.Aba = 1;
-    layout.Codigo = "A";
-    layout.group(PriceGroup::T50000).EntraSaiTabela = "D";
+    layout.Codigo = 'A';
+    layout.group(PriceGroup::T50000).EntraSaiTabela = 'D';
     fx.writeLayout(layout);
     w->setChecked("eSalvarPrecos", true);
     fx.io.queueFile(sheet);

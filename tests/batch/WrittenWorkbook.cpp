@@ -6,6 +6,20 @@
 
 namespace valtriq::test {
 
+void WrittenSheet::number(int row, int column, double value) {
+    WrittenCell& cell = cells.emplace_back();
+    cell.row = row;
+    cell.column = column;
+    cell.value = value;
+}
+
+void WrittenSheet::text(int row, int column, std::string value) {
+    WrittenCell& cell = cells.emplace_back();
+    cell.row = row;
+    cell.column = column;
+    cell.value.emplace<std::string>(std::move(value));
+}
+
 void writeWorkbook(const std::string& file, const std::vector<WrittenSheet>& sheets,
                    bool inlineStrings) {
     lxw_workbook_options options{};

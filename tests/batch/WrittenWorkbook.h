@@ -25,6 +25,11 @@ struct WrittenCell {
 struct WrittenSheet {
     std::string name;
     std::vector<WrittenCell> cells;
+
+    // A cell added, made out of line: made inline in a long loop, GCC 12 at -O3 warns
+    // falsely about the string inside the cell's value.
+    void number(int row, int column, double value);
+    void text(int row, int column, std::string value);
 };
 
 // Writes the sheets to `file`. inlineStrings: texts stored in the cells themselves instead of

@@ -63,17 +63,17 @@ void writeDemoLayout(const std::filesystem::path& file) {
     ColumnLayout layout;
     layout.Cabecalho = 1;
     layout.Aba = 1;
-    layout.Codigo = "A";
-    layout.Empresa = "B";
-    layout.Flag[0] = "F";
-    layout.ABC = "G";
-    layout.Obs = "H";
+    layout.Codigo = 'A';
+    layout.Empresa = 'B';
+    layout.Flag[0] = 'F';
+    layout.ABC = 'G';
+    layout.Obs = 'H';
     TTabela& normal = layout.group(PriceGroup::Normal);
-    normal.Preco[0] = "C";
+    normal.Preco[0] = 'C';
     normal.RegraPrecoCalculo = RuleCalculo;
     TTabela& t50 = layout.group(PriceGroup::T50000);
-    t50.EntraSaiTabela = "D";
-    t50.Quantidade = "E";
+    t50.EntraSaiTabela = 'D';
+    t50.Quantidade = 'E';
     for (TTabela& t : layout.Tabelas) t.HasPrices = HasPrices(t);
     SaveColumnLayout(file, layout);
 }

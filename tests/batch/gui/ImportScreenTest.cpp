@@ -69,8 +69,8 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
         "VALUES (1000001, 1000001, 'NR', 'GUIDAO', 80)");
     ColumnLayout layout;
     layout.Cabecalho = layout.Aba = 1;
-    layout.Codigo = "A";
-    layout.group(PriceGroup::Normal).Preco[0] = "C";
+    layout.Codigo = 'A';
+    layout.group(PriceGroup::Normal).Preco[0] = 'C';
     fx.writeLayout(layout);
     // The first row's code is not in the store; the 200 after it are.
     ImportInteraction qt;

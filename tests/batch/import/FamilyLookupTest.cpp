@@ -21,7 +21,7 @@ std::vector<long long> codesOf(const Family* family) {
 }
 
 TEST_F(FamilyRead, EachCodeGetsItsOwnProductsInCodeOrder) {
-    layout.group(PriceGroup::T50000).EntraSaiTabela = "C";
+    layout.group(PriceGroup::T50000).EntraSaiTabela = 'C';
     layout.group(PriceGroup::T70000).RegraPrecoCalculo = RulePrecoAnterior;
     // Inserted out of order, with neighbours nobody asks for and a code far away.
     product(7000003, 1000003, "70");

@@ -17,16 +17,16 @@ using namespace valtriq::batch;
 // N remark; the tables 50 000 and 70 000 with S/N marks in O and Q and quantities in P and R.
 struct FieldsScene : ImportScene {
     FieldsScene() {
-        layout.Origem = "C";
+        layout.Origem = 'C';
         for (std::size_t i = 0; i < 6; ++i)
             layout.Flag[i] = std::string(1, static_cast<char>('D' + i));
-        layout.ABC = "J";
+        layout.ABC = 'J';
         layout.Compras = {"K", "L", "M"};
-        layout.Obs = "N";
-        layout.group(PriceGroup::T50000).EntraSaiTabela = "O";
-        layout.group(PriceGroup::T50000).Quantidade = "P";
-        layout.group(PriceGroup::T70000).EntraSaiTabela = "Q";
-        layout.group(PriceGroup::T70000).Quantidade = "R";
+        layout.Obs = 'N';
+        layout.group(PriceGroup::T50000).EntraSaiTabela = 'O';
+        layout.group(PriceGroup::T50000).Quantidade = 'P';
+        layout.group(PriceGroup::T70000).EntraSaiTabela = 'Q';
+        layout.group(PriceGroup::T70000).Quantidade = 'R';
     }
     void fillRow2() {
         codeRow(2, 1000001.0);
@@ -176,11 +176,11 @@ TEST_F(ImportFields, OnePreviousPriceGroupMakesEveryGroupWithoutLettersTakeThePr
     // of the family. 70 000 without letters, S/N or the rule "Preço Anterior" is not part
     // of it.
     prices(PriceGroup::T90000, {}, RuleCalculo);
-    layout.group(PriceGroup::T90000).EntraSaiTabela = "U";
+    layout.group(PriceGroup::T90000).EntraSaiTabela = 'U';
     codeRow(2, 1000001.0);
     put("S2", 80.0);
     put("J2", std::string("a"));  // the reference gets a row for its class
-    layout.ABC = "J";
+    layout.ABC = 'J';
     layout.group(PriceGroup::T70000).EntraSaiTabela.clear();
     import();
     ASSERT_EQ(listCodes(), (std::vector<long long>{1000001, 5000001, 9000001}));
@@ -206,16 +206,16 @@ TEST_F(ImportFamilies, TheFamilyTakesTheTablesTheLayoutDealsWith) {
     const Case cases[] = {
         {"no other table", [](ColumnLayout&) {}, {9000001}},
         {"an S/N letter",
-         [](ColumnLayout& l) { l.group(PriceGroup::T60000).EntraSaiTabela = "O"; },
+         [](ColumnLayout& l) { l.group(PriceGroup::T60000).EntraSaiTabela = 'O'; },
          {6000001, 9000001}},
         {"a price letter of blanks",
-         [](ColumnLayout& l) { l.group(PriceGroup::T80000).Preco[0] = " "; },
+         [](ColumnLayout& l) { l.group(PriceGroup::T80000).Preco[0] = ' '; },
          {9000001}},
         {"the rule Preço Anterior",
          [](ColumnLayout& l) { l.group(PriceGroup::T50000).RegraPrecoCalculo = RulePrecoAnterior; },
          {5000001, 9000001}},
         {"only a quantity letter",
-         [](ColumnLayout& l) { l.group(PriceGroup::T70000).Quantidade = "P"; },
+         [](ColumnLayout& l) { l.group(PriceGroup::T70000).Quantidade = 'P'; },
          {9000001}},
     };
     family(1000001, {50, 60, 70, 80, 90});
@@ -226,8 +226,8 @@ TEST_F(ImportFamilies, TheFamilyTakesTheTablesTheLayoutDealsWith) {
         newSheet();
         layout = ColumnLayout{};
         layout.Cabecalho = layout.Aba = 1;
-        layout.Codigo = "A";
-        layout.Empresa = "B";
+        layout.Codigo = 'A';
+        layout.Empresa = 'B';
         layout.group(PriceGroup::T90000).RegraPrecoCalculo = RulePrecoAnterior;
         c.set(layout);
         codeRow(2, 1000001.0);

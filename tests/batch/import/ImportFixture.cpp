@@ -30,8 +30,8 @@ ImportScene::ImportScene() {
     form.Repoint(db.path());
     layout.Cabecalho = 1;
     layout.Aba = 1;
-    layout.Codigo = "A";
-    layout.Empresa = "B";
+    layout.Codigo = 'A';
+    layout.Empresa = 'B';
 }
 
 void ImportScene::product(long long code, long long reference, const std::string& tabela,
@@ -77,9 +77,15 @@ void ImportScene::put(const std::string& address, CellValue value) {
     cells_.push_back({static_cast<int>(p.row), p.column, std::move(value)});
 }
 
+std::string ImportScene::at(char column, long long row) {
+    std::string address(1, column);
+    address += std::to_string(row);
+    return address;
+}
+
 void ImportScene::codeRow(long long row, CellValue code, const std::string& store) {
-    put("A" + std::to_string(row), std::move(code));
-    put("B" + std::to_string(row), store);
+    put(at('A', row), std::move(code));
+    put(at('B', row), store);
 }
 
 void ImportScene::newSheet() {

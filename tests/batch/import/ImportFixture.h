@@ -48,6 +48,8 @@ class ImportScene {
 
     // A cell of the sheet by its address ("C7").
     void put(const std::string& address, CellValue value);
+    // The address of a column's cell in a row: 'D' and 7 give "D7".
+    static std::string at(char column, long long row);
     // A sheet row of the batch store's: the code in A and the store in B.
     void codeRow(long long row, CellValue code, const std::string& store = "VARENS");
 

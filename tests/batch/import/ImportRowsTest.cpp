@@ -15,11 +15,11 @@ namespace {
 using namespace valtriq::batch;
 
 struct RowsScene : ImportScene {
-    RowsScene() { layout.Origem = "C", layout.ABC = "D"; }
+    RowsScene() { layout.Origem = "C", layout.ABC = 'D'; }
     // A sheet row that gives its product a list row: an ABC class.
     void classRow(long long row, long long code, const std::string& store = "VARENS") {
         codeRow(row, static_cast<double>(code), store);
-        put("D" + std::to_string(row), "a");
+        put(at('D', row), "a");
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(ImportRows, CodeCellsReadAsTheStoreKeepsCodes) {
     long long row = 2;
     for (const Case& c : cases) {
         codeRow(row, c.cell);
-        put("D" + std::to_string(row++), "b");
+        put(at('D', row++), "b");
     }
     import();
     std::vector<long long> expected;
@@ -156,7 +156,7 @@ TEST_F(ImportRows, AnErrorEndsTheImportAndTheRowsBeforeItStay) {
          "Erro: célula C3: '2,5' is not a valid integer value"},
         {"a flag 6 that is no integer",
          [](RowsScene& t) {
-             t.layout.Flag[5] = "E";
+             t.layout.Flag[5] = 'E';
              t.classRow(3, 1000002);
              t.put("E3", std::string("sim"));
          },
