@@ -99,7 +99,8 @@ class BatchRun {
     RunResult run() {
         installBehaviour(f_);
         f_.FormCreate();
-        f_.w.setErrorHandler([this](const std::exception& e) { report(e); });
+        // An error of the workbench itself (its activation, say) is reported; the run goes on.
+        f_.w.setErrorHandler([this](const std::exception& e) { report(e, false); });
         try {
             openWorkbench(f_, HostArguments{.caption = "valtriq-batch",
                                             .databaseName = homeDatabase(o_.dbconfig),
@@ -159,7 +160,8 @@ class BatchRun {
 
     void driveListWindow(Window& lote) {
         listShown_ = true;
-        lote.setErrorHandler([this](const std::exception& e) { report(e); });
+        // An error in the list window ends what it was doing: the import.
+        lote.setErrorHandler([this](const std::exception& e) { report(e, true); });
         if (o_.percent) lote.userText("eValor", std::to_string(*o_.percent));
         click(lote, o_.sheet ? "Button1" : "Button4");
         if (o_.all) click(lote, "Button1111");
@@ -172,13 +174,13 @@ class BatchRun {
     }
 
     // An error as the window reports it (logged and shown), and in the report.
-    void report(const std::exception& e) {
+    void report(const std::exception& e, bool endsTheImport) {
         errors_.push_back({{"type", errorTypeName(e)}, {"text", e.what()}});
         if (dynamic_cast<const batch::SheetError*>(&e) != nullptr && !sheetUnreadable_) {
             sheetUnreadable_ = true;
             sheetFailure_ = std::string("the sheet cannot be read: ") + e.what();
         }
-        failed_ = true;
+        if (endsTheImport) failed_ = true;
         f_.HandleException(e);
     }
     void fail(const std::string& why) {

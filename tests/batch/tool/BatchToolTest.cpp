@@ -62,11 +62,12 @@ class BatchProgram : public ::testing::Test {
     static std::string demoFile(const std::string& name) { return demo() + "/" + name; }
 
     // The program on the demo folder as user DEMO at VARENS, with the arguments after those.
-    Output batchRun(const std::string& arguments, const std::string& store = "VARENS") {
+    Output batchRun(const std::string& arguments, const std::string& store = "VARENS",
+                    const std::string& user = "DEMO") {
         return run("VALTRIQ_LIST_DIR=" + quoted(buyerLists.path().string()) +
                    " VALTRIQ_PASSWORD=unused " + quoted(VALTRIQ_BATCH_PROGRAM) + " --dbconfig " +
-                   quoted(demoFile("dbconfig.ini")) + " --user DEMO --store " + store + " " +
-                   arguments + " 2>&1");
+                   quoted(demoFile("dbconfig.ini")) + " --user " + user + " --store " + store +
+                   " " + arguments + " 2>&1");
     }
     json importSheet(const std::string& sheet, const std::string& more = "",
                      int expectedStatus = 0) {
@@ -156,6 +157,36 @@ TEST_F(BatchProgram, AnErrorInARowEndsTheImportWithStatusOneAndKeepsTheRowsBefor
     EXPECT_EQ(out["messages"][2].get<std::string>().rfind("Erro: célula C4: ", 0), 0u);
     ASSERT_EQ(out["rows"].size(), 1u);
     EXPECT_EQ(out["rows"][0]["Codigo"], 1010011);
+}
+
+TEST_F(BatchProgram, CodesTheStoreDoesNotHaveAreReportedAndTheRunEndsNormally) {
+    const std::string sheet = scratch.file("codigos.xlsx");
+    valtriq::test::WrittenSheet s{"Lista", {}};
+    for (int r = 1; r <= 3; ++r) {
+        s.number(r, 0, r == 2 ? 1010011.0 : 9999990.0 + r);
+        s.text(r, 1, "VARENS");
+        s.number(r, 2, 10.0);
+    }
+    valtriq::test::writeWorkbook(sheet, {s});
+    const json out = importSheet(sheet);
+    EXPECT_EQ(out["errors"], json::array());
+    EXPECT_EQ(out["messages"],
+              json::array({"Gostaria de salvar os preços anteriores?",
+                           "Código 9999991 não encontrado", "Código 9999993 não encontrado"}));
+    ASSERT_EQ(out["rows"].size(), 1u);
+    EXPECT_EQ(out["rows"][0]["Codigo"], 1010011);
+}
+
+TEST_F(BatchProgram, AUserWhoMayNotCalculateHasNoAutomatico) {
+    const Output out =
+        batchRun("--sheet " + quoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
+                     quoted(demoFile("config_columns.ini")) + " --import-only",
+                 "VARENS", "VENDAS");
+    EXPECT_EQ(out.status, 1) << out.text;
+    const json j = json::parse(out.text);
+    EXPECT_EQ(j["rows"], json::array());
+    ASSERT_EQ(j["errors"].size(), 1u) << out.text;
+    EXPECT_EQ(j["errors"][0]["text"], "\"Automático\" is not available to VENDAS at VARENS");
 }
 
 TEST_F(BatchProgram, AListFileIsOpenedInsteadOfASheet) {
