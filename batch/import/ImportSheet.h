@@ -57,11 +57,11 @@ struct ImportResult {
 // a spreadsheet, or has no such worksheet.
 Worksheet openImportSheet(const std::filesystem::path& file, const ColumnLayout& layout);
 
-// Appends the list rows of the sheet through `into`. Codes without products are reported, each
-// in a box of its own ("Código 1234567 não encontrado"), through the form's interaction,
-// and the import goes on. The families are read on the form's connection, on the pair
-// Qry_Geral/Tra_Geral. Throws ImportError at the first row that fails; the list keeps the
-// rows of the rows before it.
+// Hands the list rows of the sheet to `into`. Codes without products are reported, each in
+// a box of its own ("Código 1234567 não encontrado"), through the form's interaction, and
+// the import goes on. The families are read on the form's connection, on the pair
+// Qry_Geral/Tra_Geral. Throws ImportError at the first row that fails; what the rows before
+// it gave stays.
 ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, const ListRows& into,
                              const ImportProgress& progress = {});
 
