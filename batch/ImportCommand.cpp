@@ -59,7 +59,7 @@ void ImportSpreadsheet(TFrmLote& lote) {
         ImportProgressShown progress(lote);
         const ListRows into{
             [&lote](std::size_t more) { lote.csDados.reserve(lote.csDados.size() + more); },
-            [&lote](BatchList::Row row) { lote.AppendRow(std::move(row)); }};
+            [&lote](BatchList::Row&& row) { lote.AppendRow(std::move(row)); }};
         importSheetRows(
             f,
             ImportRequest{lote.layout, sheet, lote.BatchStore, static_cast<int>(lote.Percentage())},

@@ -22,7 +22,7 @@ struct FamilyRowsContext {
 };
 
 // Where list rows go, one by one.
-using RowSink = std::function<void(BatchList::Row)>;
+using RowSink = std::function<void(BatchList::Row&&)>;
 
 // Hands to `store`, in the family's order, the rows of the products that have a new price,
 // a flag 1 to 5, an ABC class, an in/out mark, a purchase note or a remark. Cell failures

@@ -72,7 +72,7 @@ Worksheet openImportSheet(const std::filesystem::path& file, const ColumnLayout&
 
 ListRows rowsInto(BatchList& list) {
     return {[&list](std::size_t more) { list.reserve(list.size() + more); },
-            [&list](BatchList::Row row) { list.append(std::move(row)); }};
+            [&list](BatchList::Row&& row) { list.append(std::move(row)); }};
 }
 
 ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, const ListRows& into,

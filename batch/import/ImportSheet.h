@@ -37,7 +37,7 @@ struct ImportRequest {
 // each row as it comes.
 struct ListRows {
     std::function<void(std::size_t more)> reserve{};  // room for up to `more` rows to come
-    std::function<void(BatchList::Row)> append{};
+    std::function<void(BatchList::Row&&)> append{};
 };
 ListRows rowsInto(BatchList& list);
 
