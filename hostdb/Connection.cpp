@@ -60,6 +60,8 @@ void Connection::Impl::attachWithLogin(Attachment& a) {
     }
     dpb.add(isc_dpb_lc_ctype, "UTF8");
     dpb.addByte(isc_dpb_sql_dialect, 3);
+    std::unique_lock<std::mutex> oneAtATime;
+    if (attaching) oneAtATime = std::unique_lock<std::mutex>(*attaching);
     a.attach(dpb.bytes());
     a.login = login;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,9 @@ struct Connection::Impl {
     std::vector<Query::Impl*> queries;
     // Connections of their own for reads on other threads, by database name.
     std::map<std::string, std::unique_ptr<Connection>> readers;
+    // Held while attaching, by this connection and its readers alike: Firebird's attach
+    // reads the process's user entry through a buffer that is not made for two threads.
+    std::shared_ptr<std::mutex> attaching;
 
     // The open units of work: the outermost owns one Firebird transaction, started with
     // its first statement; each unit opened inside it is a savepoint of that transaction.

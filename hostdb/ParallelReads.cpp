@@ -18,6 +18,7 @@ std::vector<std::exception_ptr> Connection::readEach(
     const std::vector<std::string>& databases,
     const std::function<void(std::size_t index, Connection& connection)>& read) {
     Impl& c = *impl_;
+    if (!c.attaching) c.attaching = std::make_shared<std::mutex>();
     // The readers are made here, on the calling thread; each is then used by one thread.
     std::vector<Group> groups;
     std::map<std::string, std::size_t> groupOf;
@@ -26,7 +27,10 @@ std::vector<std::exception_ptr> Connection::readEach(
         auto [at, fresh] = groupOf.try_emplace(name, groups.size());
         if (fresh) {
             std::unique_ptr<Connection>& reader = c.readers[name];
-            if (!reader) reader = std::make_unique<Connection>();
+            if (!reader) {
+                reader = std::make_unique<Connection>();
+                reader->impl_->attaching = c.attaching;
+            }
             if (reader->impl_->params != c.params) {
                 reader->clearParams();
                 for (const std::string& p : c.params) reader->addParam(p);
