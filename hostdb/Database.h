@@ -129,7 +129,8 @@ class Transaction {
     // Starts a fresh one (rolling back one still active). Needs an open connection.
     // Read committed: each statement sees what others committed before it. Reads run in
     // the attachment's read transaction; the first statement that may write starts a
-    // Firebird transaction of this one's own, which its later reads run in too.
+    // Firebird transaction of this one's own, which its later reads run in too (a cursor
+    // opened before that write reads on without it).
     void start();
     // Both end the queries that run in it; neither does anything when it is not active.
     void commit();

@@ -9,7 +9,10 @@
 // as the host and the other workstations hold them in a shop.
 //
 // Each benchmark runs beside its bare statements (suffix _Bare): the same statements on
-// attachments kept open, prepared once, one transaction per database and operation.
+// attachments kept open, prepared once, one transaction per database and operation. The
+// First... ones open a fresh workbench for each run and time only its first load or "TOTAL
+// GERAL", when the databases it reads are attached for the first time; their bare
+// statements attach the same databases first.
 //
 //   bench_product --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -140,6 +143,84 @@ void rodapeGeralBare(benchmark::State& s, const Run& run) {
     }
 }
 
+// The first load of a workbench just opened at the store, and its first "TOTAL GERAL": what
+// attaching the main store's database (and every store's, for the total) costs on top.
+void firstLoad(benchmark::State& s, const Run& run) {
+    const auto holders = environment(run);
+    for (auto _ : s) {
+        s.PauseTiming();
+        std::optional<DemoWorkbench> opened;
+        DemoWorkbench& wb = *openAt(opened, run, false);
+        s.ResumeTiming();
+        wb.load(run.code);
+        s.PauseTiming();
+        const bool ok = wb.loaded(s, run.code);
+        opened.reset();
+        s.ResumeTiming();
+        if (!ok) return;
+    }
+}
+
+void firstLoadBare(benchmark::State& s, const Run& run) {
+    const auto holders = environment(run);
+    const long long code = std::stoll(run.code);
+    for (auto _ : s) {
+        s.PauseTiming();
+        std::optional<BareDatabase> store(std::in_place, run.demo.store(run.store));
+        s.ResumeTiming();
+        std::optional<BareDatabase> varens(std::in_place, run.demo.store("VARENS"));
+        bareLoad(*store, *varens, code, false);
+        s.PauseTiming();
+        varens.reset();
+        store.reset();
+        s.ResumeTiming();
+    }
+}
+
+void firstTotalGeral(benchmark::State& s, const Run& run) {
+    const auto holders = environment(run);
+    for (auto _ : s) {
+        s.PauseTiming();
+        std::optional<DemoWorkbench> opened;
+        DemoWorkbench& wb = *openAt(opened, run, false);
+        wb.load(run.code);
+        const bool ok = wb.loaded(s, run.code);
+        s.ResumeTiming();
+        if (!ok) return;
+        wb.form->w.userClick("cTotal");
+        wb.form->w.userMouseUp("cTotal");
+        s.PauseTiming();
+        const bool quiet = wb.quiet(s);
+        opened.reset();
+        s.ResumeTiming();
+        if (!quiet) return;
+    }
+}
+
+void firstTotalGeralBare(benchmark::State& s, const Run& run) {
+    const auto holders = environment(run);
+    const long long reference = std::stoll(run.code);
+    for (auto _ : s) {
+        s.PauseTiming();
+        std::optional<BareDatabase> home(std::in_place, run.demo.store(run.store));
+        s.ResumeTiming();
+        std::vector<std::unique_ptr<BareDatabase>> stores;
+        for (const StoreInfo& store : kStores) {
+            stores.push_back(std::make_unique<BareDatabase>(run.demo.store(store.code)));
+            stores.back()->begin();
+            bareSales(*stores.back(), reference);
+            stores.back()->commit();
+        }
+        home->begin();
+        bareArrivals(*home, reference);
+        home->commit();
+        s.PauseTiming();
+        stores.clear();
+        home.reset();
+        s.ResumeTiming();
+    }
+}
+
 template <typename F>
 void add(const std::string& name, F f) {
     benchmark::RegisterBenchmark(name.c_str(), f)->Unit(benchmark::kMillisecond);
@@ -173,6 +254,12 @@ int main(int argc, char** argv) {
         add("RodapeGeral" + warmth, [run](benchmark::State& s) { rodapeGeral(s, run); });
         add("RodapeGeral" + warmth + "_Bare",
             [run](benchmark::State& s) { rodapeGeralBare(s, run); });
+        if (warm) continue;
+        add("FirstLoadOtherStoreCold", [run](benchmark::State& s) { firstLoad(s, run); });
+        add("FirstLoadOtherStoreCold_Bare", [run](benchmark::State& s) { firstLoadBare(s, run); });
+        add("FirstTotalGeralCold", [run](benchmark::State& s) { firstTotalGeral(s, run); });
+        add("FirstTotalGeralCold_Bare",
+            [run](benchmark::State& s) { firstTotalGeralBare(s, run); });
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
