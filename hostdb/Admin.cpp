@@ -75,7 +75,7 @@ void runScript(Connection& connection, std::string_view script) {
         if (passedOver(statementHead(statement))) continue;
         transaction.start();
         ISC_STATUS_ARRAY status;
-        if (isc_dsql_execute_immediate(status, &c.db, transaction.impl().handle(), 0,
+        if (isc_dsql_execute_immediate(status, c.db(), transaction.impl().writeHandle(), 0,
                                        statement.c_str(), SQL_DIALECT_V6, nullptr)) {
             const DatabaseError failed(
                 statusText(status) + "\nStatement: " + statement.substr(0, 300),

@@ -1,5 +1,6 @@
 #include <string.h>  // explicit_bzero
-#include <cstring>
+
+#include <algorithm>
 
 #include "hostdb/Impl.h"
 #include "hostdb/Status.h"
@@ -7,6 +8,9 @@
 namespace valtriq::hostdb {
 
 namespace {
+
+// Databases a connection keeps attached; beyond them the least recently used idle one goes.
+constexpr std::size_t kKeptAttachments = 32;
 
 // The attach parameters. The buffer holds the password, so it is wiped when done.
 class Dpb {
@@ -27,17 +31,39 @@ class Dpb {
         bytes_.push_back(1);
         bytes_.push_back(value);
     }
-    const char* data() const { return bytes_.data(); }
-    short size() const { return static_cast<short>(bytes_.size()); }
+    std::vector<char>& bytes() { return bytes_; }
 
   private:
     std::vector<char> bytes_;
 };
 
+std::string savepointName(int level) {
+    return "VALTRIQ_UNIT_" + std::to_string(level);
+}
+
 }  // namespace
 
 void Connection::Impl::requireConnected() const {
-    if (db == 0) throwNotConnected();
+    if (current == nullptr) throwNotConnected();
+}
+
+void Connection::Impl::attachWithLogin(Attachment& a) {
+    Dpb dpb;
+    for (const std::string& p : params) {
+        const std::size_t eq = p.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = upperAscii(p.substr(0, eq));
+        const std::string value = p.substr(eq + 1);
+        if (key == "USER_NAME") dpb.add(isc_dpb_user_name, value);
+        if (key == "PASSWORD") dpb.add(isc_dpb_password, value);
+        if (key == "SQL_ROLE_NAME") dpb.add(isc_dpb_sql_role_name, value);
+    }
+    dpb.add(isc_dpb_lc_ctype, "UTF8");
+    dpb.addByte(isc_dpb_sql_dialect, 3);
+    std::unique_lock<std::mutex> oneAtATime;
+    if (attaching) oneAtATime = std::unique_lock<std::mutex>(*attaching);
+    a.attach(dpb.bytes());
+    a.login = login;
 }
 
 void Connection::Impl::closeCursorsOf(const Transaction::Impl* transaction) noexcept {
@@ -49,17 +75,118 @@ void Connection::Impl::closeCursorsOf(const Transaction::Impl* transaction) noex
     }
 }
 
-namespace {
-
-std::string savepointName(int level) {
-    return "VALTRIQ_UNIT_" + std::to_string(level);
+void Connection::Impl::endWork() noexcept {
+    for (Query::Impl* q : queries) {
+        q->closeCursor();
+        q->active = false;
+        q->eof = true;
+    }
+    for (Transaction::Impl* t : transactions) {
+        t->rollbackOwn();
+        t->active = t->joined = false;
+    }
+    if (unitOpen()) {
+        if (unitTr != 0) {
+            ISC_STATUS_ARRAY status;
+            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+        }
+        unitLost = true;
+    }
 }
 
-}  // namespace
+void Connection::Impl::drop(Attachment& a) noexcept {
+    for (Query::Impl* q : queries)
+        if (q->owner == &a) q->forget();
+    for (Transaction::Impl* t : transactions) {
+        // Only the current attachment has transactions of its own running on it.
+        if (t->tr != 0 && current == &a) {
+            t->rollbackOwn();
+            if (t->active) t->lost = true;
+        }
+    }
+    if (current == &a) {
+        if (unitTr != 0) {
+            ISC_STATUS_ARRAY status;
+            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+        }
+        if (unitOpen()) unitLost = true;
+        current = nullptr;
+    }
+    a.detach();
+    kept.erase(
+        std::remove_if(kept.begin(), kept.end(), [&](const auto& k) { return k.get() == &a; }),
+        kept.end());
+}
+
+void Connection::Impl::reattach(Attachment& a) {
+    for (Query::Impl* q : queries)
+        if (q->owner == &a) q->forget();
+    if (current == &a) {
+        for (Transaction::Impl* t : transactions) {
+            if (t->tr != 0) {
+                t->rollbackOwn();
+                if (t->active) t->lost = true;
+            }
+        }
+        if (unitTr != 0) {
+            ISC_STATUS_ARRAY status;
+            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+        }
+        if (unitOpen()) unitLost = true;
+    }
+    a.detach();
+    try {
+        attachWithLogin(a);
+    } catch (...) {
+        drop(a);
+        throw;
+    }
+}
+
+void Connection::Impl::reattachIfLost() {
+    if (current == nullptr || !current->lost) return;
+    const bool wasLost = unitLost;
+    reattach(*current);
+    unitLost = wasLost;
+}
+
+void Connection::Impl::evictIdle() noexcept {
+    while (kept.size() > kKeptAttachments) {
+        Attachment* oldest = nullptr;
+        for (const auto& a : kept)
+            if (a.get() != current && (oldest == nullptr || a->lastUse < oldest->lastUse))
+                oldest = a.get();
+        if (oldest == nullptr) return;
+        drop(*oldest);
+    }
+}
+
+Attachment& Connection::Impl::attachmentFor(const std::string& databaseName) {
+    for (const auto& a : kept) {
+        if (a->databaseName != databaseName) continue;
+        if (a->login != login) {
+            drop(*a);
+            break;
+        }
+        // A kept attachment is used only when its database still answers; a lost one is
+        // replaced once, and a database that does not answer then fails as a first attach.
+        if (a->lost || !a->answers()) reattach(*a);
+        a->lastUse = tick();
+        return *a;
+    }
+    auto fresh = std::make_unique<Attachment>();
+    fresh->databaseName = databaseName;
+    attachWithLogin(*fresh);
+    fresh->lastUse = tick();
+    kept.push_back(std::move(fresh));
+    Attachment& made = *kept.back();
+    evictIdle();
+    return made;
+}
 
 void Connection::Impl::executeOnUnit(const std::string& sql) {
     ISC_STATUS_ARRAY status;
-    if (isc_dsql_execute_immediate(status, &db, &unitTr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr))
+    if (isc_dsql_execute_immediate(status, db(), &unitTr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr))
         throwStatus(status);
 }
 
@@ -74,8 +201,8 @@ void Connection::Impl::endJoinedFrom(int level) noexcept {
 
 void Connection::Impl::startUnitTransaction() {
     ISC_STATUS_ARRAY status;
-    if (isc_start_transaction(status, &unitTr, 1, &db, static_cast<unsigned short>(sizeof kTpb),
-                              kTpb))
+    if (isc_start_transaction(status, &unitTr, 1, db(),
+                              static_cast<unsigned short>(sizeof kWriteTpb), kWriteTpb))
         throwStatus(status);
     try {
         for (int level = 2; level <= unitDepth; ++level)
@@ -99,7 +226,12 @@ void Connection::Impl::commitUnit() {
     }
     if (unitTr != 0) {
         ISC_STATUS_ARRAY status;
-        if (isc_commit_transaction(status, &unitTr)) throwStatus(status);
+        if (isc_commit_transaction(status, &unitTr)) {
+            const DatabaseError failed(statusText(status), static_cast<long>(isc_sqlcode(status)),
+                                       statusCodes(status));
+            if (attachmentLost(failed) && current != nullptr) current->lost = true;
+            throw failed;
+        }
         unitTr = 0;
     }
     endJoinedFrom(1);
@@ -142,7 +274,7 @@ void Connection::Impl::rollbackInnerUnit(int level) noexcept {
 Connection::Connection() : impl_(std::make_unique<Impl>()) {}
 
 Connection::~Connection() {
-    close();
+    detachAll();
     clearParams();  // wipes the password
     for (Transaction::Impl* t : impl_->transactions) t->conn = nullptr;
     for (Query::Impl* q : impl_->queries) q->conn = nullptr;
@@ -153,58 +285,52 @@ void Connection::setDatabaseName(std::string connectionString) {
 }
 
 void Connection::clearParams() {
-    for (std::string& p : params_) explicit_bzero(p.data(), p.size());
-    params_.clear();
+    for (std::string& p : impl_->params) explicit_bzero(p.data(), p.size());
+    impl_->params.clear();
+    ++impl_->login;
 }
 
 void Connection::addParam(const std::string& param) {
-    params_.push_back(param);
+    impl_->params.push_back(param);
+    ++impl_->login;
 }
 
 bool Connection::connected() const {
-    return impl_->db != 0;
+    return impl_->current != nullptr;
 }
 
 void Connection::open() {
     if (connected()) close();
-    Dpb dpb;
-    for (const std::string& p : params_) {
-        const std::size_t eq = p.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = upperAscii(p.substr(0, eq));
-        const std::string value = p.substr(eq + 1);
-        if (key == "USER_NAME") dpb.add(isc_dpb_user_name, value);
-        if (key == "PASSWORD") dpb.add(isc_dpb_password, value);
-        if (key == "SQL_ROLE_NAME") dpb.add(isc_dpb_sql_role_name, value);
-    }
-    dpb.add(isc_dpb_lc_ctype, "UTF8");
-    dpb.addByte(isc_dpb_sql_dialect, 3);
-
-    ISC_STATUS_ARRAY status;
-    isc_db_handle db = 0;
-    if (isc_attach_database(status, 0, databaseName_.c_str(), &db, dpb.size(), dpb.data()))
-        throwStatus(status);
-    impl_->db = db;
+    impl_->current = &impl_->attachmentFor(databaseName_);
 }
 
 void Connection::close() {
+    impl_->endWork();
+    impl_->current = nullptr;
+}
+
+void Connection::detach() {
     Impl& c = *impl_;
-    for (Query::Impl* q : c.queries) q->drop();
-    for (Transaction::Impl* t : c.transactions) {
-        t->rollbackOwn();
-        t->active = t->joined = false;
+    Attachment* a = c.current;
+    close();
+    if (a != nullptr) c.drop(*a);
+}
+
+void Connection::detach(const std::string& databaseName) {
+    Impl& c = *impl_;
+    for (const auto& a : c.kept) {
+        if (a->databaseName != databaseName) continue;
+        if (a.get() == c.current) close();
+        c.drop(*a);
+        return;
     }
-    if (c.unitOpen()) {
-        if (c.unitTr != 0) {
-            ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &c.unitTr)) c.unitTr = 0;
-        }
-        c.unitLost = true;
-    }
-    if (c.db != 0) {
-        ISC_STATUS_ARRAY status;
-        if (isc_detach_database(status, &c.db)) c.db = 0;
-    }
+}
+
+void Connection::detachAll() {
+    Impl& c = *impl_;
+    close();
+    while (!c.kept.empty()) c.drop(*c.kept.back());
+    c.readers.clear();
 }
 
 Connection::UnitOfWork::UnitOfWork(Connection& connection) : connection_(connection) {

@@ -1,12 +1,15 @@
 #pragma once
 // The client wrapper over Firebird: one connection re-pointed from database to database,
-// transactions and queries with named parameters, rows read by column name.
+// transactions and queries with named parameters, rows read by column name. Statements are
+// prepared once per attachment and run again with new parameters.
 //
 // Connection strings: "server:path" goes through the server; a plain path opens the file
 // embedded. The user name and the password are only ever login parameters.
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,20 +56,47 @@ class Connection {
     void setDatabaseName(std::string connectionString);
     const std::string& databaseName() const { return databaseName_; }
     // Login parameters as the host hands them over: "user_name=..." and "password=...".
+    // A change applies from the next open() on.
     void clearParams();
     void addParam(const std::string& param);
-    void open();  // throws DatabaseError; an open connection is closed first
-    // Ends open transactions (rolled back), frees the statements of its queries and
-    // detaches; never throws. Its transactions and queries work again after open().
+    // Points the connection at its database; throws DatabaseError, and the connection is
+    // then closed. An open connection is closed first. The connection keeps an attachment
+    // to each database it has been opened on, so opening one again costs no attach: only
+    // whether it still answers is asked, and one that does not is attached anew (once).
+    void open();
+    // Ends open transactions (rolled back) and the queries' cursors; never throws. Its
+    // transactions and queries work again after open(). The database stays attached for
+    // the next open() of it.
     void close();
     bool connected() const;
+    // close(), and the attachment of the current database goes too: the next open() of
+    // it attaches anew, as after a lost lock.
+    void detach();
+    // Lets go of the attachment kept for a database (closing the connection first when it
+    // points there): the next open() of it attaches anew.
+    void detach(const std::string& databaseName);
+    // close(), and every database the connection keeps attached is let go, as when the
+    // workbench closes. The destructor does this.
+    void detachAll();
+
+    // Reads several databases at once. For each database named, read(index, connection)
+    // runs on a thread of its own with a connection of that database kept by this one for
+    // such reads: its own attachment, this connection's login, used by no other thread
+    // while it reads; the read opens it and makes its own transactions and queries on it,
+    // and touches nothing shared but its own slot of results. A database named twice is
+    // read on one thread, in the order named. Returns when every read has ended, with the
+    // error of each read (empty for a read that succeeded), in the order named.
+    std::vector<std::exception_ptr> readEach(
+        const std::vector<std::string>& databases,
+        const std::function<void(std::size_t index, Connection& connection)>& read);
 
     // While a unit of work is open, every transaction of this connection shares one
     // Firebird transaction: their commits wait and the unit commits or rolls back the lot.
     // A unit opened inside another is a savepoint of it: its commit hands its writes to the
     // unit around it (nothing reaches the database before the outermost commits), and
     // ending it without a commit undoes only its own writes. Units end innermost first.
-    // A close() while units are open rolls them all back, and their commit() then throws.
+    // A close() while units are open rolls them all back, and their commit() then throws;
+    // so does an attachment lost while one is open.
     class UnitOfWork {
       public:
         explicit UnitOfWork(Connection& connection);
@@ -86,7 +116,6 @@ class Connection {
 
   private:
     std::string databaseName_;
-    std::vector<std::string> params_;
     std::unique_ptr<Impl> impl_;
 };
 
@@ -98,6 +127,10 @@ class Transaction {
     Transaction& operator=(const Transaction&) = delete;
 
     // Starts a fresh one (rolling back one still active). Needs an open connection.
+    // Read committed: each statement sees what others committed before it. Reads run in
+    // the attachment's read transaction; the first statement that may write starts a
+    // Firebird transaction of this one's own, which its later reads run in too (a cursor
+    // opened before that write reads on without it).
     void start();
     // Both end the queries that run in it; neither does anything when it is not active.
     void commit();

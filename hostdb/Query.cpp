@@ -6,94 +6,33 @@
 
 namespace valtriq::hostdb {
 
-namespace {
-
-int statementTypeOf(isc_stmt_handle* stmt) {
-    ISC_STATUS_ARRAY status;
-    const char items[] = {isc_info_sql_stmt_type};
-    char buffer[16];
-    if (isc_dsql_sql_info(status, stmt, sizeof items, items, sizeof buffer, buffer))
-        throwStatus(status);
-    if (buffer[0] != isc_info_sql_stmt_type) return 0;
-    const auto length = static_cast<short>(isc_vax_integer(buffer + 1, 2));
-    return static_cast<int>(isc_vax_integer(buffer + 3, length));
-}
-
-bool returnsCursor(int type) {
-    return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
-}
-
-}  // namespace
-
-void Query::Impl::prepare() {
-    if (conn == nullptr) throwNotConnected();
-    conn->requireConnected();
-    if (trans == nullptr || !trans->active) throw DatabaseError("Transaction is not active");
-    if (parsed.positional > 0)
-        throw std::logic_error("Positional parameters (?) are not supported; name them");
-    if (stmt != 0 && preparedSql == parsed.sql) return;
-    drop();
-
-    ISC_STATUS_ARRAY status;
-    if (isc_dsql_allocate_statement(status, &conn->db, &stmt)) throwStatus(status);
-    out.reserve(20);
-    if (isc_dsql_prepare(status, trans->handle(), &stmt, 0, parsed.sql.c_str(), SQL_DIALECT_V6,
-                         out.get())) {
-        ISC_STATUS_ARRAY ignored;
-        isc_dsql_free_statement(ignored, &stmt, DSQL_drop);
-        stmt = 0;
-        throwStatus(status);
-    }
-    if (out.count() > out.capacity()) {
-        out.reserve(out.count());
-        if (isc_dsql_describe(status, &stmt, SQL_DIALECT_V6, out.get())) throwStatus(status);
-    }
-    attachOutput(out);
-    in.reserve(static_cast<int>(parsed.occurrences.size()));
-    if (isc_dsql_describe_bind(status, &stmt, SQL_DIALECT_V6, in.get())) throwStatus(status);
-    if (in.count() > in.capacity()) {
-        in.reserve(in.count());
-        if (isc_dsql_describe_bind(status, &stmt, SQL_DIALECT_V6, in.get())) throwStatus(status);
-    }
-    describedIn.assign(in.get()->sqlvar, in.get()->sqlvar + in.count());
-    statementType = statementTypeOf(&stmt);
-    preparedSql = parsed.sql;
-
-    aliases.clear();
-    columns.clear();
-    displayNames.clear();
-    for (int i = 0; i < out.count(); ++i) {
-        const XSQLVAR& v = out.var(i);
-        const std::string alias(v.aliasname, static_cast<std::size_t>(v.aliasname_length));
-        aliases.push_back(upperAscii(alias));
-        columns.push_back(
-            upperAscii(std::string(v.sqlname, static_cast<std::size_t>(v.sqlname_length))));
-        displayNames.push_back(alias);
-    }
-}
-
-void Query::Impl::bind() {
-    if (static_cast<std::size_t>(in.count()) != parsed.occurrences.size())
+void Query::Impl::bind(isc_tr_handle* tr) {
+    Statement& s = *statement;
+    if (static_cast<std::size_t>(s.in.count()) != parsed.occurrences.size())
         throw std::logic_error("The statement's parameters do not match its named parameters");
-    for (int i = 0; i < in.count(); ++i) {
+    for (int i = 0; i < s.in.count(); ++i) {
         const Param& p = values[parsed.occurrences[static_cast<std::size_t>(i)]];
-        in.var(i) = describedIn[static_cast<std::size_t>(i)];
-        bindValue(in, i, p.value(), &conn->db, trans->handle());
+        s.in.var(i) = s.describedIn[static_cast<std::size_t>(i)];
+        bindValue(s.in, i, p.value(), conn->db(), tr);
     }
 }
 
-void Query::Impl::execute(bool wantRows) {
-    closeCursor();
-    active = false;
-    eof = true;
-    prepare();
-    bind();
-    row.assign(aliases.size(), Field::null());
-    runTr = *trans->handle();
-    XSQLDA* input = in.count() > 0 ? in.get() : nullptr;
+void Query::Impl::runOnce(bool wantRows) {
+    Attachment& a = conn->attachment();
+    if (statement != nullptr && (owner != &a || statement->sql != parsed.sql)) release();
+    if (statement == nullptr) {
+        statement = &a.checkout(parsed.sql);
+        owner = &a;
+    }
+    Statement& s = *statement;
+    isc_tr_handle* tr = trans->handleFor(s);
+    bind(tr);
+    row.assign(s.aliases.size(), Field::null());
+    runTr = *tr;
+    XSQLDA* input = s.in.count() > 0 ? s.in.get() : nullptr;
     ISC_STATUS_ARRAY status;
-    if (returnsCursor(statementType)) {
-        if (isc_dsql_execute(status, &runTr, &stmt, SQL_DIALECT_V6, input)) throwStatus(status);
+    if (s.returnsCursor()) {
+        if (isc_dsql_execute(status, &runTr, &s.stmt, SQL_DIALECT_V6, input)) throwStatus(status);
         cursorOpen = true;
         if (!wantRows) {
             closeCursor();
@@ -101,66 +40,126 @@ void Query::Impl::execute(bool wantRows) {
         }
         active = true;
         fetch();
-    } else if (out.count() > 0) {
+    } else if (s.out.count() > 0) {
         // A procedure or a RETURNING clause: one row of output values.
-        if (isc_dsql_execute2(status, &runTr, &stmt, SQL_DIALECT_V6, input, out.get()))
+        if (isc_dsql_execute2(status, &runTr, &s.stmt, SQL_DIALECT_V6, input, s.out.get()))
             throwStatus(status);
         if (!wantRows) return;
         active = true;
         eof = false;
-        for (int i = 0; i < out.count(); ++i)
-            row[static_cast<std::size_t>(i)] = readValue(out, i, &conn->db, &runTr);
+        for (int i = 0; i < s.out.count(); ++i)
+            row[static_cast<std::size_t>(i)] = readValue(s.out, i, conn->db(), &runTr);
     } else {
-        if (isc_dsql_execute(status, &runTr, &stmt, SQL_DIALECT_V6, input)) throwStatus(status);
+        if (isc_dsql_execute(status, &runTr, &s.stmt, SQL_DIALECT_V6, input)) throwStatus(status);
         active = wantRows;
     }
 }
 
+void Query::Impl::execute(bool wantRows) {
+    closeCursor();
+    active = false;
+    eof = true;
+    if (conn == nullptr) throwNotConnected();
+    conn->requireConnected();
+    if (trans == nullptr || !trans->active) throw DatabaseError("Transaction is not active");
+    if (parsed.positional > 0)
+        throw std::logic_error("Positional parameters (?) are not supported; name them");
+    // Whether this statement is the first work of its transaction: only then may it run
+    // again after its attachment was replaced, since nothing before it was lost.
+    const bool firstWork = !trans->joined && trans->tr == 0 && !trans->lost;
+    if (firstWork) conn->reattachIfLost();
+    bool replaced = false;
+    bool retriedForWrite = false;
+    for (;;) {
+        try {
+            runOnce(wantRows);
+            return;
+        } catch (const DatabaseError& e) {
+            closeCursor();
+            active = false;
+            eof = true;
+            if (attachmentLost(e)) {
+                Attachment& a = conn->attachment();
+                a.lost = true;
+                if (trans->joined) {
+                    // The unit's transaction is gone with the attachment: nothing of it
+                    // reaches the database, and its commit must not pretend otherwise.
+                    conn->unitTr = 0;
+                    conn->unitLost = true;
+                }
+                if (!firstWork || replaced) throw;
+                replaced = true;
+                conn->reattachIfLost();
+                trans->lost = false;
+                continue;
+            }
+            // A read that locks or writes (a select WITH LOCK, a procedure that writes):
+            // it runs, now and from then on, in a transaction that may write.
+            if (wroteWhileReading(e) && statement != nullptr && !statement->writes &&
+                !retriedForWrite && !trans->joined && trans->tr == 0) {
+                statement->writes = true;
+                retriedForWrite = true;
+                continue;
+            }
+            throw;
+        }
+    }
+}
+
 void Query::Impl::fetch() {
-    if (!cursorOpen) {
+    if (!cursorOpen || statement == nullptr) {
         eof = true;
-        row.assign(aliases.size(), Field::null());
+        row.assign(statement ? statement->aliases.size() : 0, Field::null());
         return;
     }
+    Statement& s = *statement;
     ISC_STATUS_ARRAY status;
-    const ISC_STATUS rc = isc_dsql_fetch(status, &stmt, SQL_DIALECT_V6, out.get());
+    const ISC_STATUS rc = isc_dsql_fetch(status, &s.stmt, SQL_DIALECT_V6, s.out.get());
     if (rc == 100) {
         eof = true;
-        row.assign(aliases.size(), Field::null());
+        row.assign(s.aliases.size(), Field::null());
         closeCursor();
         return;
     }
     if (rc != 0) throwStatus(status);
     eof = false;
-    for (int i = 0; i < out.count(); ++i)
-        row[static_cast<std::size_t>(i)] = readValue(out, i, &conn->db, &runTr);
+    for (int i = 0; i < s.out.count(); ++i)
+        row[static_cast<std::size_t>(i)] = readValue(s.out, i, conn->db(), &runTr);
 }
 
 void Query::Impl::closeCursor() noexcept {
     if (!cursorOpen) return;
     cursorOpen = false;
-    if (stmt == 0) return;
+    if (statement == nullptr || statement->stmt == 0) return;
     ISC_STATUS_ARRAY ignored;
-    isc_dsql_free_statement(ignored, &stmt, DSQL_close);
+    isc_dsql_free_statement(ignored, &statement->stmt, DSQL_close);
 }
 
-void Query::Impl::drop() noexcept {
+void Query::Impl::release() noexcept {
     closeCursor();
     active = false;
     eof = true;
-    if (stmt != 0) {
-        ISC_STATUS_ARRAY ignored;
-        if (conn != nullptr && conn->db != 0) isc_dsql_free_statement(ignored, &stmt, DSQL_drop);
-        stmt = 0;
-    }
-    preparedSql.clear();
+    if (statement != nullptr && owner != nullptr) owner->giveBack(*statement);
+    statement = nullptr;
+    owner = nullptr;
+}
+
+void Query::Impl::forget() noexcept {
+    closeCursor();
+    active = false;
+    eof = true;
+    statement = nullptr;
+    owner = nullptr;
 }
 
 int Query::Impl::columnIndex(std::string_view name) const {
+    if (statement == nullptr) return -1;
     const std::string wanted = upperAscii(name);
+    const auto& aliases = statement->aliases;
     for (std::size_t i = 0; i < aliases.size(); ++i) {
         if (aliases[i] == wanted) return static_cast<int>(i);
     }
+    const auto& columns = statement->columns;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i] == wanted) return static_cast<int>(i);
     }
@@ -177,7 +176,7 @@ Query::Query(Connection& connection, Transaction& transaction)
 Query::~Query() {
     Impl& q = *impl_;
     if (q.conn == nullptr) return;
-    q.drop();
+    q.release();
     auto& list = q.conn->queries;
     list.erase(std::remove(list.begin(), list.end(), &q), list.end());
 }
@@ -186,6 +185,7 @@ void Query::setSql(std::string sql) {
     close();
     impl_->parsed = parseNamedParams(sql);
     impl_->values.assign(impl_->parsed.names.size(), Param{});
+    if (impl_->statement != nullptr && impl_->statement->sql != impl_->parsed.sql) impl_->release();
     sql_ = std::move(sql);
 }
 
@@ -210,7 +210,13 @@ bool Query::eof() const {
 void Query::next() {
     Impl& q = *impl_;
     if (!q.active || q.eof) return;
-    q.fetch();
+    try {
+        q.fetch();
+    } catch (const DatabaseError& e) {
+        if (attachmentLost(e) && q.conn != nullptr && q.conn->current != nullptr)
+            q.conn->current->lost = true;
+        throw;
+    }
 }
 
 void Query::close() {
@@ -255,7 +261,8 @@ const Field& Query::fieldAt(int index) const {
 }
 
 std::vector<std::string> Query::columnNames() const {
-    return impl_->displayNames;
+    return impl_->statement != nullptr ? impl_->statement->displayNames
+                                       : std::vector<std::string>{};
 }
 
 }  // namespace valtriq::hostdb

@@ -5,11 +5,41 @@
 
 namespace valtriq::hostdb {
 
+namespace {
+
+[[noreturn]] void throwLostWrites() {
+    throw DatabaseError(
+        "The connection to the database was lost; the changes of the transaction were rolled "
+        "back");
+}
+
+}  // namespace
+
 void Transaction::Impl::rollbackOwn() noexcept {
     if (tr == 0) return;
     if (conn != nullptr) conn->closeCursorsOf(this);
     ISC_STATUS_ARRAY status;
     if (isc_rollback_transaction(status, &tr)) tr = 0;
+}
+
+isc_tr_handle* Transaction::Impl::writeHandle() {
+    if (joined) return &conn->unitTr;
+    if (tr == 0) {
+        ISC_STATUS_ARRAY status;
+        if (isc_start_transaction(status, &tr, 1, conn->db(),
+                                  static_cast<unsigned short>(sizeof kWriteTpb), kWriteTpb))
+            throwStatus(status);
+    }
+    return &tr;
+}
+
+isc_tr_handle* Transaction::Impl::handleFor(const Statement& statement) {
+    // A plain read needs no transaction of its own: read committed, it sees the same rows
+    // in the attachment's read transaction. Once this one has written, its reads see its
+    // own writes.
+    if (!joined && tr == 0 && statement.returnsCursor() && !statement.writes)
+        return conn->attachment().readTransaction();
+    return writeHandle();
 }
 
 Transaction::Transaction(Connection& connection)
@@ -36,16 +66,22 @@ void Transaction::start() {
     c.requireConnected();
     c.closeCursorsOf(&t);
     t.rollbackOwn();
-    t.active = t.joined = false;
+    t.active = t.joined = t.lost = false;
     if (c.unitOpen()) {
-        if (c.unitTr == 0) c.startUnitTransaction();
+        if (c.unitTr == 0) {
+            // Nothing of the unit has run on this attachment yet: a lost one is replaced once.
+            c.reattachIfLost();
+            try {
+                c.startUnitTransaction();
+            } catch (const DatabaseError& e) {
+                if (!attachmentLost(e)) throw;
+                c.attachment().lost = true;
+                c.reattachIfLost();
+                c.startUnitTransaction();
+            }
+        }
         t.joined = true;
         t.unitLevel = c.unitDepth;
-    } else {
-        ISC_STATUS_ARRAY status;
-        if (isc_start_transaction(status, &t.tr, 1, &c.db, static_cast<unsigned short>(sizeof kTpb),
-                                  kTpb))
-            throwStatus(status);
     }
     t.active = true;
 }
@@ -54,14 +90,29 @@ void Transaction::commit() {
     Impl& t = *impl_;
     if (!t.active || t.conn == nullptr) return;
     t.conn->closeCursorsOf(&t);
+    if (t.lost) {
+        t.active = t.lost = false;
+        throwLostWrites();
+    }
     if (t.joined) {
         // The unit of work commits the shared transaction.
         t.active = t.joined = false;
         return;
     }
-    ISC_STATUS_ARRAY status;
-    if (isc_commit_transaction(status, &t.tr)) throwStatus(status);
-    t.tr = 0;
+    if (t.tr != 0) {
+        ISC_STATUS_ARRAY status;
+        if (isc_commit_transaction(status, &t.tr)) {
+            const DatabaseError failed(statusText(status), static_cast<long>(isc_sqlcode(status)),
+                                       statusCodes(status));
+            if (attachmentLost(failed) && t.conn->current != nullptr) {
+                t.conn->current->lost = true;
+                t.rollbackOwn();
+                t.active = false;
+            }
+            throw failed;
+        }
+        t.tr = 0;
+    }
     t.active = false;
 }
 
@@ -69,14 +120,16 @@ void Transaction::rollback() {
     Impl& t = *impl_;
     if (!t.active || t.conn == nullptr) return;
     t.conn->closeCursorsOf(&t);
+    t.lost = false;
     if (t.joined) {
         t.active = t.joined = false;
         return;
     }
+    t.active = false;
+    if (t.tr == 0) return;
     ISC_STATUS_ARRAY status;
     const bool failed = isc_rollback_transaction(status, &t.tr) != 0;
     t.tr = 0;
-    t.active = false;
     if (failed) throwStatus(status);
 }
 

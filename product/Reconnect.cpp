@@ -24,9 +24,13 @@ void RepointToStore(TFormPrincipal& f, std::size_t storeIndex) {
     try {
         f.Repoint(f.state.StoreDatabaseName[storeIndex]);
     } catch (const hostdb::DatabaseError& e) {
-        throw hostdb::DatabaseError(std::string(kStores[storeIndex].code) + ": " + e.what(),
-                                    e.sqlCode(), e.gdsCodes());
+        throw StoreDatabaseError(storeIndex, e);
     }
+}
+
+hostdb::DatabaseError StoreDatabaseError(std::size_t storeIndex, const hostdb::DatabaseError& e) {
+    return hostdb::DatabaseError(std::string(kStores[storeIndex].code) + ": " + e.what(),
+                                 e.sqlCode(), e.gdsCodes());
 }
 
 }  // namespace valtriq::product

@@ -1,8 +1,11 @@
 #pragma once
 // Temporary switches of the main connection that always come back.
 
+#include <cstddef>
 #include <functional>
 #include <string>
+
+#include "hostdb/Database.h"
 
 namespace valtriq {
 class TFormPrincipal;
@@ -16,5 +19,7 @@ void ReturningTo(TFormPrincipal& f, const std::string& database, const std::func
 
 // Points the main connection at a store's database; a failure names the store.
 void RepointToStore(TFormPrincipal& f, std::size_t storeIndex);
+// A store's database did not open: the error, named by the store.
+hostdb::DatabaseError StoreDatabaseError(std::size_t storeIndex, const hostdb::DatabaseError& e);
 
 }  // namespace valtriq::product

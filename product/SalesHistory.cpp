@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "product/FieldText.h"
 #include "product/FooterCells.h"
+#include "product/ParallelFooters.h"
 #include "product/Reconnect.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
@@ -16,40 +17,26 @@ constexpr const char* kQuantityMask = "#,###,##0";
 constexpr const char* kValueMask = "#,###,##0.00";
 constexpr const char* kMarginMask = "#,###,##0.0";
 
-constexpr const char* kSalesQuery =
-    " select m.data, p.codigo, current_date - m.data as dias, m.tipo_pedido as tipo, "
-    "p.tipo_pagamento as pag, sum(p.quantidade) as quant, "
-    "sum(p.quantidade * p.valor_unitario) as vendas, "
-    "sum(p.quantidade * (p.valor_unitario - p.custo)) as lucro "
-    "from pedidos_mestre m inner join pedidos_produtos p on (p.cod_pedido = m.pedido) "
-    "where (m.data >= current_date - 366) and (p.codigo_referencia = :Codigo) "
-    "group by 1,2,3,4,5 ";
+// The footer's rows from the database the main connection points at.
+class MainConnection : public FooterSource {
+  public:
+    explicit MainConnection(TFormPrincipal& f) : f_(f) {}
+    std::vector<SalesRow> sales(long long reference) override {
+        f_.Tra_Geral.restart();
+        return ReadSales(f_.Qry_Geral, reference);
+    }
+    std::optional<ArrivalRow> arrival(long long reference) override {
+        f_.Tra_Geral.restart();
+        return ReadArrival(f_.Qry_Geral, reference);
+    }
+    std::vector<EntryRow> entries(long long code) override {
+        f_.Tra_Geral.restart();
+        return ReadEntries(f_.Qry_Geral, code);
+    }
 
-constexpr const char* kArrivalQuery =
-    "select er.data, er.quantidade as quant, e.obs, e.fornecedor, er.estoque_anterior "
-    "from entradaresumo er inner join entradas e on (e.codpro = er.id) "
-    "where (er.id = :codigo) and (e.data = er.data) and (e.quant = er.quantidade) ";
-
-constexpr const char* kEntriesQuery =
-    "select first 3 e.data, e.quant, e.fornecedor from entradas e where e.codpro = :codigo "
-    "and ((e.obs like 'LAN%' and e.quant > 0 and e.obs not like 'BALAN%O' and "
-    "e.cod_fornecedor is not null) or (e.obs = 'MONTAGEM - ENTRADA')) order by id desc ";
-
-long long integerOf(const hostdb::Field& field) {
-    if (field.kind() == hostdb::Field::Kind::Text) return integerOr0(field.asText());
-    return field.asInteger();
-}
-
-long long daysSince(const hostdb::Field& date, long long fallback) {
-    const auto d = date.asDate();
-    if (!d) return fallback;
-    return (std::chrono::sys_days(today()) - std::chrono::sys_days(*d)).count();
-}
-
-// The loaded product's reference code, as the footer reads it from lblCodigo.
-std::optional<long long> footerReference(const TFormPrincipal& f) {
-    return parseInteger(trim(f.w.text("lblCodigo")));
-}
+  private:
+    TFormPrincipal& f_;
+};
 
 void showTally(TFormPrincipal& f, const SalesTally& t) {
     Window& w = f.w;
@@ -67,33 +54,40 @@ void showTally(TFormPrincipal& f, const SalesTally& t) {
     w.setText(cells::kTransfer[6], formatMask(t.transferTotal(), kQuantityMask));
 }
 
-void showLastArrival(TFormPrincipal& f, long long reference, ArrivalDate arrival) {
+void showLastArrival(TFormPrincipal& f, FooterSource& rows, long long reference,
+                     ArrivalDate arrival) {
     Window& w = f.w;
     f.ShowStatus("Rodapé... Última Chegada e estoque");
-    f.Tra_Geral.restart();
-    hostdb::Query& q = f.Qry_Geral;
-    q.close();
-    q.setSql(kArrivalQuery);
-    q.param("codigo").setInteger(reference);
-    q.open();
-    if (q.eof()) {
-        q.close();
+    const std::optional<ArrivalRow> last = rows.arrival(reference);
+    if (!last) {
         w.setText("Label12", "");
         w.setText("Label13", "");
         w.setText("LblUltimaChegada", "Não houve lançamentos desse código");
         return;
     }
-    const std::string date = dateText(q["data"]);
-    const long long before = wholeNumber(q["estoque_anterior"]);
-    const std::string supplier = q["fornecedor"].asText();
-    const std::string note = q["obs"].asText();
-    const std::string quantity = fieldText(q["quant"]);
-    q.close();
-    w.setText("Label12", date);
-    if (arrival == ArrivalDate::IsEntryDate) w.setText("eDataEntrada", date);
-    w.setText("Label13", std::to_string(before));
-    w.setText("LblUltimaChegada", supplier.empty() ? note : supplier);
-    w.setText("Label17", quantity);
+    w.setText("Label12", last->date);
+    if (arrival == ArrivalDate::IsEntryDate) w.setText("eDataEntrada", last->date);
+    w.setText("Label13", std::to_string(last->stockBefore));
+    w.setText("LblUltimaChegada", last->supplier.empty() ? last->note : last->supplier);
+    w.setText("Label17", last->quantity);
+}
+
+void showLastEntries(TFormPrincipal& f, FooterSource& rows) {
+    Window& w = f.w;
+    const std::vector<EntryRow> entries = rows.entries(f.loaded.ReferenceCode);
+    if (entries.size() >= 2) {
+        w.setText("Label44", entries[1].date);
+        w.setText("Label48", entries[1].quantity);
+    }
+    if (entries.size() >= 3) {
+        w.setText("Label56", entries[2].date);
+        w.setText("Label58", entries[2].quantity);
+    }
+}
+
+void addSales(TFormPrincipal& f, FooterSource& rows, long long reference, SalesTally& tally) {
+    f.ShowStatus("Rodapé.... Colhendo informações de Vendas nos últimos 366 dias");
+    for (const SalesRow& row : rows.sales(reference)) tally.add(row);
 }
 
 std::string marginText(double profit, double value, const char* none) {
@@ -149,11 +143,12 @@ void copyToSummaryBlock(TFormPrincipal& f) {
 
 using SalesCollector = std::function<void(long long reference, SalesTally& tally)>;
 
-void fillFooter(TFormPrincipal& f, ArrivalDate arrival, const SalesCollector& collect) {
+void fillFooter(TFormPrincipal& f, ArrivalDate arrival, const SalesCollector& collect,
+                FooterSource& rows) {
     if (f.TypedCode() <= 0) return;
     f.ShowStatus("Rodapé.... Colhendo informações de Vendas");
     // No product loaded: nothing to show, the footer stays empty.
-    const auto reference = footerReference(f);
+    const auto reference = FooterReference(f);
     if (!reference) {
         f.HidePanel1();
         return;
@@ -162,8 +157,8 @@ void fillFooter(TFormPrincipal& f, ArrivalDate arrival, const SalesCollector& co
     collect(*reference, tally);
     f.ShowStatus("Rodapé.... Mostrando valores");
     showTally(f, tally);
-    showLastArrival(f, *reference, arrival);
-    ShowLastEntries(f);
+    showLastArrival(f, rows, *reference, arrival);
+    showLastEntries(f, rows);
     copyToSummaryBlock(f);
     f.HidePanel1();
     showFooterMargins(f);
@@ -171,64 +166,54 @@ void fillFooter(TFormPrincipal& f, ArrivalDate arrival, const SalesCollector& co
 
 }  // namespace
 
+std::optional<long long> FooterReference(const TFormPrincipal& f) {
+    return parseInteger(trim(f.w.text("lblCodigo")));
+}
+
 void AddStoreSales(TFormPrincipal& f, long long referenceCode, SalesTally& tally) {
-    f.ShowStatus("Rodapé.... Colhendo informações de Vendas nos últimos 366 dias");
-    f.Tra_Geral.restart();
-    hostdb::Query& q = f.Qry_Geral;
-    q.close();
-    q.setSql(kSalesQuery);
-    q.param("Codigo").setInteger(referenceCode);
-    for (q.open(); !q.eof(); q.next()) {
-        SalesRow row;
-        row.codigo = q["codigo"].asInteger();
-        row.quant = q["quant"].asDouble();
-        row.dias = q["dias"].asInteger();
-        row.daysByDate = daysSince(q["data"], row.dias);
-        row.tipo = q["tipo"].asText();
-        row.pag = integerOf(q["pag"]);
-        row.vendas = q["vendas"].asDouble();
-        row.lucro = q["lucro"].asDouble();
-        tally.add(row);
-    }
-    q.close();
+    MainConnection rows(f);
+    addSales(f, rows, referenceCode, tally);
 }
 
 void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival) {
-    fillFooter(f, arrival,
-               [&](long long reference, SalesTally& tally) { AddStoreSales(f, reference, tally); });
+    MainConnection rows(f);
+    FillSalesHistory(f, arrival, rows);
+}
+
+void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival, FooterSource& rows) {
+    fillFooter(
+        f, arrival,
+        [&](long long reference, SalesTally& tally) { addSales(f, rows, reference, tally); }, rows);
 }
 
 void FillTotalSalesHistory(TFormPrincipal& f) {
     const std::string home = f.AIBQZV.databaseName();
-    fillFooter(f, ArrivalDate::FooterOnly, [&](long long reference, SalesTally& tally) {
-        ReturningTo(f, home, [&] {
-            for (std::size_t i = 0; i < kStores.size(); ++i) {
-                RepointToStore(f, i);
-                AddStoreSales(f, reference, tally);
-            }
-        });
-    });
+    MainConnection rows(f);
+    fillFooter(
+        f, ArrivalDate::FooterOnly,
+        [&](long long reference, SalesTally& tally) {
+            ReturningTo(f, home, [&] {
+                // Every store is read at once; the sums are made in the store list's order,
+                // as reading one store after the other makes them.
+                std::vector<std::size_t> everyStore(kStores.size());
+                for (std::size_t i = 0; i < everyStore.size(); ++i) everyStore[i] = i;
+                const std::vector<StoreFooter> stores =
+                    ReadStoreFooters(f, everyStore, reference, 0, true);
+                for (const StoreFooter& store : stores) {
+                    // A store that did not open stops the sum before its status shows.
+                    if (store.reached == StoreFooter::Step::Open)
+                        std::rethrow_exception(store.error);
+                    ReadAhead read(store);
+                    addSales(f, read, reference, tally);
+                }
+            });
+        },
+        rows);
 }
 
 void ShowLastEntries(TFormPrincipal& f) {
-    Window& w = f.w;
-    f.Tra_Geral.restart();
-    hostdb::Query& q = f.Qry_Geral;
-    q.close();
-    q.setSql(kEntriesQuery);
-    q.param("codigo").setInteger(f.loaded.ReferenceCode);
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (q.open(); !q.eof() && rows.size() < 3; q.next())
-        rows.emplace_back(dateText(q["data"]), fieldText(q["quant"]));
-    q.close();
-    if (rows.size() >= 2) {
-        w.setText("Label44", rows[1].first);
-        w.setText("Label48", rows[1].second);
-    }
-    if (rows.size() >= 3) {
-        w.setText("Label56", rows[2].first);
-        w.setText("Label58", rows[2].second);
-    }
+    MainConnection rows(f);
+    showLastEntries(f, rows);
 }
 
 void AIBQZVAfterConnect(TFormPrincipal& f) {

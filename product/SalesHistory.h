@@ -3,7 +3,9 @@
 // sales value, profit and margin, and the last arrivals of the loaded product.
 
 #include <functional>
+#include <optional>
 
+#include "product/FooterReads.h"
 #include "product/SalesTally.h"
 
 namespace valtriq {
@@ -24,9 +26,14 @@ enum class ArrivalDate { IsEntryDate, FooterOnly };
 // Fills the footer from the database the main connection points at, and the summary block
 // of the ticked store when the summary panel shows.
 void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival = ArrivalDate::IsEntryDate);
+// The same with rows from elsewhere (a footer read ahead).
+void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival, FooterSource& rows);
 // The same with the sales summed over every store database; arrivals and entries come from
 // the database the connection points at, to which it returns. It leaves the entry date.
 void FillTotalSalesHistory(TFormPrincipal& f);
+
+// The loaded product's reference code, as the footer reads it from lblCodigo.
+std::optional<long long> FooterReference(const TFormPrincipal& f);
 
 // The second and third newest qualifying entries of the loaded product.
 void ShowLastEntries(TFormPrincipal& f);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "product/ParallelFooters.h"
 #include "product/Reconnect.h"
 #include "product/Reset.h"
 #include "product/SalesHistory.h"
@@ -34,9 +35,16 @@ class WaitCursor {
     Interaction& io_;
 };
 
+// Whether a footer read ahead is the one the ticked store would read now.
+bool stillFits(const TFormPrincipal& f, const StoreFooter* ready,
+               std::optional<std::size_t> store) {
+    return ready != nullptr && store && ready->database == f.state.StoreDatabaseName[*store] &&
+           FooterReference(f) == ready->reference && f.loaded.ReferenceCode == ready->entriesCode;
+}
+
 }  // namespace
 
-void ShowStoreHistory(TFormPrincipal& f) {
+void ShowStoreHistory(TFormPrincipal& f, const StoreFooter* ready) {
     WaitCursor wait(f.io);
     const std::string home = f.AIBQZV.databaseName();
     // Another store's history, and nothing else: the strip and the entry date stay as the
@@ -47,7 +55,14 @@ void ShowStoreHistory(TFormPrincipal& f) {
         return;
     }
     ReturningTo(f, home, [&] {
-        if (auto store = tickedStore(f)) RepointToStore(f, *store);
+        const auto store = tickedStore(f);
+        if (stillFits(f, ready, store)) {
+            if (ready->reached == StoreFooter::Step::Open) std::rethrow_exception(ready->error);
+            ReadAhead rows(*ready);
+            FillSalesHistory(f, ArrivalDate::FooterOnly, rows);
+            return;
+        }
+        if (store) RepointToStore(f, *store);
         FillSalesHistory(f, ArrivalDate::FooterOnly);
     });
 }
@@ -69,9 +84,15 @@ void Button7Click(TFormPrincipal& f) {
     f.io.processPendingMessages();
     w.setFocus("Edit2");
     w.setFocus("Edit1");
-    for (const char* store : kSummarySequence) {
-        w.setChecked(kStores[*storeIndex(store)].radioButton, true);
-        ShowStoreHistory(f);
+    // Every store's footer is read at once; they are shown one after the other as before.
+    std::vector<std::size_t> sequence;
+    for (const char* store : kSummarySequence) sequence.push_back(*storeIndex(store));
+    std::vector<StoreFooter> ready;
+    if (const auto reference = FooterReference(f))
+        ready = ReadStoreFooters(f, sequence, *reference, f.loaded.ReferenceCode, false);
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        w.setChecked(kStores[sequence[i]].radioButton, true);
+        ShowStoreHistory(f, ready.empty() ? nullptr : &ready[i]);
     }
     f.io.processPendingMessages();
     w.setFocus("Edit3");

@@ -9,7 +9,27 @@
 
 namespace valtriq {
 
+namespace {
+
+// The support database is read only by the activation: its attachment is not kept past it.
+class SupportAttachment {
+  public:
+    explicit SupportAttachment(TFormPrincipal& f) : f_(f) {}
+    ~SupportAttachment() {
+        const std::string& support = f_.state.SupportDatabaseName;
+        if (support != f_.AIBQZV.databaseName()) f_.AIBQZV.detach(support);
+    }
+    SupportAttachment(const SupportAttachment&) = delete;
+    SupportAttachment& operator=(const SupportAttachment&) = delete;
+
+  private:
+    TFormPrincipal& f_;
+};
+
+}  // namespace
+
 void TFormPrincipal::FormActivate() {
+    const SupportAttachment support(*this);
     LoadDbConfig();
     LoadStandardValues();
     state.PermissaoCalculo50000 = ReadPermission("PERMISSAO_CALCULO_50000");

@@ -55,7 +55,8 @@ std::filesystem::path TFormPrincipal::dbConfigFile() const {
 }
 
 void TFormPrincipal::FormClose() {
-    AIBQZV.close();
+    // Every database the workbench kept attached goes with it.
+    AIBQZV.detachAll();
 }
 
 void TFormPrincipal::Repoint(const std::string& databaseName) {
@@ -167,9 +168,10 @@ void TFormPrincipal::HandleException(const std::exception& error) {
     const std::string message = error.what();
     const auto* database = dynamic_cast<const hostdb::DatabaseError*>(&error);
     if (database != nullptr && database->lostLock()) {
-        // Start afresh on the same database; the user repeats the operation.
+        // Start afresh on the same database, on an attachment of its own; the user repeats
+        // the operation.
         try {
-            AIBQZV.close();
+            AIBQZV.detach();
             AIBQZV.open();
         } catch (...) {
         }

@@ -206,6 +206,54 @@ TEST_F(StoreSwitch, TotalStopsAtAStoreThatDoesNotOpen) {
     EXPECT_TRUE(form->AIBQZV.connected());
 }
 
+// The totals are made store after store in the list's order, each addition rounded as the
+// footer shows it: a half unit returned at the first store and a half unit sold at the last
+// make -1, where the other order would make 1.
+TEST_F(StoreSwitch, TotalAddsTheStoresInTheOrderOfTheList) {
+    makeAllStores();
+    for (const StoreInfo& s : kStores) insert(store(s.code), ProductRow{});
+    insert(store("VARENS"), std::vector<Sale>{{.daysAgo = 1, .quant = -0.5}});
+    insert(store("TESMORA"), std::vector<Sale>{{.daysAgo = 1, .quant = 0.5}});
+    open("SIRFA");
+    load("1000001");
+    for (int i = 0; i < 3; ++i) {
+        pick("cTotal");
+        EXPECT_EQ(text("Label32"), "-1");
+        EXPECT_EQ(text("Label53"), "-1");
+    }
+    EXPECT_TRUE(io.shown.empty()) << io.texts().front();
+}
+
+// "Rodapé Geral" stops at the first store of its sequence whose database does not open: the
+// stores before it are in their blocks, the error names it, and the connection is back on
+// the selected store.
+TEST_F(StoreSwitch, SummaryPanelStopsAtAStoreThatDoesNotOpen) {
+    makeAllStores();
+    const std::pair<const char*, double> sold[] = {
+        {"VARENS", 1}, {"ZOBERANI", 2}, {"QUILMETA", 3}, {"DORVALEX", 4}, {"SIRFA", 5}};
+    for (const auto& [code, n] : sold) stock(code, n);
+    state.StoreDatabaseName[*storeIndex("DORVALEX")] = store("DORVALEX").path() + ".missing";
+    open("QUILMETA");
+    load("1000001");
+    const std::string dorvalexBlock = text(controls::blockCell("DORVALEX", "Label32").c_str());
+    const std::string sirfaBlock = text(controls::blockCell("SIRFA", "Label32").c_str());
+    form->w.userClick("Button7");
+    ASSERT_EQ(io.shown.size(), 1u);
+    EXPECT_NE(io.shown.front().message.text.find("DORVALEX"), std::string::npos)
+        << io.shown.front().message.text;
+    for (const auto& [code, n] : {std::pair{"VARENS", 1}, {"ZOBERANI", 2}, {"QUILMETA", 3}}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(text(controls::blockCell(code, "Label32").c_str()), std::to_string(n));
+    }
+    EXPECT_EQ(text(controls::blockCell("DORVALEX", "Label32").c_str()), dorvalexBlock);
+    EXPECT_EQ(text(controls::blockCell("SIRFA", "Label32").c_str()), sirfaBlock);
+    EXPECT_TRUE(form->w.checked("cDorvale"));
+    EXPECT_EQ(text("Label32"), "0");
+    EXPECT_EQ(connectedTo(), store("QUILMETA").path());
+    EXPECT_TRUE(form->AIBQZV.connected());
+    EXPECT_TRUE(std::filesystem::exists(hostHome.path() / "QZVError.log"));
+}
+
 TEST_F(StoreSwitch, SummaryPanelFillsTheFiveBlocks) {
     makeAllStores();
     const std::pair<const char*, double> sold[] = {

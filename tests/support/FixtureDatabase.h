@@ -34,8 +34,8 @@ class FixtureDatabase {
 
     // The fixture's own embedded connection, opened when needed.
     hostdb::Connection& connection();
-    // Closes the fixture's connection so that another one may take the file.
-    void release() { connection_.close(); }
+    // Lets go of the fixture's attachment so that another process may take the file.
+    void release() { connection_.detachAll(); }
 
     // Runs SQL (one statement or a script), each statement committed.
     void exec(std::string_view sql);
