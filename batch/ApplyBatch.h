@@ -1,9 +1,11 @@
 #pragma once
 // The batch button of the workbench: the list window shown modally, and, when it was
-// closed with "Executar" over a list with rows, the run of its rows.
+// closed with "Executar" (or "Simular") over a list with rows, the run of its rows and the
+// window that shows their result.
 
 #include "batch/BatchList.h"
 #include "batch/BatchSession.h"
+#include "batch/apply/ApplyOptions.h"
 #include "workbench/WorkbenchState.h"
 
 namespace valtriq {
@@ -15,15 +17,7 @@ namespace valtriq::batch {
 class TFrmLote;
 
 // What the list window's options said when it closed.
-struct BatchOptions {
-    bool CalculatePrices = false;
-    bool NaoCalcular = false;    // write the prices without recalculating
-    bool SalvarPrecos = false;   // keep the current prices as previous prices first
-    bool LucroNegativo = false;  // also save rows whose profit is not positive
-    bool MaiorValor = false;     // the higher of new and current price 3 and price 4
-    bool TodasEmpresas = false;
-};
-BatchOptions ReadBatchOptions(const TFrmLote& window, const BatchSession& session);
+RunOptions ReadBatchOptions(const TFrmLote& window, const BatchSession& session);
 
 // BatchRunning is set while it lives, and cleared when it ends or is released, whichever
 // way the command ends.
@@ -36,6 +30,8 @@ class BatchRunningScope {
     BatchRunningScope(const BatchRunningScope&) = delete;
     BatchRunningScope& operator=(const BatchRunningScope&) = delete;
     void release() { state_.BatchRunning = false; }
+    // Set again, for a run continued from its result window.
+    void resume() { state_.BatchRunning = true; }
 
   private:
     WorkbenchState& state_;
@@ -44,9 +40,10 @@ class BatchRunningScope {
 // "Automático": the list window; its rows, options and sheet read when it closes.
 void ApplyBatch(TFormPrincipal& form, BatchSession& session);
 
-// The run of the rows of a list closed with "Executar" (not yet written: it ends the
-// command and puts the focus on the product code).
+// The run of the rows of a list closed with "Executar" or "Simular": the confirmation, the
+// store of the first row, the rows one by one with their progress (and "Parar" between
+// them), the list saved as the working list, the result window, and "Continuar" from it.
 void RunBatchList(TFormPrincipal& form, BatchRunningScope& running, BatchSession& session,
-                  BatchList working, const BatchOptions& options);
+                  BatchList working, const RunOptions& options);
 
 }  // namespace valtriq::batch

@@ -28,7 +28,7 @@ bool namesAListFile(const std::string& name) {
 }  // namespace
 
 void TFrmLote::Todos() {
-    w.setEnabled("btCalcular", true);
+    SetRunEnabled(true);
     const long long perc = Percentage();
     ShowPercColumn(perc != 0);
     for (std::size_t row = 0; row < csDados.size(); ++row) {
@@ -83,11 +83,19 @@ void TFrmLote::Abrir() {
 
 void TFrmLote::Fechar() {
     session.RunBatch = false;
+    session.ContinueRun = false;
     w.closeModal(Answer::Cancel);
 }
 
 void TFrmLote::Executar() {
     session.RunBatch = true;
+    session.DryRun = false;
+    w.closeModal(Answer::Ok);
+}
+
+void TFrmLote::Simular() {
+    session.RunBatch = true;
+    session.DryRun = true;
     w.closeModal(Answer::Ok);
 }
 

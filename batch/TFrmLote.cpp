@@ -64,7 +64,11 @@ void TFrmLote::build() {
     b.label("lblProgresso", "").visible = false;  // how far an import is
     b.button("btParar", "Parar").visible = false;
     b.button("btFechar", "Fechar");
+    b.button("btSimular", "Simular");
     b.button("btCalcular", "Executar");
+    // Only the window that shows a run's result has these.
+    b.button("btExportar", "Exportar Excel").visible = false;
+    b.button("btContinuar", "Continuar").visible = false;
     Control& panel = b.panel("Panel2", false);
     panel.text = "Digite o código e tecle ENTER   ";
     panel.colour = kPanelColour;
@@ -91,6 +95,9 @@ void TFrmLote::bind() {
     w.onClick("btParar", [this] { StopAsked = true; });
     w.onClick("btFechar", [this] { Fechar(); });
     w.onClick("btCalcular", [this] { Executar(); });
+    w.onClick("btSimular", [this] { Simular(); });
+    w.onClick("btExportar", [this] { ExportarExcel(); });
+    w.onClick("btContinuar", [this] { Continuar(); });
     w.onClick("Button9", [this] { HideInsertPanel(); });
     w.onKeyPress("eCodigo", [this](Key& k) { InsertKey(k); });
     w.onEnter("DBGrid1", [this] { w.setVisible("Panel2", false); });
@@ -137,7 +144,12 @@ long long TFrmLote::Percentage() const {
 }
 
 void TFrmLote::EnableRunWhenRows() {
-    w.setEnabled("btCalcular", !csDados.empty());
+    SetRunEnabled(!csDados.empty());
+}
+
+void TFrmLote::SetRunEnabled(bool enabled) {
+    w.setEnabled("btCalcular", enabled);
+    w.setEnabled("btSimular", enabled);
 }
 
 std::size_t TFrmLote::AppendRow(BatchList::Row values) {

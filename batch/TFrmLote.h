@@ -47,8 +47,12 @@ class TFrmLote {
     void ShowPercColumn(bool shown);
     // The percentage of the spin box eValor.
     long long Percentage() const;
-    // "Executar" is enabled exactly when the list has rows.
+    // "Executar" (and "Simular" beside it) is enabled exactly when the list has rows.
     void EnableRunWhenRows();
+    void SetRunEnabled(bool enabled);
+    // The window shows a run's result: "Executar" and "Simular" disabled, the export
+    // offered, and "Continuar" when rows were left unmarked by a stop or an error.
+    void ShowAsResult(bool canContinue);
 
     // A row at the end of the list, shown and current; returns its index.
     std::size_t AppendRow(BatchList::Row values);
@@ -61,6 +65,12 @@ class TFrmLote {
     void Abrir();
     void Fechar();
     void Executar();
+    // Runs the list as "Executar" would and undoes every write at the end.
+    void Simular();
+    // In a result window: the rows not yet marked are run with the same options.
+    void Continuar();
+    // The list, with the grid's visible columns and titles, as an .xlsx workbook.
+    void ExportarExcel();
     void TirarTabela();
     void InserirItem();
     void InsertKey(Key& key);

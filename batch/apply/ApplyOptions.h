@@ -13,4 +13,10 @@ struct ApplyOptions {
     bool allStores = false;  // "Todas as empresas"
 };
 
+// A run: whether its rows set prices at all (a list imported or extended by hand), and how.
+struct RunOptions {
+    bool calculatePrices = false;
+    ApplyOptions apply;
+};
+
 }  // namespace valtriq::batch

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "batch/ColumnLayout.h"
+#include "model/NumberText.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -13,6 +14,10 @@ void LoadProductIntoMainWindow(TFormPrincipal& f, long long code) {
     w.setText("eCodigo", std::to_string(code));
     for (const char* field : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"})
         w.setFocus(field);
+}
+
+bool ProductOnWindow(const TFormPrincipal& f) {
+    return !trim(f.w.text("lblCodigo")).empty();
 }
 
 namespace {

@@ -13,6 +13,9 @@ namespace valtriq::batch {
 // The code goes into eCodigo; then the focus visits eCodigo, eData (which loads and
 // calculates), eDataEntrada, eNF and ePedido, in this order.
 void LoadProductIntoMainWindow(TFormPrincipal& f, long long code);
+// The load found the product: the window's header names its reference code. A code the
+// store does not have leaves the header empty (and "Código não encontrado" said).
+bool ProductOnWindow(const TFormPrincipal& f);
 
 // The row's quantity text into the promotional-quantity fields of the code's table: the
 // three of table 50 000, the one of 60 000, the four of 70 000, the one of 80 000. Table

@@ -39,9 +39,14 @@ FormLayout listWindowLayout() {
     l.place("Button6", Placement(286, y, 100, kButton).anchored(bottom));
     l.place("Button8", Placement(392, y, 100, kButton).anchored(bottom));
     l.place("eQtd", Placement(510, y + 6, 120, 0).anchored(bottom));
-    l.place("btParar", Placement(l.width - 300, y, 90, kButton).anchored(bottom | FollowRight));
-    l.place("btFechar", Placement(l.width - 200, y, 90, kButton).anchored(bottom | FollowRight));
-    l.place("btCalcular", Placement(l.width - 100, y, 90, kButton).anchored(bottom | FollowRight));
+    const int right = bottom | FollowRight;
+    // The result of a run exports the list and may run the rows it left.
+    l.place("btExportar", Placement(l.width - 520, y, 120, kButton).anchored(right));
+    l.place("btContinuar", Placement(l.width - 396, y, 90, kButton).anchored(right));
+    l.place("btParar", Placement(l.width - 396, y, 90, kButton).anchored(right));
+    l.place("btFechar", Placement(l.width - 300, y, 90, kButton).anchored(right));
+    l.place("btSimular", Placement(l.width - 200, y, 90, kButton).anchored(right));
+    l.place("btCalcular", Placement(l.width - 100, y, 90, kButton).anchored(right));
 
     // The insert panel stands over the top of the grid.
     // Its caption stands in the middle of its upper half; the field and button under it.

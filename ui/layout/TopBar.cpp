@@ -18,7 +18,9 @@ void addTopBar(FormLayout& l) {
     l.place("lblItens", Placement(236, 56, 774, 26).smallFont().wrappedLines());
     l.place("eBikeUsada", Placement(790, 2, 220, 16).boldFont());
     l.place("ePromocoes", Placement(790, 18, 220, 20));
-    l.place("eProgressBar", Placement(790, 38, 220, 14));
+    // "Parar" stops a batch run after its row, beside the run's progress.
+    l.place("eProgressBar", Placement(790, 38, 150, 14));
+    l.place("btParar", Placement(944, 34, 66, 20));
 }
 
 }  // namespace valtriq::ui::layout

@@ -24,6 +24,8 @@ void addTopBar(Builder& b) {
     b.label("eBikeUsada");
     b.check("ePromocoes", "Calcular Promoções Automático");
     b.progress("eProgressBar");
+    // Stops a batch run after the row it is on; shown while the rows run.
+    b.button("btParar", "Parar").visible = false;
 }
 
 void addPurchaseInputs(Builder& b) {

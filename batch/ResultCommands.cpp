@@ -1,0 +1,56 @@
+// The list window as the result of a run: what it offers beyond the list window, the run of
+// the rows left unmarked and the export of the list as a workbook a buyer can send on.
+
+#include <string>
+#include <vector>
+
+#include "batch/TFrmLote.h"
+#include "batch/export/ListWorkbook.h"
+#include "batch/files/ListFolder.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::batch {
+
+namespace {
+
+// The columns the grid shows, left to right, under the titles it shows them with.
+std::vector<ExportColumn> shownColumns(const ListGrid& grid) {
+    std::vector<ExportColumn> columns;
+    const std::span<const Field> fields = gridColumns();
+    for (int c = 0; c < grid.columnCount(); ++c)
+        if (grid.columnVisible(c))
+            columns.push_back({fields[static_cast<std::size_t>(c)], grid.columnTitle(c)});
+    return columns;
+}
+
+}  // namespace
+
+void TFrmLote::ShowAsResult(bool canContinue) {
+    SetRunEnabled(false);
+    w.setVisible("btExportar", true);
+    w.setVisible("btContinuar", canContinue);
+}
+
+void TFrmLote::Continuar() {
+    session.RunBatch = false;
+    session.ContinueRun = true;
+    w.closeModal(Answer::Ok);
+}
+
+void TFrmLote::ExportarExcel() {
+    const FileChoice choice{
+        "Exportar Excel", listFolder().string(), {"Planilhas (*.xlsx)"}, "Resultado.xlsx", "xlsx"};
+    const std::optional<std::string> path = form.io.chooseFileToSave(choice);
+    if (!path) return;
+    const std::vector<ExportColumn> columns = shownColumns(grid);
+    try {
+        writeListWorkbook(csDados, columns, *path);
+    } catch (const WorkbookError& e) {
+        form.io.showMessage({e.what(), "", MessageIcon::Error, MessageButtons::Ok});
+        return;
+    }
+    form.io.showMessage(
+        {"Lista exportada: " + *path, "", MessageIcon::Information, MessageButtons::Ok});
+}
+
+}  // namespace valtriq::batch

@@ -1,0 +1,85 @@
+#include "batch/apply/ApplyRow.h"
+
+#include "batch/apply/RowPrices.h"
+#include "batch/apply/RowWriters.h"
+#include "model/NumberText.h"
+#include "persist/PromotionFlags.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace valtriq::batch {
+
+namespace {
+
+bool allEmpty(const BatchList& list, std::size_t row, std::initializer_list<Field> fields) {
+    for (Field f : fields)
+        if (!list.text(row, f).empty()) return false;
+    return true;
+}
+
+bool noNewPrices(const BatchList& list, std::size_t row) {
+    for (int k = 1; k <= 6; ++k)
+        if (list.number(row, novoPreco(k)) != 0) return false;
+    return true;
+}
+
+// Flags, purchase notes, origin, table membership and quantity: what every row writes
+// before its prices. True when flags or notes were written.
+bool writeRowValues(TFormPrincipal& f, const BatchList& list, std::size_t row) {
+    const long long code = list.integer(row, Field::Codigo);
+    bool written = false;
+    const std::string abc = list.text(row, Field::ABC);
+    if (!allEmpty(
+            list, row,
+            {Field::Flag1, Field::Flag2, Field::Flag3, Field::Flag4, Field::Flag5, Field::Flag6}) ||
+        abc != "-") {
+        persist::WritePromotionFlags(f, code, list.text(row, Field::Flag1),
+                                     list.text(row, Field::Flag2), list.text(row, Field::Flag3),
+                                     list.text(row, Field::Flag4), list.text(row, Field::Flag5),
+                                     list.text(row, Field::Flag6), abc);
+        written = true;
+    }
+    const std::string obs = list.text(row, Field::Obs);
+    if (!allEmpty(list, row, {Field::Compras1, Field::Compras2, Field::Compras3}) || obs != "-") {
+        SavePurchaseFlags(f, code, list.text(row, Field::Compras1), list.text(row, Field::Compras2),
+                          list.text(row, Field::Compras3), obs);
+        written = true;
+    }
+    if (!list.isNull(row, Field::Origem)) SetOrigin(f, code, list.integer(row, Field::Origem));
+    const std::string tabela = list.text(row, Field::Tabela);
+    if (tabela == "N") RemoveFromTable(f, code);
+    if (noNewPrices(list, row) && tabela == "S")
+        AddToTable(f, code, list.integer(row, Field::CodRef));
+    // A quantity that is no whole number counts as none.
+    const long long quantity = integerOr0(list.text(row, Field::Quantidade));
+    if (quantity > 0) SetQuantities(f, code, quantity);
+    return written;
+}
+
+}  // namespace
+
+RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run) {
+    const ListValue lucro = list.value(row, Field::Lucro);
+    const ListValue custo = list.value(row, Field::CustoSaida);
+    try {
+        hostdb::Connection::UnitOfWork unit(f.AIBQZV);
+        f.w.modify("eProgressBar", [row](Control& c) { c.position = static_cast<int>(row + 1); });
+        RowOutcome out;
+        out.written = writeRowValues(f, list, row);
+        if (run.calculatePrices) {
+            if (run.apply.noRecalculation)
+                PriceDirectly(f, list, row, run.apply, out);
+            else
+                PriceWithRecalculation(f, list, row, run.apply, out);
+        }
+        unit.commit();
+        list.set(row, Field::Calculado, std::string(out.written ? "SIM" : "NÃO"));
+        return out;
+    } catch (...) {
+        list.set(row, Field::Lucro, lucro);
+        list.set(row, Field::CustoSaida, custo);
+        list.set(row, Field::Calculado, std::string("NÃO"));
+        throw;
+    }
+}
+
+}  // namespace valtriq::batch

@@ -1,0 +1,28 @@
+#pragma once
+// The prices of a batch row, the last part of applying it: recalculated in the main window
+// and saved, or written without recalculation.
+
+#include <cstddef>
+
+#include "batch/BatchList.h"
+#include "batch/apply/ApplyOptions.h"
+#include "batch/apply/ApplyRow.h"
+
+namespace valtriq {
+class TFormPrincipal;
+}
+
+namespace valtriq::batch {
+
+// The product loaded into the main window, its quantities and prices put in, and saved
+// through the save of F5 when the save gate and the save's own checks let it. `out` takes
+// the mark and, when the row is not saved, why.
+void PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_t row,
+                            const ApplyOptions& options, RowOutcome& out);
+
+// The prices written by the row's rule without the main window: derived from its one given
+// price for rule "Cálculo", the six prices otherwise when every one is above 0.
+void PriceDirectly(TFormPrincipal& f, const BatchList& list, std::size_t row,
+                   const ApplyOptions& options, RowOutcome& out);
+
+}  // namespace valtriq::batch
