@@ -66,7 +66,7 @@ void PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_t row,
     LoadProductIntoMainWindow(f, code);
     if (!ProductOnWindow(f)) {
         out.written = false;
-        out.refusal = codeText(code) + " não encontrado";
+        out.refusal = "Código não encontrado";  // as the load said it
         return;
     }
     const std::string quantity = list.text(row, Field::Quantidade);

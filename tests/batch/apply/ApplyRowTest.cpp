@@ -231,7 +231,7 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
              bw.list.set(r, Field::Codigo, 1000099LL);
              bw.list.set(r, Field::CodRef, 1000099LL);
          },
-         "Código não encontrado", "Código 1000099 não encontrado"},
+         "Código não encontrado", "Código não encontrado"},
         // The load locks the prices of a product in a restricted promotion for a user who
         // may not reprice it.
         {"prices locked for the user",
@@ -319,8 +319,9 @@ TEST_F(ApplyRowTest, AQuantityThatIsNoNumberIsNoQuantity) {
         SCOPED_TRACE(c.quantity);
         BatchWindow bw;
         // The code's quantities, which the load shows in the fields of its table.
-        bw.wb.db.exec("UPDATE PRODUTOS SET QUANT1 = 3, QUANT2 = 4, QUANT3 = 5, QUANT4 = 6 WHERE "
-                      "CODIGO = 5000001");
+        bw.wb.db.exec(
+            "UPDATE PRODUTOS SET QUANT1 = 3, QUANT2 = 4, QUANT3 = 5, QUANT4 = 6 WHERE "
+            "CODIGO = 5000001");
         const std::size_t r = priceRow(bw, 5000001);
         bw.list.set(r, Field::Quantidade, std::string(c.quantity));
         ApplyRow(bw.f(), bw.list, r, {true, {}});

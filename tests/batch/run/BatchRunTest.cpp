@@ -1,0 +1,399 @@
+// The batch command from "Automático" to its result window on a real store database: the
+// flags, texts and window states of its steps, the runs that end before their rows, an error
+// in the middle of a run, "Parar", "Continuar", "Simular", and the rows' messages.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "batch/ListGrid.h"
+#include "batch/files/ListFolder.h"
+#include "tests/batch/run/CommandFixture.h"
+
+namespace valtriq::test {
+namespace {
+
+using namespace valtriq::batch;
+
+// A write the store refuses: the prices of one product.
+std::string refusePricesOf(long long code) {
+    const std::string c = std::to_string(code);
+    return "CREATE EXCEPTION PRICE_REFUSED 'preço recusado pelo teste';"
+           "SET TERM ^ ;"
+           "CREATE TRIGGER REFUSE_PRICE FOR PRODUTOS BEFORE UPDATE AS BEGIN "
+           "IF (NEW.CODIGO = " +
+           c +
+           " AND NEW.VARENS4 IS DISTINCT FROM OLD.VARENS4) THEN EXCEPTION PRICE_REFUSED; END^"
+           "SET TERM ; ^"
+           "GRANT USAGE ON EXCEPTION PRICE_REFUSED TO PUBLIC;";
+}
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What the main window shows between two rows.
+struct BetweenRows {
+    bool batchRunning, batchSaving, footer, progressShown, stopShown;
+    int position, maxPosition;
+    std::string label8, status;
+};
+
+BetweenRows between(Workbench& wb) {
+    const Window& w = wb.w();
+    return {wb.state.BatchRunning,         wb.state.BatchSaving, w.checked("eRodape"),
+            w["eProgressBar"].visible,     w["btParar"].visible, w["eProgressBar"].position,
+            w["eProgressBar"].maxPosition, w.text("Label8"),     w.text("StatusBar1")};
+}
+
+TEST(BatchCommandRun, TheStepsSetAndClearTheFlagsAndTheWindowsWhereTheCommandDoes) {
+    BatchCommand cmd(3);
+    for (long long code = 1000001; code <= 1000003; ++code) cmd.addRow(code);
+    std::vector<BetweenRows> seen;
+    cmd.wb.io.onStopPoll = [&] {
+        seen.push_back(between(cmd.wb));
+        return false;
+    };
+    cmd.wb.w().setChecked("eRodape", false);
+    cmd.run();
+
+    // The confirmation, with No preselected, and nothing else to say.
+    ASSERT_EQ(cmd.wb.io.shown.size(), 1u);
+    const Message& asked = cmd.wb.io.shown[0].message;
+    EXPECT_EQ(asked.text, "Deseja calcular todos os 3 itens?");
+    EXPECT_EQ(asked.caption, "Confirmação");
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked.defaultAnswer, Answer::No);
+
+    // Polled between rows only: after the first and the second.
+    ASSERT_EQ(seen.size(), 2u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(seen[i].batchRunning);
+        EXPECT_TRUE(seen[i].batchSaving);
+        EXPECT_FALSE(seen[i].footer);
+        EXPECT_TRUE(seen[i].progressShown);
+        EXPECT_TRUE(seen[i].stopShown);
+        EXPECT_EQ(seen[i].position, static_cast<int>(i + 1));
+        EXPECT_EQ(seen[i].maxPosition, 3);
+        EXPECT_EQ(seen[i].label8, "Calculando o código 100000" + std::to_string(i + 1) +
+                                      " registro " + std::to_string(i + 1) + "/3");
+        EXPECT_EQ(
+            seen[i].status.rfind("Registro " + std::to_string(i + 1) + " de 3 · " +
+                                     std::to_string(i + 1) + " gravados · 0 não gravados · falta",
+                                 0),
+            0u)
+            << seen[i].status;
+    }
+
+    ASSERT_EQ(cmd.results.size(), 1u);
+    const ResultSeen& r = cmd.results[0];
+    EXPECT_EQ(BatchCommand::marks(r.list), "SIM SIM SIM");
+    EXPECT_NE(r.list.number(0, Field::Lucro), 0);
+    EXPECT_NE(r.list.number(0, Field::CustoSaida), 0);
+    EXPECT_FALSE(r.batchRunning);
+    EXPECT_TRUE(r.batchSaving);
+    EXPECT_FALSE(r.runEnabled);
+    EXPECT_TRUE(r.exportShown);
+    EXPECT_FALSE(r.continueShown);
+    EXPECT_EQ(r.caption, "Calculo em Lote");
+    EXPECT_EQ(cmd.wb.io.modalsShown, (std::vector<std::string>{"TFrmLote", "TFrmLote"}));
+
+    const Window& w = cmd.wb.w();
+    EXPECT_FALSE(cmd.wb.state.BatchRunning);
+    EXPECT_FALSE(cmd.wb.state.BatchSaving);
+    EXPECT_FALSE(cmd.wb.state.BatchAutomatico);
+    EXPECT_TRUE(w.checked("eRodape"));
+    EXPECT_FALSE(w["btGravar"].enabled);
+    EXPECT_FALSE(w["eProgressBar"].visible);
+    EXPECT_FALSE(w["btParar"].visible);
+    EXPECT_EQ(w.text("Label8"), "");
+    EXPECT_EQ(w.focused(), "eCodigo");
+    EXPECT_EQ(cmd.wb.io.beeps.back(), 16);
+    // Each row saved as a batch row of the sheet imported last.
+    EXPECT_EQ(cmd.table("SELECT CODIGO, CALCULO_LOTE, ARQUIVO FROM CALCULO WHERE CODIGO < "
+                        "2000000 ORDER BY CODIGO"),
+              "1000001 'S' '/planilhas/fornecedor.xlsx'; 1000002 'S' '/planilhas/fornecedor.xlsx'; "
+              "1000003 'S' '/planilhas/fornecedor.xlsx'");
+    EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM SIM SIM");
+}
+
+TEST(BatchCommandRun, WithoutRecalculationTheQuestionAsksToUpdateThePrices) {
+    BatchCommand cmd(2);
+    cmd.addRow(1000001);
+    cmd.addRow(1000002);
+    cmd.inListWindow = [](Window& lote) {
+        lote.setChecked("eNaoCalcular", true);
+        lote.userClick("btCalcular");
+    };
+    cmd.run();
+    ASSERT_FALSE(cmd.wb.io.shown.empty());
+    EXPECT_EQ(cmd.wb.io.shown[0].message.text,
+              "Deseja apena atualizar os preços de todos os 2 itens?");
+    EXPECT_EQ(cmd.table("SELECT VARENS4 FROM PRODUTOS WHERE CODIGO IN (1000001, 1000002)"),
+              "70; 70");
+    // No calculation is saved by a direct update.
+    EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM CALCULO WHERE CALCULO_LOTE = 'S'"), "0");
+}
+
+// Each way the command ends before its rows writes nothing and leaves BatchRunning clear:
+// a product typed in by hand afterwards is loaded with the information of a buyer's load.
+TEST(BatchCommandRun, NothingIsWrittenWhenTheCommandEndsBeforeItsRows) {
+    struct Case {
+        const char* name;
+        std::function<void(BatchCommand&)> arrange;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"the first row of another store",
+         [](BatchCommand& c) {
+             c.addRow(1000001);
+             c.addRow(1000002);
+             c.rows.set(0, Field::Empresa, std::string("SIRFA"));
+         },
+         {"Deseja calcular todos os 2 itens?", "Cálculo não realizado."}},
+        {"an empty list", [](BatchCommand&) {}, {}},
+        {"closed with Fechar",
+         [](BatchCommand& c) {
+             c.addRow(1000001);
+             c.inListWindow = [](Window& lote) { lote.userClick("btFechar"); };
+         },
+         {}},
+        {"closed by its close box",
+         [](BatchCommand& c) {
+             c.addRow(1000001);
+             c.inListWindow = [](Window&) {};
+         },
+         {}},
+        {"the confirmation answered No",
+         [](BatchCommand& c) {
+             c.addRow(1000001);
+             c.confirmation = Answer::No;
+         },
+         {"Deseja calcular todos os 1 itens?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchCommand cmd(2);
+        c.arrange(cmd);
+        const std::string before = cmd.store();
+        cmd.run();
+        EXPECT_EQ(cmd.store(), before);
+        EXPECT_EQ(cmd.wb.io.texts(), c.shown);
+        EXPECT_TRUE(cmd.results.empty());
+        EXPECT_FALSE(cmd.wb.state.BatchRunning);
+        EXPECT_EQ(cmd.wb.w().focused(), "eCodigo");
+
+        cmd.wb.w().userText("eCodigo", "1000001");
+        cmd.wb.w().userKey("eCodigo", Key::of(Key::Enter));
+        EXPECT_EQ(cmd.wb.w().text("Label57").rfind("Último Cálculo:", 0), 0u);
+    }
+}
+
+// The row of the error is rolled back whole, the rows before it stay written, the list is
+// saved with the marks so far, and "Continuar" runs the rows that were not reached.
+TEST(BatchCommandRun, AnErrorEndsTheRunAtItsRowAndContinuarFinishesTheRest) {
+    BatchCommand cmd(5);
+    for (long long code = 1000001; code <= 1000005; ++code) cmd.addRow(code);
+    cmd.wb.db.exec(refusePricesOf(1000003));
+    cmd.inResultWindow = [](Window& result, std::size_t index) {
+        result.userClick(index == 0 ? "btContinuar" : "btFechar");
+    };
+    cmd.run();
+
+    ASSERT_EQ(cmd.results.size(), 2u);
+    EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM SIM NÃO - -");
+    EXPECT_TRUE(cmd.results[0].continueShown);
+    EXPECT_FALSE(cmd.results[0].batchRunning);
+    EXPECT_EQ(BatchCommand::marks(cmd.results[1].list), "SIM SIM NÃO SIM SIM");
+    EXPECT_FALSE(cmd.results[1].continueShown);
+    EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM SIM NÃO SIM SIM");
+    EXPECT_EQ(cmd.session.FailedRow, std::nullopt);  // the last run ran to its end
+
+    // Nothing of the failed row, not even what it wrote before its prices.
+    EXPECT_EQ(cmd.table("SELECT PRODUTO, FLAG3 FROM N_PROMOCAO ORDER BY PRODUTO"),
+              "1000001 7; 1000002 7; 1000004 7; 1000005 7");
+    EXPECT_EQ(cmd.table("SELECT CODIGO, VARENS4 FROM PRODUTOS WHERE CODIGO < 2000000 ORDER BY "
+                        "CODIGO"),
+              "1000001 70; 1000002 70; 1000003 55; 1000004 70; 1000005 70");
+
+    // The error as the workbench reports errors, naming the row; then the run's summary.
+    const std::vector<std::string> texts = cmd.wb.io.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Deseja calcular todos os 5 itens?");
+    EXPECT_EQ(texts[1].rfind("Erro no registro 3 (código 1000003): ", 0), 0u) << texts[1];
+    EXPECT_NE(texts[1].find("preço recusado pelo teste"), std::string::npos);
+    EXPECT_NE(texts[1].find("Para mais informações fale com o Administrador do Sistema"),
+              std::string::npos);
+    EXPECT_EQ(texts[2].rfind("Registros não gravados: 1 de 5\rRegistro 3 (código 1000003): ", 0),
+              0u)
+        << texts[2];
+    const std::string log = readFile(cmd.wb.home.path() / "QZVError.log");
+    EXPECT_NE(log.find("Erro no registro 3 (código 1000003)"), std::string::npos) << log;
+}
+
+TEST(BatchCommandRun, TheRowAtWhichAnErrorEndedTheRunIsKept) {
+    BatchCommand cmd(3);
+    for (long long code = 1000001; code <= 1000003; ++code) cmd.addRow(code);
+    cmd.wb.db.exec(refusePricesOf(1000002));
+    cmd.run();
+    EXPECT_EQ(cmd.session.FailedRow, std::optional<std::size_t>(2));
+    EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM NÃO -");
+    EXPECT_FALSE(cmd.wb.state.BatchRunning);
+    EXPECT_FALSE(cmd.wb.state.BatchSaving);
+}
+
+// "Parar" between rows: the run ends after the row it is on, as after an error but without
+// one; "Continuar" runs the rest with the options of the first run.
+TEST(BatchCommandRun, PararEndsTheRunAfterItsRowAndContinuarRunsTheRestAlike) {
+    BatchCommand cmd(5);
+    for (long long code = 1000001; code <= 1000005; ++code) cmd.addRow(code);
+    cmd.inListWindow = [](Window& lote) {
+        lote.setChecked("eNaoCalcular", true);
+        lote.userClick("btCalcular");
+    };
+    int polls = 0;
+    cmd.wb.io.onStopPoll = [&] { return ++polls == 2; };
+    cmd.inResultWindow = [](Window& result, std::size_t index) {
+        // What the result window's boxes say is not the run's options.
+        result.setChecked("eNaoCalcular", false);
+        result.userClick(index == 0 ? "btContinuar" : "btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.results.size(), 2u);
+    EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM SIM - - -");
+    EXPECT_TRUE(cmd.results[0].continueShown);
+    EXPECT_EQ(BatchCommand::marks(cmd.results[1].list), "SIM SIM SIM SIM SIM");
+    EXPECT_EQ(cmd.session.FailedRow, std::nullopt);
+    // Only the confirmation: a stop is no error.
+    EXPECT_EQ(cmd.wb.io.texts(), std::vector<std::string>{"Deseja apena atualizar os preços "
+                                                          "de todos os 5 itens?"});
+    // Every row, the continued ones too, updated without recalculation.
+    EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM CALCULO WHERE CALCULO_LOTE = 'S'"), "0");
+    EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM PRODUTOS WHERE VARENS4 = 70"), "5");
+}
+
+// A dry run is the run in one transaction never committed: the result window shows the
+// marks, costs, margins and the prices a run would write, and no database changes.
+TEST(BatchCommandRun, SimularShowsWhatARunWouldWriteAndChangesNothing) {
+    const auto arrange = [](BatchCommand& cmd, bool dry) {
+        for (long long code = 1000001; code <= 1000004; ++code) cmd.addRow(code);
+        cmd.rows.set(1, Field::Tabela, std::string("S"));
+        cmd.rows.set(2, Field::Origem, 2LL);
+        cmd.rows.set(3, novoPreco(1), 0.0);  // no cash price: not saved
+        cmd.rows.set(3, preco(1), 0.0);
+        cmd.inListWindow = [dry](Window& lote) {
+            lote.setChecked("eSalvarPrecos", true);
+            lote.userClick(dry ? "btSimular" : "btCalcular");
+        };
+    };
+    BatchCommand dry(4);
+    arrange(dry, true);
+    const std::string before = dry.store();
+    dry.run();
+    EXPECT_EQ(dry.store(), before);
+    ASSERT_EQ(dry.results.size(), 1u);
+    EXPECT_NE(dry.results[0].caption.find("simulação"), std::string::npos);
+    EXPECT_FALSE(dry.results[0].continueShown);
+
+    BatchCommand real(4);
+    arrange(real, false);
+    real.run();
+    ASSERT_EQ(real.results.size(), 1u);
+    const BatchList& shown = dry.results[0].list;
+    const BatchList& written = real.results[0].list;
+    EXPECT_EQ(BatchCommand::marks(shown), "SIM SIM SIM NÃO");
+    EXPECT_EQ(BatchCommand::marks(shown), BatchCommand::marks(written));
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(shown.number(row, Field::Lucro), written.number(row, Field::Lucro));
+        EXPECT_EQ(shown.number(row, Field::CustoSaida), written.number(row, Field::CustoSaida));
+        if (shown.text(row, Field::Calculado) != "SIM") continue;
+        const long long code = shown.integer(row, Field::Codigo);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(shown.number(row, novoPreco(k)),
+                      real.wb.value("PRODUTOS", "VARENS" + std::to_string(k), code).asDouble())
+                << k;
+    }
+}
+
+TEST(BatchCommandRun, ASimulationThatFailsChangesNothingEither) {
+    BatchCommand cmd(3);
+    for (long long code = 1000001; code <= 1000003; ++code) cmd.addRow(code);
+    cmd.wb.db.exec(refusePricesOf(1000002));
+    cmd.inListWindow = [](Window& lote) { lote.userClick("btSimular"); };
+    const std::string before = cmd.store();
+    cmd.run();
+    EXPECT_EQ(cmd.store(), before);
+    ASSERT_EQ(cmd.results.size(), 1u);
+    EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM NÃO -");
+    EXPECT_FALSE(cmd.results[0].continueShown);
+}
+
+// On a screen the rows' boxes would stop the run at every refused row: they are kept and
+// summed up in one box before the result; without a screen each is shown as it comes.
+TEST(BatchCommandRun, TheRowsMessagesAreKeptForOneBoxAtTheEnd) {
+    const auto arrange = [](BatchCommand& cmd) {
+        cmd.wb.state.PermissaoCalculoNegativo = false;
+        for (long long code = 1000001; code <= 1000004; ++code) cmd.addRow(code);
+        cmd.rows.set(1, Field::Codigo, 1000099LL);  // the store does not have it
+        cmd.rows.set(3, novoPreco(1), 1.0);         // a loss the user may not save
+        cmd.inListWindow = [](Window& lote) {
+            lote.setChecked("eLucroNegativo", true);
+            lote.userClick("btCalcular");
+        };
+    };
+    BatchCommand kept(4);
+    arrange(kept);
+    kept.run();
+    const std::vector<std::string> texts = kept.wb.io.texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1],
+              "Registros não gravados: 2 de 4\r"
+              "Registro 2 (código 1000099): Código não encontrado\r"
+              "Registro 4 (código 1000004): Usuário não tem permissão para gravar cálculo com "
+              "lucro negativo.");
+    EXPECT_EQ(kept.wb.io.shown[1].message.icon, MessageIcon::Warning);
+    EXPECT_EQ(BatchCommand::marks(kept.workingList()), "SIM NÃO SIM NÃO");
+
+    BatchCommand shown(4);
+    arrange(shown);
+    shown.session.ShowRowMessages = true;
+    shown.run();
+    EXPECT_EQ(shown.wb.io.texts(),
+              (std::vector<std::string>{
+                  "Deseja calcular todos os 4 itens?", "Código não encontrado",
+                  "Usuário não tem permissão para gravar cálculo com lucro negativo."}));
+}
+
+// The result window shows the price columns when the run set prices, and its Perc column
+// also when "Todas as empresas" was ticked; its rows are the working list the run saved.
+TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
+    struct Case {
+        bool prices, allStores, percShown;
+    };
+    for (const Case& c :
+         {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.prices) + std::to_string(c.allStores));
+        BatchCommand cmd(1);
+        cmd.addRow(1000001);
+        cmd.calculatePrices = c.prices;
+        cmd.inListWindow = [c](Window& lote) {
+            lote.setChecked("eTodasEmpresas", c.allStores);
+            lote.userClick("btCalcular");
+        };
+        cmd.run();
+        ASSERT_EQ(cmd.results.size(), 1u);
+        EXPECT_EQ(cmd.results[0].percShown, c.percShown);
+        EXPECT_EQ(cmd.session.CalculatePrices, c.prices);
+        EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM");
+    }
+}
+
+}  // namespace
+}  // namespace valtriq::test
