@@ -10,6 +10,7 @@
 
 #include "batch/ListGrid.h"
 #include "batch/files/ListFolder.h"
+#include "batch/files/Spreadsheet.h"
 #include "tests/batch/run/CommandFixture.h"
 
 namespace valtriq::test {
@@ -393,6 +394,53 @@ TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
         EXPECT_EQ(cmd.session.CalculatePrices, c.prices);
         EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM");
     }
+}
+
+// The result as a workbook a buyer can send on: the grid's visible columns, in its order,
+// under its titles, and the rows with their marks.
+TEST(BatchCommandRun, TheResultWindowExportsTheListWithTheGridsVisibleColumns) {
+    BatchCommand cmd(2);
+    cmd.addRow(1000001);
+    cmd.addRow(1000002);
+    cmd.rows.set(1, novoPreco(1), 0.0);  // no cash price: not saved
+    cmd.rows.set(1, preco(1), 0.0);
+    const std::filesystem::path file = cmd.lists.path() / "resultado.xlsx";
+    std::vector<std::string> titles;
+    cmd.inResultWindow = [&](Window& result, std::size_t) {
+        const GridSource& grid = result.grid("DBGrid1");
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (grid.columnVisible(c)) titles.push_back(grid.columnTitle(c));
+        cmd.wb.io.queueFile(file.string());
+        result.userClick("btExportar");
+        result.userClick("btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.wb.io.filesAsked.size(), 1u);
+    EXPECT_TRUE(cmd.wb.io.filesAsked[0].save);
+    EXPECT_EQ(cmd.wb.io.filesAsked[0].choice.defaultExtension, "xlsx");
+    EXPECT_EQ(cmd.wb.io.texts().back(), "Lista exportada: " + file.string());
+
+    const auto book = openSpreadsheet(file);
+    const Worksheet sheet = book->worksheet(1);
+    // Codigo, CodRef, Produto, Empresa, Perc, Custo, Lucro, Gravado, Preco1..6,
+    // NovoPreco1..6: the layout shows no flags, origin, table mark or purchase notes.
+    ASSERT_EQ(titles.size(), 20u);
+    std::size_t gravado = 0, lucro = 0;
+    for (std::size_t c = 0; c < titles.size(); ++c) {
+        const SheetCell title = sheet.cellAt(0, static_cast<int>(c));
+        ASSERT_TRUE(title.isText()) << c;
+        EXPECT_EQ(title.text(), titles[c]);
+        if (titles[c] == "Gravado") gravado = c;
+        if (titles[c] == "Lucro") lucro = c;
+    }
+    EXPECT_TRUE(sheet.cellAt(0, static_cast<int>(titles.size())).isEmpty());
+    ASSERT_NE(gravado, 0u);
+    EXPECT_EQ(sheet.cellAt(1, 0).number(), 1000001);
+    EXPECT_EQ(sheet.cellAt(1, static_cast<int>(gravado)).text(), "SIM");
+    EXPECT_EQ(sheet.cellAt(2, static_cast<int>(gravado)).text(), "NÃO");
+    EXPECT_DOUBLE_EQ(sheet.cellAt(1, static_cast<int>(lucro)).number(),
+                     cmd.workingList().number(0, Field::Lucro));
+    EXPECT_TRUE(sheet.cellAt(3, 0).isEmpty());
 }
 
 }  // namespace
