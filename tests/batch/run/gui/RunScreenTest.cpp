@@ -1,0 +1,209 @@
+// A batch run in the real Qt window, offscreen: the progress bar, "Parar" and the status
+// line while the rows run, the window repainting between rows and dropping what is typed,
+// a click on "Parar" that ends the run after its row, and the result window.
+
+#include <gtest/gtest.h>
+
+#include <qpa/qwindowsysteminterface.h>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "assembly/OpenWorkbench.h"
+#include "batch/ApplyBatch.h"
+#include "batch/BatchList.h"
+#include "batch/ColumnLayout.h"
+#include "batch/files/ListFile.h"
+#include "batch/files/ListFolder.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/ui/ModalWatcher.h"
+#include "tests/ui/WorkbenchHome.h"
+#include "ui/WorkbenchWidget.h"
+
+namespace valtriq::test {
+namespace {
+
+using namespace valtriq::batch;
+
+constexpr int kRows = 12;
+
+// Input the window system holds for the application while it is busy.
+void clickLater(QWidget* w) {
+    QWidget* window = w->window();
+    const QPointF local = w->mapTo(window, w->rect().center());
+    const QPointF global = w->mapToGlobal(w->rect().center());
+    using Q = QWindowSystemInterface;
+    Q::handleMouseEvent<Q::AsynchronousDelivery>(window->windowHandle(), local, global,
+                                                 Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+    Q::handleMouseEvent<Q::AsynchronousDelivery>(window->windowHandle(), local, global,
+                                                 Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+}
+
+void typeLater(QWidget* window, Qt::Key key) {
+    using Q = QWindowSystemInterface;
+    const QString text(QChar::fromLatin1(QTest::keyToAscii(key)));
+    Q::handleKeyEvent<Q::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyPress, key,
+                                               Qt::NoModifier, text);
+    Q::handleKeyEvent<Q::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyRelease, key,
+                                               Qt::NoModifier, text);
+}
+
+class RunScreen : public ::testing::Test {
+  protected:
+    RunScreen() {
+        for (int i = 1; i <= kRows; ++i) {
+            const std::string code = std::to_string(1000000 + i);
+            varens.exec(
+                "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, NOME, CLASSE, FILO, "
+                "CAT, VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6, CALC_AUTO) "
+                "VALUES (" +
+                code + ", " + code + ", 'PRODUTO " + code +
+                "', 'ELETRICA', 'N', 100, 40, 45, 50, 55, 60, 65, 'NAO');"
+                "INSERT INTO CALCULO (CODIGO, NOTA_FISCAL, PEDIDO, ICM_ENTRADA, "
+                "ICM_SAIDA, VALOR_FABRICA) VALUES (" +
+                code + ", 20, 20, 12, 18, 20);");
+            const std::size_t r = list.append();
+            list.set(r, Field::Codigo, 1000000LL + i);
+            list.set(r, Field::CodRef, 1000000LL + i);
+            list.set(r, Field::Produto, "PRODUTO " + code);
+            list.set(r, Field::Empresa, std::string("VARENS"));
+            list.set(r, Field::RegraPrecoCalculo, static_cast<long long>(RuleIndividual));
+            const double current[] = {40, 45, 50, 55, 60, 65};
+            for (int k = 1; k <= 6; ++k) list.set(r, preco(k), current[k - 1]);
+            for (int k = 1; k <= 4; ++k)
+                list.set(r, novoPreco(k), std::array{40.0, 45.0, 50.0, 70.0}[k - 1]);
+            list.set(r, Field::ABC, std::string("-"));
+            list.set(r, Field::Obs, std::string("-"));
+        }
+        // One row without a cash price: it is not saved.
+        list.set(1, novoPreco(1), 0.0);
+        list.set(1, preco(1), 0.0);
+        varens.release();
+        qputenv("VALTRIQ_LIST_DIR", (lists.path() / "ListaCalculo").string().c_str());
+        f.w.setErrorHandler([this](const std::exception& e) { f.HandleException(e); });
+        openWorkbench(f, {.databaseName = varens.path(), .userName = "COMPRADOR"});
+        widget.resize(1024, 800);
+        widget.show();
+        EXPECT_TRUE(waitUntil([&] { return state.PermissaoCalculo; }));
+        f.w.userSelectItem("eLojas", 0);  // VARENS
+        f.w.modify("chPrecoPadrao", [](Control& c) { c.checked = true; });
+    }
+    ~RunScreen() override {
+        widget.close();
+        qunsetenv("VALTRIQ_LIST_DIR");
+    }
+
+    // The run of the list, as "Executar" on the list window starts it.
+    void run() {
+        f.w.dispatch([this] {
+            BatchRunningScope running(state);
+            RunBatchList(f, running, session, list, {true, {}});
+        });
+    }
+    template <typename T>
+    T* widgetNamed(const char* name) {
+        return widget.findChild<T*>(name);
+    }
+    static std::string marks(const BatchList& l) {
+        std::string s;
+        for (std::size_t r = 0; r < l.size(); ++r) {
+            const std::string m = l.text(r, Field::Calculado);
+            s += (s.empty() ? "" : " ") + (m.empty() ? std::string("-") : m);
+        }
+        return s;
+    }
+
+    FixtureDatabase varens{Schema::Store};
+    TempDir lists;
+    WorkbenchHome home{{{"VARENS", varens.path()}},
+                       "INSERT INTO PROPRIEDADE (NOME, VALOR) VALUES ('PERMISSAO_CALCULO', "
+                       "'COMPRADOR');"
+                       "INSERT INTO VALORES_PADRAO (VALOR) VALUES (40);"
+                       "INSERT INTO VALORES_PADRAO (VALOR) VALUES (45);"
+                       "INSERT INTO VALORES_PADRAO (VALOR) VALUES (50);"
+                       "INSERT INTO VALORES_PADRAO (VALOR) VALUES (70);"};
+    ModalWatcher boxes;
+    WorkbenchState state;
+    ui::WorkbenchWidget widget{state, nullptr};
+    TFormPrincipal& f = widget.form();
+    BatchSession session;
+    BatchList list;
+};
+
+// While the rows run the window shows how far they are and offers "Parar"; it repaints
+// between rows and drops what is typed; a click on "Parar" ends the run after the row it
+// is on, and the result window offers to run the rest.
+TEST_F(RunScreen, TheProgressShowsAndPararEndsTheRunAfterItsRow) {
+    boxes.answers = {"Sim"};  // the confirmation; the summary box is closed with its Ok
+    struct During {
+        int bar = -1;
+        bool barShown = false, pararShown = false;
+        QString status, label8;
+    } during;
+    bool clicked = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* bar = widgetNamed<QProgressBar>("eProgressBar");
+        if (clicked || !bar || !bar->isVisible() || bar->value() < 3) return;
+        clicked = true;
+        during = {bar->value(), bar->isVisible(), widgetNamed<QPushButton>("btParar")->isVisible(),
+                  widgetNamed<QLabel>("StatusBar1")->text(), widgetNamed<QLabel>("Label8")->text()};
+        EXPECT_TRUE(
+            widget.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-progress.png")));
+        typeLater(&widget, Qt::Key_9);
+        clickLater(widgetNamed<QPushButton>("btParar"));
+    });
+    watch.start();
+
+    BatchList shown;
+    bool continueOffered = false, runDisabled = false;
+    boxes.onDialog = [&](QDialog& d) {
+        if (d.objectName() != "TFrmLote") return;
+        shown = readListFile(workingListFile());
+        continueOffered = d.findChild<QPushButton*>("btContinuar")->isVisible();
+        runDisabled = !d.findChild<QPushButton*>("btCalcular")->isEnabled() &&
+                      !d.findChild<QPushButton*>("btSimular")->isEnabled();
+        settle(100);
+        EXPECT_TRUE(d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-result.png")));
+        d.findChild<QPushButton*>("btFechar")->click();
+    };
+    run();
+    watch.stop();
+
+    ASSERT_TRUE(clicked);
+    EXPECT_TRUE(during.barShown);
+    EXPECT_TRUE(during.pararShown);
+    EXPECT_EQ(during.label8.toStdString(), "Calculando o código 1000003 registro 3/12");
+    // The status line was repainted after the rows before: two done, one not written.
+    EXPECT_TRUE(during.status.startsWith("Registro 2 de 12 · 1 gravados · 1 não gravados"))
+        << during.status.toStdString();
+
+    // Stopped after the third row (or the fourth, had the click come once it began).
+    const std::string m = marks(shown);
+    EXPECT_TRUE(m == "SIM NÃO SIM - - - - - - - - -" || m == "SIM NÃO SIM SIM - - - - - - - -")
+        << m;
+    EXPECT_TRUE(continueOffered);
+    EXPECT_TRUE(runDisabled);
+    // What was typed under the run went nowhere.
+    EXPECT_EQ(f.w.text("eCodigo").find('9'), std::string::npos) << f.w.text("eCodigo");
+    EXPECT_FALSE(widgetNamed<QProgressBar>("eProgressBar")->isVisible());
+    EXPECT_FALSE(widgetNamed<QPushButton>("btParar")->isVisible());
+    // The confirmation, then the one summary box of the row not written.
+    QStringList texts;
+    for (const auto& seen : boxes.seen)
+        if (seen.objectName == "message") texts << seen.text;
+    ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+    EXPECT_EQ(texts[0].toStdString(), "Deseja calcular todos os 12 itens?");
+    EXPECT_TRUE(texts[1].startsWith("Registros não gravados: 1 de 12")) << texts[1].toStdString();
+}
+
+}  // namespace
+}  // namespace valtriq::test
