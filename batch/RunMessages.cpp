@@ -52,9 +52,12 @@ Message RunSummaryMessage(const std::vector<RowNote>& notes, std::size_t refused
         if (lines == kMaxLines) break;
         std::string line = "Registro " + std::to_string(row + 1) + " (código " +
                            std::to_string(entry.first) + "): ";
-        for (std::size_t i = 0; i < entry.second.size(); ++i)
-            line += (i ? "; " : "") + entry.second[i];
-        text += "\r" + cut(line, kMaxLineBytes);
+        for (std::size_t i = 0; i < entry.second.size(); ++i) {
+            if (i > 0) line += "; ";
+            line += entry.second[i];
+        }
+        text += '\r';
+        text += cut(line, kMaxLineBytes);
         ++lines;
     }
     if (byRow.size() > lines)

@@ -7,7 +7,9 @@ namespace valtriq::batch {
 namespace {
 
 std::string twoDigits(long long v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    std::string s = std::to_string(v);
+    if (v < 10) s.insert(s.begin(), '0');
+    return s;
 }
 
 }  // namespace

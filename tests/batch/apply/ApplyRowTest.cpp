@@ -91,7 +91,8 @@ class ApplyRowTest : public ::testing::Test {
         for (const auto& row : bw.wb.db.rows("SELECT WHAT FROM WRITE_LOG ORDER BY ID")) {
             const std::string what = row["WHAT"].asText();
             if (what == last) continue;  // one statement over a family writes several rows
-            log += (log.empty() ? "" : ", ") + what;
+            if (!log.empty()) log += ", ";
+            log += what;
             last = what;
         }
         return log;
@@ -352,8 +353,11 @@ TEST_F(ApplyRowTest, AnOriginIsWrittenOnlyOnANormalCodeAndOnlyAs0To2) {
         bw.list.set(r, Field::Origem, c.origin);
         ApplyRow(bw.f(), bw.list, r, {false, {}});
         std::string origins;
-        for (const auto& row : bw.wb.db.rows("SELECT ORIGEM_PRODUTO FROM PRODUTOS ORDER BY CODIGO"))
-            origins += (origins.empty() ? "" : " ") + row["ORIGEM_PRODUTO"].asText();
+        for (const auto& row :
+             bw.wb.db.rows("SELECT ORIGEM_PRODUTO FROM PRODUTOS ORDER BY CODIGO")) {
+            if (!origins.empty()) origins += ' ';
+            origins += row["ORIGEM_PRODUTO"].asText();
+        }
         EXPECT_EQ(origins, c.origins);
     }
 }

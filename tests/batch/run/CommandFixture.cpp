@@ -63,7 +63,8 @@ std::string BatchCommand::marks(const BatchList& list) {
     std::string s;
     for (std::size_t r = 0; r < list.size(); ++r) {
         const std::string m = list.text(r, Field::Calculado);
-        s += (s.empty() ? "" : " ") + (m.empty() ? std::string("-") : m);
+        if (!s.empty()) s += ' ';
+        s += m.empty() ? std::string("-") : m;
     }
     return s;
 }

@@ -115,7 +115,8 @@ class RunScreen : public ::testing::Test {
         std::string s;
         for (std::size_t r = 0; r < l.size(); ++r) {
             const std::string m = l.text(r, Field::Calculado);
-            s += (s.empty() ? "" : " ") + (m.empty() ? std::string("-") : m);
+            if (!s.empty()) s += ' ';
+            s += m.empty() ? std::string("-") : m;
         }
         return s;
     }
