@@ -1,0 +1,104 @@
+// Applying a batch list of 2 000 rows to the demo store VARENS in an embedded database, with
+// recalculation (each row loaded into the main window, calculated, priced and saved as F5
+// saves) and without (the prices written directly), each beside the same rows' statements
+// run bare, with the values the rows bind: every statement prepared once on a query of its
+// own, the row's statements in one transaction (_Bare), and the same with a commit after
+// each statement, as when every writer commits on its own (_CommitEach, a bound the design
+// of a commit per statement cannot beat, having the window's work on top).
+//
+// Each iteration applies all 2 000 rows; "rows/s" is the rate in wall-clock time.
+//
+//   batch_apply_run_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "batch/BatchRun.h"
+#include "bench/batch/DemoBatch.h"
+#include "bench/batch/RowStatements.h"
+#include "workbench/TFormPrincipal.h"
+
+namespace {
+
+using namespace valtriq;
+using namespace valtriq::bench;
+
+constexpr std::size_t kRows = 2000;
+
+const batch::RunOptions kRecalculated{true, {.keepPreviousPrices = true}};
+const batch::RunOptions kDirect{true, {.noRecalculation = true, .keepPreviousPrices = true}};
+
+std::unique_ptr<DemoBatch> demoBatch() {
+    auto d = std::make_unique<DemoBatch>(kRows);
+    // As the command leaves the workbench while its rows run.
+    d->wb.state.BatchRunning = true;
+    d->wb.state.BatchSaving = true;
+    d->f().w.setChecked("eRodape", false);
+    return d;
+}
+
+void reportRows(benchmark::State& state) {
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(kRows),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void apply(benchmark::State& state, const batch::RunOptions& options) {
+    const auto d = demoBatch();
+    for (auto _ : state) {
+        batch::BatchList list = d->list;
+        batch::BatchRun run(d->f(), list, options, {});
+        while (!run.finished()) run.step();
+        run.end();
+        if (run.counts().written != kRows) {
+            state.SkipWithError("a row was not written");
+            return;
+        }
+    }
+    reportRows(state);
+}
+
+void bare(benchmark::State& state, bool recalculate, bool commitEach) {
+    const auto d = demoBatch();
+    const std::vector<RowStatements> rows = recordRows(d->f(), d->list, recalculate);
+    BareRows bareRows(d->f().AIBQZV);
+    std::size_t statements = 0;
+    for (const RowStatements& r : rows) statements += r.size();
+    for (auto _ : state)
+        for (const RowStatements& r : rows) bareRows.run(r, commitEach);
+    reportRows(state);
+    state.counters["statements/row"] = static_cast<double>(statements) / kRows;
+}
+
+void ApplyRecalculated(benchmark::State& s) {
+    apply(s, kRecalculated);
+}
+void ApplyRecalculated_Bare(benchmark::State& s) {
+    bare(s, true, false);
+}
+void ApplyRecalculated_CommitEach(benchmark::State& s) {
+    bare(s, true, true);
+}
+void ApplyDirect(benchmark::State& s) {
+    apply(s, kDirect);
+}
+void ApplyDirect_Bare(benchmark::State& s) {
+    bare(s, false, false);
+}
+void ApplyDirect_CommitEach(benchmark::State& s) {
+    bare(s, false, true);
+}
+
+BENCHMARK(ApplyRecalculated)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(ApplyRecalculated_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(ApplyRecalculated_CommitEach)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(ApplyDirect)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(ApplyDirect_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(ApplyDirect_CommitEach)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
