@@ -28,7 +28,9 @@ class RowFailure : public Error {
 // "Erro no registro 7 (código 1000007): " and the error's text; `row` is the list index.
 std::string RowFailureText(std::size_t row, long long code, const std::string& what);
 
-// A database error stays one (a lost lock still reconnects the main connection).
+// Handed to the main window's error handler, as an error escaping one of its handlers is
+// (the workbench logs and shows it). A database error stays one (a lost lock still
+// reconnects the main connection).
 void ReportRowFailure(TFormPrincipal& f, std::size_t row, long long code,
                       const std::exception& error);
 
