@@ -2,6 +2,7 @@
 
 #include "batch/BatchRun.h"
 #include "batch/BatchStore.h"
+#include "batch/StoreConnection.h"
 #include "batch/TFrmLote.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
@@ -120,8 +121,8 @@ RunOptions ReadBatchOptions(const TFrmLote& lote, const BatchSession& session) {
 void ApplyBatch(TFormPrincipal& f, BatchSession& session) {
     BatchRunningScope running(f.state);
     f.state.BatchAutomatico = false;
-    // A run that lost the database server left the connection closed.
-    if (!f.AIBQZV.connected()) f.ConnectStore();
+    // A server that went away since (or under) the last run left the connection dead.
+    ReopenIfLost(f);
     BatchList working;
     RunOptions options;
     {
@@ -173,7 +174,7 @@ void RunBatchList(TFormPrincipal& f, BatchRunningScope& running, BatchSession& s
             if (!showResult(f, session, working, options, end)) break;
             running.resume();
             mode.unmarkedOnly = true;
-            if (!f.AIBQZV.connected()) f.ConnectStore();
+            ReopenIfLost(f);
         }
     } catch (...) {
         finishCommand(f, running);

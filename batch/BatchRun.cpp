@@ -1,29 +1,13 @@
 #include "batch/BatchRun.h"
 
 #include "batch/RowFailure.h"
+#include "batch/StoreConnection.h"
 #include "batch/apply/ApplyRow.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
 
 namespace {
-
-// A query that needs nothing but a live attachment.
-bool connectionAnswers(hostdb::Connection& c) {
-    if (!c.connected()) return false;
-    try {
-        hostdb::Transaction t(c);
-        hostdb::Query q(c, t);
-        t.start();
-        q.setSql("select 1 from rdb$database");
-        q.open();
-        q.close();
-        t.commit();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 // A dry run shows in the new prices what it would have written.
 void showWrittenPrices(BatchList& list, std::size_t row, const RowOutcome& out) {
@@ -109,15 +93,7 @@ void BatchRun::end() {
     if (ended_) return;
     ended_ = true;
     dryRun_.reset();
-    if (databaseFailed_ && !connectionAnswers(f_.AIBQZV)) {
-        f_.AIBQZV.close();
-        try {
-            f_.AIBQZV.open();
-        } catch (...) {
-            // Still out of reach: the connection stays closed until the next run opens it.
-            f_.AIBQZV.close();
-        }
-    }
+    if (databaseFailed_) TryReopenIfLost(f_);
 }
 
 std::vector<RowNote> BatchRun::notes() const {

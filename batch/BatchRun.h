@@ -56,7 +56,7 @@ class BatchRun {
     void stop();
     // The dry run's writes undone; after a database error, the main connection opened
     // again if it no longer answers (when it cannot be yet, it stays closed, and the next
-    // run opens it). Runs once; the destructor runs it too.
+    // command opens it). Runs once; the destructor runs it too.
     void end();
 
     const RunCounts& counts() const { return counts_; }

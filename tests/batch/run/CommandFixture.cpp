@@ -41,7 +41,7 @@ BatchCommand::~BatchCommand() {
     ::unsetenv("VALTRIQ_LIST_DIR");
 }
 
-std::size_t BatchCommand::addRow(long long code) {
+std::size_t addImportedRow(BatchList& rows, long long code) {
     const std::size_t r = rows.append();
     rows.set(r, Field::Codigo, code);
     rows.set(r, Field::CodRef, code);

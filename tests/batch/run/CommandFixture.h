@@ -18,6 +18,11 @@
 
 namespace valtriq::test {
 
+// A row of the product's code as an import leaves it: rule "Individual", the current prices
+// 40, 45, 50, 55, 60, 65, new prices 1 to 4 of 40, 45, 50, 70, flag 3 "7", no ABC class, no
+// remark; returns its index.
+std::size_t addImportedRow(batch::BatchList& rows, long long code);
+
 // What a result window showed.
 struct ResultSeen {
     batch::BatchList list;  // its rows, as loaded from the working list
@@ -40,9 +45,7 @@ class BatchCommand {
     batch::BatchSession session;
     batch::BatchList rows;  // put into the list window
 
-    // A row of the product's code as an import leaves it: rule "Individual", the current
-    // prices, new prices 1 to 4 of 40, 45, 50, 70, flag 3 "7", no ABC class, no remark.
-    std::size_t addRow(long long code);
+    std::size_t addRow(long long code) { return addImportedRow(rows, code); }
     // The marks of the list, "SIM NÃO - ..." with "-" for a row not marked.
     static std::string marks(const batch::BatchList& list);
 
