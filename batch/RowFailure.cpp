@@ -13,11 +13,12 @@ std::string RowFailureText(std::size_t row, long long code, const std::string& w
 void ReportRowFailure(TFormPrincipal& f, std::size_t row, long long code,
                       const std::exception& error) {
     const std::string text = RowFailureText(row, code, error.what());
-    if (const auto* database = dynamic_cast<const hostdb::DatabaseError*>(&error)) {
-        f.HandleException(hostdb::DatabaseError(text, database->sqlCode(), database->gdsCodes()));
-        return;
-    }
-    f.HandleException(RowFailure(text, errorTypeName(error)));
+    // Through the window's own error boundary, to whatever handles its errors.
+    f.w.dispatch([&] {
+        if (const auto* database = dynamic_cast<const hostdb::DatabaseError*>(&error))
+            throw hostdb::DatabaseError(text, database->sqlCode(), database->gdsCodes());
+        throw RowFailure(text, errorTypeName(error));
+    });
 }
 
 }  // namespace valtriq::batch

@@ -29,6 +29,9 @@ Json reportJson(const RunReport& report) {
     out["rows"] = report.rows;
     out["messages"] = report.messages;
     out["errors"] = report.errors;
+    out["written"] = report.written;
+    out["refused"] = report.refused;
+    out["stoppedAt"] = report.stoppedAt ? Json(*report.stoppedAt) : Json(nullptr);
     return out;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // What valtriq-batch prints: the list's rows with every field by its name, the texts of
-// the message boxes and questions in the order they came, and the errors.
+// the message boxes and questions in the order they came, the errors, and what the run made
+// of the rows.
 //
 //   {"rows": [{"Codigo": 1010011, "CodRef": 1010011, "Produto": "...", "Valor": null, ...}],
 //    "messages": ["Código 1234567 não encontrado", ...],
-//    "errors": [{"type": "Exception", "text": "Erro: célula C7: ..."}]}
+//    "errors": [{"type": "Exception", "text": "Erro: célula C7: ..."}],
+//    "written": 11, "refused": 1, "stoppedAt": null}
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,11 @@ struct RunReport {
     Json rows = Json::array();
     std::vector<std::string> messages;
     Json errors = Json::array();
+    // Of the result list: the rows marked "SIM" and "NÃO", and the list row number (from 1)
+    // at which an error ended the run, if one did.
+    std::size_t written = 0;
+    std::size_t refused = 0;
+    std::optional<std::size_t> stoppedAt;
 };
 
 Json reportJson(const RunReport& report);

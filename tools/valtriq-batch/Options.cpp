@@ -27,6 +27,13 @@ int percentOf(const std::string& value) {
     return static_cast<int>(*n);
 }
 
+// The window is closed one way only.
+void finishBy(Options& o, Finish finish) {
+    if (o.finish != Finish::Run && o.finish != finish)
+        throw UsageError("--import-only and --dry-run exclude each other");
+    o.finish = finish;
+}
+
 const OptionSpec kOptions[] = {
     {"--dbconfig", true, [](Options& o, const std::string& v) { o.dbconfig = pathOf(v); }},
     {"--user", true, [](Options& o, const std::string& v) { o.user = v; }},
@@ -37,7 +44,16 @@ const OptionSpec kOptions[] = {
     {"--percent", true, [](Options& o, const std::string& v) { o.percent = percentOf(v); }},
     {"--all", false, [](Options& o, const std::string&) { o.all = true; }},
     {"--save-previous", false, [](Options& o, const std::string&) { o.savePrevious = true; }},
-    {"--import-only", false, [](Options& o, const std::string&) { o.finish = Finish::ImportOnly; }},
+    {"--no-calculate", false, [](Options& o, const std::string&) { o.noCalculate = true; }},
+    {"--allow-negative", false, [](Options& o, const std::string&) { o.allowNegative = true; }},
+    {"--higher-p3p4", false, [](Options& o, const std::string&) { o.higherP3P4 = true; }},
+    {"--all-stores", false, [](Options& o, const std::string&) { o.allStores = true; }},
+    {"--import-only", false,
+     [](Options& o, const std::string&) { finishBy(o, Finish::ImportOnly); }},
+    {"--dry-run", false, [](Options& o, const std::string&) { finishBy(o, Finish::DryRun); }},
+    {"--list-dir", true, [](Options& o, const std::string& v) { o.listDir = pathOf(v); }},
+    {"--out", true, [](Options& o, const std::string& v) { o.out = pathOf(v); }},
+    {"--xlsx", true, [](Options& o, const std::string& v) { o.xlsx = pathOf(v); }},
 };
 
 const OptionSpec* find(const std::string& name) {
@@ -54,8 +70,8 @@ void checkOptions(const Options& o) {
     if (!o.list && !(o.sheet && o.layout))
         throw UsageError(o.sheet || o.layout ? "--sheet and --layout go together"
                                              : "--sheet with --layout, or --list, is needed");
-    if (o.finish == Finish::None)
-        throw UsageError("--import-only is needed: this version only fills the list");
+    if (o.finish == Finish::ImportOnly && (o.out || o.xlsx))
+        throw UsageError("--out and --xlsx save the result of a run, and --import-only runs none");
 }
 
 }  // namespace
@@ -84,7 +100,10 @@ Options parseOptions(std::span<const std::string> args) {
 std::string usageText() {
     return "usage: valtriq-batch --dbconfig FILE --user NAME --store STORE\n"
            "                     (--sheet FILE --layout FILE | --list FILE)\n"
-           "                     [--percent N] [--all] [--save-previous] --import-only\n"
+           "                     [--percent N] [--all] [--save-previous] [--no-calculate]\n"
+           "                     [--allow-negative] [--higher-p3p4] [--all-stores]\n"
+           "                     [--import-only | --dry-run] [--list-dir DIR] [--out FILE.xml]\n"
+           "                     [--xlsx FILE.xlsx]\n"
            "  --dbconfig       the dbconfig.ini naming the store and support databases; the\n"
            "                   password comes from the environment variable VALTRIQ_PASSWORD\n"
            "  --store          the store picked in the workbench's store list\n"
@@ -94,7 +113,16 @@ std::string usageText() {
            "  --percent N      the percentage of the list window\n"
            "  --all            \"Todos\": the percentage over every row\n"
            "  --save-previous  Yes to \"Gostaria de salvar os preços anteriores?\"\n"
-           "  --import-only    the list window is closed with \"Fechar\": nothing is written\n";
+           "  --no-calculate, --allow-negative, --higher-p3p4, --all-stores\n"
+           "                   tick \"Não calcular\", \"Permitir Lucro Negavito\",\n"
+           "                   \"Considerar o maior valor (P3 / P4)\", \"Todas as empresas\"\n"
+           "  (by default)     the list window is closed with \"Executar\", which runs the list\n"
+           "                   against the store; the confirmation is answered Yes\n"
+           "  --dry-run        \"Simular\" instead: the same run, every write undone at its end\n"
+           "  --import-only    the list window is closed with \"Fechar\": nothing is written\n"
+           "  --list-dir DIR   the list folder (CalcTemp.xml is left there)\n"
+           "  --out FILE.xml   the result list also saved as FILE.xml\n"
+           "  --xlsx FILE      the result list exported from the result window as FILE\n";
 }
 
 }  // namespace valtriq::batchtool

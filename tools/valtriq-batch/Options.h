@@ -4,7 +4,10 @@
 //
 //   valtriq-batch --dbconfig FILE --user NAME --store STORE
 //                 (--sheet FILE --layout FILE | --list FILE)
-//                 [--percent N] [--all] [--save-previous] --import-only
+//                 [--percent N] [--all] [--save-previous] [--no-calculate]
+//                 [--allow-negative] [--higher-p3p4] [--all-stores]
+//                 [--import-only | --dry-run] [--list-dir DIR] [--out FILE.xml]
+//                 [--xlsx FILE.xlsx]
 //
 // The options are a table (name, whether a value follows, what it sets), so that an option
 // is one more row of it and one more check in `checkOptions`.
@@ -25,7 +28,8 @@ class UsageError : public std::runtime_error {
 
 // How the list window is closed once it is filled.
 enum class Finish {
-    None,
+    Run,         // "Executar": the list is applied to the store
+    DryRun,      // "Simular": the list is applied and every write undone
     ImportOnly,  // "Fechar": the list is only shown, nothing is written to the store
 };
 
@@ -39,7 +43,16 @@ struct Options {
     std::optional<int> percent;                   // into the spin box eValor
     bool all = false;                             // "Todos" after the list is filled
     bool savePrevious = false;  // "Gostaria de salvar os preços anteriores?" answered Yes
-    Finish finish = Finish::None;
+    // The list window's options, ticked before it is closed.
+    bool noCalculate = false;    // "Não calcular"
+    bool allowNegative = false;  // "Permitir Lucro Negavito"
+    bool higherP3P4 = false;     // "Considerar o maior valor (P3 / P4)"
+    bool allStores = false;      // "Todas as empresas"
+    Finish finish = Finish::Run;
+    // The list folder (VALTRIQ_LIST_DIR); none: a folder of the run's own, removed after it.
+    std::optional<std::filesystem::path> listDir;
+    std::optional<std::filesystem::path> out;   // the result list also saved here
+    std::optional<std::filesystem::path> xlsx;  // the result exported as a workbook here
 };
 
 // The options of the arguments (without the program's name); UsageError when they do not

@@ -6,6 +6,7 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "assembly/OpenWorkbench.h"
+#include "batch/ApplyBatch.h"
 #include "batch/ColumnLayout.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
@@ -23,27 +24,50 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSavePrevious = "Gostaria de salvar os preços anteriores?";
 
-// A folder of this run's own for the working list the window writes when it closes (what
-// the run reports), so that the buyer's own working list stays as it is.
+// The list folder of the run: the one --list-dir names, or a folder of this run's own for
+// the working list the window writes when it closes (what the run reports), so that the
+// buyer's own working list stays as it is.
 class RunFolder {
   public:
-    RunFolder() {
-        std::string pattern = (fs::temp_directory_path() / "valtriq-batch-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw CannotRun("cannot make a folder under " + fs::temp_directory_path().string());
-        path_ = pattern;
+    explicit RunFolder(const std::optional<fs::path>& named) {
+        if (named) {
+            std::error_code ec;
+            fs::create_directories(*named, ec);
+            if (ec) throw CannotRun("cannot make the list folder " + named->string());
+            path_ = *named;
+        } else {
+            std::string pattern = (fs::temp_directory_path() / "valtriq-batch-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) == nullptr)
+                throw CannotRun("cannot make a folder under " + fs::temp_directory_path().string());
+            path_ = pattern;
+            own_ = true;
+        }
         ::setenv("VALTRIQ_LIST_DIR", path_.c_str(), 1);
     }
     ~RunFolder() {
         std::error_code ec;
-        fs::remove_all(path_, ec);
+        if (own_) fs::remove_all(path_, ec);
     }
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
 
   private:
     fs::path path_;
+    bool own_ = false;
 };
+
+// The questions of "Executar" and of "Não calcular" before a run.
+bool confirmsTheRun(const Message& m) {
+    return m.caption == "Confirmação" && (m.text.rfind("Deseja calcular todos os ", 0) == 0 ||
+                                          m.text.rfind("Deseja apena atualizar os preços", 0) == 0);
+}
+
+std::size_t marked(const batch::BatchList& list, const std::string& mark) {
+    std::size_t n = 0;
+    for (std::size_t r = 0; r < list.size(); ++r)
+        if (list.text(r, batch::Field::Calculado) == mark) ++n;
+    return n;
+}
 
 void requireFile(const fs::path& file, const char* what) {
     std::error_code ec;
@@ -115,19 +139,37 @@ class BatchRun {
         if (o_.layout) f_.ColumnLayoutPath = *o_.layout;
         pickStore();
         script();
-        if (!click(f_.w, "Button5"))
-            fail("\"Automático\" is not available to " + o_.user + " at " + o_.store);
+        pressAutomatico();
         RunResult result;
         if (sheetUnreadable_) throw CannotRun(sheetFailure_);
-        result.status = failed_ ? 1 : 0;
+        result.status = failed_ || session_.FailedRow ? 1 : 0;
         result.report.messages = io_.texts();
         result.report.errors = errors_;
-        if (listShown_)
-            result.report.rows = rowsJson(batch::readListFile(batch::workingListFile()));
+        if (listShown_) {
+            // The result window's list, as it left it in the working list.
+            const batch::BatchList list = batch::readListFile(batch::workingListFile());
+            result.report.rows = rowsJson(list);
+            result.report.written = marked(list, "SIM");
+            result.report.refused = marked(list, "NÃO");
+            result.report.stoppedAt = session_.FailedRow;
+            if (o_.out && resultShown_) batch::writeListFile(list, *o_.out);
+        }
         return result;
     }
 
   private:
+    // "Automático", as a click runs it, on a session of the run's own: without a screen the
+    // rows' messages are shown as they come, each in the report.
+    void pressAutomatico() {
+        if (!f_.w.isShowing("Button5") || !f_.w["Button5"].enabled) {
+            fail("\"Automático\" is not available to " + o_.user + " at " + o_.store);
+            return;
+        }
+        session_.ShowRowMessages = true;
+        f_.w.userFocus("Button5");
+        f_.w.dispatch([this] { batch::ApplyBatch(f_, session_); });
+    }
+
     void pickStore() {
         const auto index = storeIndex(o_.store);
         if (!index) throw CannotRun("no store " + o_.store);
@@ -138,10 +180,11 @@ class BatchRun {
     // The answers a buyer running this command gives.
     void script() {
         io_.onQuestion = [this](const Message& m) {
-            return m.text == kSavePrevious && o_.savePrevious ? Answer::Yes : Answer::No;
+            if (m.text == kSavePrevious) return o_.savePrevious ? Answer::Yes : Answer::No;
+            return confirmsTheRun(m) ? Answer::Yes : Answer::No;
         };
         io_.onFile = [this](const FileChoice&, bool save) -> std::optional<std::string> {
-            if (save) return std::nullopt;
+            if (save) return o_.xlsx ? std::optional(o_.xlsx->string()) : std::nullopt;
             return (o_.sheet ? *o_.sheet : *o_.list).string();
         };
         io_.onModal = [this](Window& dialog) {
@@ -151,7 +194,11 @@ class BatchRun {
                 return Answer::Ok;
             }
             if (dialog.name() == "TFrmLote") {
-                driveListWindow(dialog);
+                // The list window, then the result of its run.
+                if (listShown_)
+                    driveResultWindow(dialog);
+                else
+                    driveListWindow(dialog);
                 return Answer::None;
             }
             return Answer::Cancel;
@@ -165,12 +212,36 @@ class BatchRun {
         if (o_.percent) lote.userText("eValor", std::to_string(*o_.percent));
         click(lote, o_.sheet ? "Button1" : "Button4");
         if (o_.all) click(lote, "Button1111");
+        // A list whose import an error ended is not run: the window is closed as it is.
+        if (failed_ && o_.finish != Finish::ImportOnly) {
+            click(lote, "btFechar");
+            return;
+        }
+        // "Não calcular" last: it disables "Permitir Lucro Negavito".
+        if (o_.allowNegative) click(lote, "eLucroNegativo");
+        if (o_.higherP3P4) click(lote, "eMaiorValor");
+        if (o_.allStores) click(lote, "eTodasEmpresas");
+        if (o_.noCalculate) click(lote, "eNaoCalcular");
         switch (o_.finish) {
             case Finish::ImportOnly:
-            case Finish::None:
                 click(lote, "btFechar");
                 break;
+            case Finish::Run:
+            case Finish::DryRun: {
+                // The list is run as the command asks, also one opened from a file, after
+                // which the window leaves "Executar" disabled.
+                const char* button = o_.finish == Finish::Run ? "btCalcular" : "btSimular";
+                lote.setEnabled(button, true);
+                click(lote, button);
+                break;
+            }
         }
+    }
+
+    void driveResultWindow(Window& result) {
+        resultShown_ = true;
+        if (o_.xlsx) click(result, "btExportar");
+        click(result, "btFechar");
     }
 
     // An error as the window reports it (logged and shown), and in the report.
@@ -190,13 +261,15 @@ class BatchRun {
 
     const Options& o_;
     const std::string& password_;
-    RunFolder lists_;
+    RunFolder lists_{o_.listDir};
     WorkbenchState state_;
     ScriptedInteraction io_;
     TFormPrincipal f_{state_, io_};
+    batch::BatchSession session_;
     Json errors_ = Json::array();
     bool failed_ = false;
     bool listShown_ = false;
+    bool resultShown_ = false;
     bool sheetUnreadable_ = false;
     std::string sheetFailure_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 // One run of valtriq-batch: the workbench opened on the real databases as the host opens
 // it, the store picked, "Automático" pressed, and the list window driven as a buyer drives
-// it: the percentage typed, the sheet imported (or the list opened), "Todos", and the
-// window closed. What it shows comes back as the report.
+// it: the percentage typed, the sheet imported (or the list opened), "Todos", the options
+// ticked, and the window closed with "Executar", "Simular" or "Fechar"; the confirmation
+// answered Yes, the rows run, and the result window exported and closed. What it shows
+// comes back as the report.
 
 #include <string>
 
@@ -20,7 +22,8 @@ class CannotRun : public std::runtime_error {
 
 struct RunResult {
     RunReport report;
-    // 0: the run ended as it should; 1: an error ended it (the report says which).
+    // 0: the run ended as it should; 1: an error ended the import or the run (the report
+    // says which).
     int status = 0;
 };
 

@@ -1,13 +1,15 @@
-// valtriq-batch: the batch list window of the workbench without a screen, on the real
-// databases; the list it ends with, its messages and errors printed as JSON.
+// valtriq-batch: the batch command of the workbench without a screen, on the real
+// databases: the list window filled and closed with "Executar" (or "Simular", or "Fechar"),
+// the run of its rows, and the list it ends with, its messages and errors printed as JSON.
 //
 //   VALTRIQ_PASSWORD=... valtriq-batch --dbconfig FILE --user NAME --store STORE
 //       (--sheet FILE --layout FILE | --list FILE) [--percent N] [--all] [--save-previous]
-//       --import-only
+//       [--no-calculate] [--allow-negative] [--higher-p3p4] [--all-stores]
+//       [--import-only | --dry-run] [--list-dir DIR] [--out FILE.xml] [--xlsx FILE.xlsx]
 //
-// Exit status: 0 when the run ended as it should, 1 when an error ended the import (the
-// errors say which row and cell), 2 for a command line that does not fit or files that
-// cannot be read.
+// Exit status: 0 when the run ended as it should (rows the save gate refused included), 1
+// when an error ended the import or the run (the errors say which row), 2 for a command
+// line that does not fit or files that cannot be read.
 
 #include <cstdlib>
 #include <iostream>

@@ -45,7 +45,8 @@ void writeDemoSheet(const std::filesystem::path& file) {
             text(sheet, row, 3, i == 3 ? "N" : "S");
             if (i != 3) number(sheet, row, 4, 3 + i);
         }
-        if (i % 3 == 0) text(sheet, row, 5, "S");
+        // Flag 1 is the commission promotion: a number of up to three digits.
+        if (i % 3 == 0) text(sheet, row, 5, "12");
         text(sheet, row, 6, std::string(1, static_cast<char>('A' + i % 3)));
         text(sheet, row, 7, "Reajuste do fornecedor");
     }

@@ -104,7 +104,7 @@ TEST_F(BatchProgram, TheDemoSheetImportsIntoTheListAndTheLayoutStaysAsItWas) {
     EXPECT_EQ(first["Codigo"], 1010011);
     EXPECT_EQ(first["CodRef"], 1010011);
     EXPECT_EQ(first["Empresa"], "VARENS");
-    EXPECT_EQ(first["Flag1"], "S");
+    EXPECT_EQ(first["Flag1"], "12");
     EXPECT_EQ(first["ABC"], "A");
     EXPECT_EQ(first["Obs"], "REAJUSTE DO FORNECEDOR");
     EXPECT_TRUE(first["Tabela"].is_null());
@@ -219,7 +219,7 @@ TEST_F(BatchProgram, CommandsThatCannotRunEndWithStatusTwoAndTheReason) {
     const std::string layout = " --layout " + quoted(demoFile("config_columns.ini"));
     const std::pair<std::string, std::string> cases[] = {
         {"--list x.xml --import-only --password segredo", "--password is refused"},
-        {"--list x.xml", "--import-only is needed"},
+        {"--list x.xml --import-only --dry-run", "exclude each other"},
         {"--sheet " + quoted(notASheet) + layout + " --import-only", "the sheet cannot be read"},
         {"--sheet " + quoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
              quoted(scratch.file("nenhum.ini")) + " --import-only",

@@ -41,11 +41,33 @@ TEST(ToolOptions, TheFormsOfTheCommand) {
     EXPECT_FALSE(list.percent);
     EXPECT_FALSE(list.all);
     EXPECT_FALSE(list.savePrevious);
+
+    // Without --import-only the list is run; every option of the run ticks its box.
+    const Options run = parseOptions(
+        words(kWho + "--list l.xml --no-calculate --allow-negative --higher-p3p4 --all-stores "
+                     "--list-dir listas --out r.xml --xlsx r.xlsx"));
+    EXPECT_EQ(run.finish, Finish::Run);
+    EXPECT_TRUE(run.noCalculate);
+    EXPECT_TRUE(run.allowNegative);
+    EXPECT_TRUE(run.higherP3P4);
+    EXPECT_TRUE(run.allStores);
+    EXPECT_EQ(run.listDir, std::filesystem::path("listas"));
+    EXPECT_EQ(run.out, std::filesystem::path("r.xml"));
+    EXPECT_EQ(run.xlsx, std::filesystem::path("r.xlsx"));
+    const Options plain = parseOptions(words(kWho + "--list l.xml"));
+    EXPECT_EQ(plain.finish, Finish::Run);
+    EXPECT_FALSE(plain.noCalculate || plain.allowNegative || plain.higherP3P4 || plain.allStores);
+    EXPECT_FALSE(plain.listDir || plain.out || plain.xlsx);
+    EXPECT_EQ(parseOptions(words(kWho + "--dry-run --list l.xml --dry-run")).finish,
+              Finish::DryRun);
 }
 
 TEST(ToolOptions, LinesThatMakeNoCommandAreRefusedWithTheReason) {
     const std::pair<std::string, std::string> cases[] = {
-        {kWho + "--list l.xml", "--import-only is needed"},
+        {kWho + "--list l.xml --import-only --dry-run", "exclude each other"},
+        {kWho + "--list l.xml --import-only --out r.xml", "--import-only runs none"},
+        {kWho + "--list l.xml --import-only --xlsx r.xlsx", "--import-only runs none"},
+        {kWho + "--list l.xml --list-dir", "--list-dir needs a value"},
         {kWho + "--list l.xml --import-only --password segredo", "--password is refused"},
         {kWho + "--password=segredo --list l.xml --import-only", "--password is refused"},
         {kWho + "--sheet f.xlsx --import-only", "--sheet and --layout go together"},
@@ -54,7 +76,7 @@ TEST(ToolOptions, LinesThatMakeNoCommandAreRefusedWithTheReason) {
         {kWho + "--sheet f.xlsx --layout c.ini --list l.xml --import-only", "not both"},
         {kWho + "--list l.xml --import-only --percent 1,5", "whole number"},
         {kWho + "--list l.xml --import-only --percent 99999999999", "whole number"},
-        {kWho + "--list l.xml --import-only --dry-run", "unknown argument '--dry-run'"},
+        {kWho + "--list l.xml --dry-run --simulate", "unknown argument '--simulate'"},
         {kWho + "--list l.xml --import-only --percent", "--percent needs a value"},
         {"--user DEMO --store VARENS --list l.xml --import-only", "--dbconfig, --user and --store"},
     };
@@ -97,9 +119,20 @@ TEST(ToolOutput, EveryFieldOfARowByNameWithItsType) {
     const Json out = reportJson(report);
     std::vector<std::string> top;
     for (const auto& [key, value] : out.items()) top.push_back(key);
-    EXPECT_EQ(top, (std::vector<std::string>{"rows", "messages", "errors"}));
+    EXPECT_EQ(top, (std::vector<std::string>{"rows", "messages", "errors", "written", "refused",
+                                             "stoppedAt"}));
     EXPECT_EQ(out["messages"][0], "Código 1 não encontrado");
     EXPECT_TRUE(out["errors"].is_array());
+    EXPECT_EQ(out["written"], 0);
+    EXPECT_TRUE(out["stoppedAt"].is_null());
+
+    report.written = 7;
+    report.refused = 2;
+    report.stoppedAt = 9;
+    const Json stopped = reportJson(report);
+    EXPECT_EQ(stopped["written"], 7);
+    EXPECT_EQ(stopped["refused"], 2);
+    EXPECT_EQ(stopped["stoppedAt"], 9);
 }
 
 }  // namespace
