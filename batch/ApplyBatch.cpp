@@ -1,5 +1,7 @@
 #include "batch/ApplyBatch.h"
 
+#include <optional>
+
 #include "batch/BatchRun.h"
 #include "batch/BatchStore.h"
 #include "batch/StoreConnection.h"
@@ -53,6 +55,7 @@ class StopButtonOnMainWindow {
 struct RunEnd {
     bool rowsLeft = false;  // unmarked rows a "Continuar" can run
     bool dryRun = false;
+    std::optional<Message> summary;  // of the rows not written, on a screen
 };
 
 // The rows, one per step; between two rows the window repaints and only a click on
@@ -70,9 +73,10 @@ RunEnd runRows(TFormPrincipal& f, BatchSession& session, BatchList& working,
     run.end();
     session.FailedRow.reset();
     if (run.failedRow()) session.FailedRow = *run.failedRow() + 1;
+    RunEnd end{run.rowsLeft(), mode.dryRun, std::nullopt};
     if (mode.collectMessages && run.counts().refused > 0)
-        f.io.showMessage(RunSummaryMessage(run.notes(), run.counts().refused, working.size()));
-    return {run.rowsLeft(), mode.dryRun};
+        end.summary = RunSummaryMessage(run.notes(), run.counts().refused, working.size());
+    return end;
 }
 
 // The second list window, over the working list as saved; true when it was closed with
@@ -171,6 +175,7 @@ void RunBatchList(TFormPrincipal& f, BatchRunningScope& running, BatchSession& s
             running.release();
             ensureListFolder();
             writeListFile(working, workingListFile());
+            if (end.summary) f.io.showMessage(*end.summary);
             if (!showResult(f, session, working, options, end)) break;
             running.resume();
             mode.unmarkedOnly = true;
