@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <QApplication>
@@ -79,6 +80,44 @@ TEST(QtChoices, AFileToOpenStartsInItsFolderWithItsFiltersAndProposedName) {
 
     watcher.onDialog = [](QDialog& d) { d.reject(); };
     EXPECT_EQ(io.chooseFileToOpen(choice), std::nullopt);
+}
+
+TEST(QtChoices, AFolderNotMadeYetStartsTheChoiceInTheNearestOneWithNoNameProposed) {
+    // The list folder is made by the first "Salvar": an import before it starts without it.
+    test::TempDir dir;
+    struct Case {
+        const char* what;
+        std::filesystem::path folder;
+        std::string proposed;
+        std::filesystem::path startsIn;
+        QString nameShown;
+    };
+    const Case cases[] = {
+        {"a missing folder", dir.path() / "ListaCalculo", "", dir.path(), ""},
+        {"two levels missing", dir.path() / "casa" / "ListaCalculo", "", dir.path(), ""},
+        {"a missing folder and a name", dir.path() / "ListaCalculo", "anterior.xlsx", dir.path(),
+         "anterior.xlsx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalWatcher watcher;
+        QString folder, name;
+        watcher.onDialog = [&](QDialog& d) {
+            auto* box = qobject_cast<QFileDialog*>(&d);
+            ASSERT_NE(box, nullptr);
+            folder = box->directory().absolutePath();
+            auto* edit = box->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            name = edit->text();
+            d.reject();
+        };
+        QtInteraction io;
+        io.chooseFileToOpen(
+            {"Importar Excel", c.folder.string(), {"Planilhas (*.xlsx)"}, c.proposed, "xlsx"});
+        EXPECT_EQ(folder.toStdString(), c.startsIn.string());
+        EXPECT_EQ(name, c.nameShown);
+        EXPECT_FALSE(std::filesystem::exists(c.folder));  // choosing a file makes no folder
+    }
 }
 
 TEST(QtChoices, AFileToSaveTakesTheDefaultExtension) {

@@ -1,7 +1,9 @@
 #include "ui/view/QtInteraction.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,6 +15,20 @@
 namespace valtriq::ui {
 
 namespace {
+
+// The folder a file choice starts in. A folder that is not there yet (the list folder before
+// the first list is saved) would be taken as a file name in its parent: the choice starts in
+// the nearest folder that is there instead.
+QString startingFolder(const std::string& folder) {
+    if (folder.empty()) return {};
+    QString path = QDir(QString::fromStdString(folder)).absolutePath();
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path) return {};
+        path = parent;
+    }
+    return path;
+}
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
     switch (icon) {
@@ -90,7 +106,7 @@ QWidget* QtInteraction::dialogParent() const {
 
 std::optional<std::string> QtInteraction::chooseFile(const FileChoice& choice, bool save) {
     QFileDialog box(dialogParent(), QString::fromStdString(choice.title),
-                    QString::fromStdString(choice.folder));
+                    startingFolder(choice.folder));
     box.setObjectName(save ? QStringLiteral("fileSave") : QStringLiteral("fileOpen"));
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
