@@ -82,27 +82,42 @@ ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, co
     const FamilyRowsContext context{request.layout, AnyPrevious(request.layout), request.batchStore,
                                     request.percent};
 
-    // Every family the sheet names, read before the first row is handled; a failure there
-    // is the failure of the first row that needed the store.
+    // The families are read a stretch of rows at a time, each stretch in bulk just before its
+    // first row is handled; a failure there is the failure of the first row of the stretch
+    // that needed the store.
     FamilyLookup lookup(f.Qry_Geral, f.Tra_Geral, request.layout);
-    std::vector<long long> codes;
-    for (const SheetRow& r : plan.rows)
-        if (r.ours) codes.push_back(r.code);
-    if (!codes.empty()) {
+    const auto readAhead = [&](std::size_t from) {
+        const std::size_t to =
+            std::min(plan.rows.size(), from + static_cast<std::size_t>(kRowsReadTogether));
+        std::vector<long long> codes;
+        const SheetRow* first = nullptr;
+        for (std::size_t i = from; i < to; ++i) {
+            if (!plan.rows[i].ours) continue;
+            codes.push_back(plan.rows[i].code);
+            if (first == nullptr) first = &plan.rows[i];
+        }
+        if (codes.empty()) return to;
         try {
             lookup.read(codes);
         } catch (const std::exception& e) {
-            const auto first = std::find_if(plan.rows.begin(), plan.rows.end(),
-                                            [](const SheetRow& r) { return r.ours; });
             throw failedAt(first->row, e);
         }
-    }
-    std::size_t products = 0;
-    for (long long code : codes) products += lookup.find(code)->size();
-    into.reserve(products);  // at most a list row per product
+        if (from == 0 && into.reserve) {
+            // Room for the list rows of the whole sheet at the first stretch's pace.
+            std::size_t products = 0;
+            for (long long code : codes) products += lookup.find(code)->size();
+            const std::size_t ours = static_cast<std::size_t>(std::count_if(
+                plan.rows.begin(), plan.rows.end(), [](const SheetRow& r) { return r.ours; }));
+            into.reserve(products * ours / codes.size());
+        }
+        return to;
+    };
 
     ImportResult result;
-    for (const SheetRow& r : plan.rows) {
+    std::size_t readUpTo = 0;  // the rows before it have their families read
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+        if (i == readUpTo) readUpTo = readAhead(i);
+        const SheetRow& r = plan.rows[i];
         try {
             if (r.ours) {
                 const Family& family = *lookup.find(r.code);

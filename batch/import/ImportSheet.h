@@ -48,6 +48,10 @@ struct ImportProgress {
     std::function<bool()> stopRequested{};
 };
 
+// The families of this many sheet rows are read together, as the import reaches them: the
+// window tells how far the import is and hears "Parar" between two such reads.
+inline constexpr long long kRowsReadTogether = 500;
+
 struct ImportResult {
     long long rowsHandled = 0;
     bool stopped = false;

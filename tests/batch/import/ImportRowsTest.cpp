@@ -252,6 +252,27 @@ TEST_F(ImportRows, StoppingKeepsTheRowsReadSoFar) {
     EXPECT_EQ(listCodes(), (std::vector<long long>{1000001, 1000002, 1000003}));
 }
 
+TEST_F(ImportRows, TheStoreIsReadAsTheImportReachesTheRows) {
+    // A product saved while the sheet is read counts when its row comes up: the families are
+    // read a stretch of rows at a time, not all before the first row, so the window can tell
+    // how far the import is while it reads the store.
+    const long long rows = kRowsReadTogether + 1;
+    const long long last = 1000000 + rows;
+    for (long long n = 1; n <= rows; ++n) {
+        if (n != rows) family(1000000 + n, {});
+        classRow(n + 1, 1000000 + n);
+    }
+    bool saved = false;
+    const ImportResult result = import("VARENS", 0, {[&](long long handled, long long) {
+                                           if (handled == 1 && !saved) family(last, {});
+                                           saved = true;
+                                       }});
+    EXPECT_EQ(result.rowsHandled, rows + 1);
+    EXPECT_TRUE(io.shown.empty()) << io.texts().front();
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(rows));
+    EXPECT_EQ(listCodes().back(), last);
+}
+
 TEST_F(ImportRows, TheSheetIsOpenedByTheLayoutsWorksheetNumber) {
     family(1000001, {});
     classRow(2, 1000001);
