@@ -1,8 +1,10 @@
-// How long the calculation takes: one recalculation per store routine, one leave of the cash
-// price (derive the terms, then recalculate), and one rounding over 5,000 price points.
+// How long the calculation takes: one recalculation per store routine, a recalculation in
+// each of the thirteen stores in turn (as the batch goes through them), one leave of the
+// cash price (derive the terms, then recalculate), and one rounding over 5,000 price points.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,7 @@ struct Form {
 
     explicit Form(const std::string& store) {
         bindPricing(f);
-        f.w.setItemIndex("eLojas", static_cast<int>(*storeIndex(store)));
-        state.CurrentStore = store;
-        state.IsBikeStore = isBikeStoreCode(store);
+        select(store);
         const std::string code = "1234567", description = "GUIDAO CROMADO FABRIKA";
         f.w.setText("eCodigo", code);
         f.w.setText("lblProduto", description);
@@ -44,6 +44,12 @@ struct Form {
                                                          {"VlBalcao5", 230},
                                                          {"VlBalcao6", 240}})
             f.w.setNumber(name, v);
+    }
+
+    void select(const std::string& store) {
+        f.w.setItemIndex("eLojas", static_cast<int>(*storeIndex(store)));
+        state.CurrentStore = store;
+        state.IsBikeStore = isBikeStoreCode(store);
     }
 };
 
@@ -70,6 +76,20 @@ BENCHMARK_CAPTURE(BM_Recalculate, CalcSirfa, "SIRFA");
 BENCHMARK_CAPTURE(BM_Recalculate, CalcQuilmeta, "QUILMETA");
 BENCHMARK_CAPTURE(BM_Recalculate, CalcLtStores, "LTM-1");
 BENCHMARK_CAPTURE(BM_Recalculate, CalcTesmora, "TESMORA");
+
+// One item is one store: the store picked, then the product recalculated there.
+void BM_RecalculateEachStore(benchmark::State& s) {
+    Form form("VARENS");
+    for (auto _ : s) {
+        for (const StoreInfo& store : kStores) {
+            form.select(store.code);
+            pricing::Recalculate(form.f);
+            benchmark::DoNotOptimize(form.f.w.text("eLucro"));
+        }
+    }
+    s.SetItemsProcessed(static_cast<std::int64_t>(s.iterations() * kStores.size()));
+}
+BENCHMARK(BM_RecalculateEachStore);
 
 void BM_LeaveCashPrice(benchmark::State& s) {
     Form form("VARENS");
