@@ -9,47 +9,6 @@
 
 namespace valtriq {
 
-double roundDecimals(double value, int decimals) {
-    if (!std::isfinite(value) || value == 0.0) return value == 0.0 ? 0.0 : value;
-    // The 15-significant-digit decimal form: d.dddddddddddddd e E.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    std::string digits;
-    digits.reserve(15);
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    const int exponent = std::atoi(p + 1);
-    const int keep = exponent + 1 + decimals;  // digits that stay
-    const bool negative = value < 0;
-    if (keep >= static_cast<int>(digits.size())) {
-        // Near the largest double the 15-digit form lies beyond it; the value itself is then
-        // the nearest there is.
-        const double r = std::strtod(buf, nullptr);
-        return std::isfinite(r) ? r * (negative ? -1 : 1) : value;
-    }
-    if (keep < 0) return 0.0;
-    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
-    int scale = exponent + 1 - keep;  // the kept digits stand for kept * 10^scale
-    if (digits[static_cast<std::size_t>(keep)] >= '5') {
-        // Halves and above go away from zero.
-        int i = static_cast<int>(kept.size()) - 1;
-        for (; i >= 0; --i) {
-            if (kept[static_cast<std::size_t>(i)] == '9') {
-                kept[static_cast<std::size_t>(i)] = '0';
-            } else {
-                ++kept[static_cast<std::size_t>(i)];
-                break;
-            }
-        }
-        if (i < 0) kept.insert(kept.begin(), '1');
-    }
-    if (kept.empty()) return 0.0;
-    const std::string text = (negative ? "-" : "") + kept + "e" + std::to_string(scale);
-    const double r = std::strtod(text.c_str(), nullptr);
-    return r == 0.0 ? 0.0 : r;
-}
-
 double roundHalfEven2(double value) {
     return std::nearbyint(value / 0.01) * 0.01;
 }

@@ -12,6 +12,9 @@ namespace valtriq {
 // Rounds to the given decimals: the value's 15-significant-digit decimal form, halves away
 // from zero (10.005 becomes 10.01, as a person expects).
 double roundDecimals(double value, int decimals);
+// The same rounding worked out on the digits of that decimal form. roundDecimals gives the
+// same double, in exact arithmetic where it can and through this where it cannot.
+double roundDecimalsOnDigits(double value, int decimals);
 // Halves to the even neighbour on value / 0.01, as the processor rounds ("banker's").
 double roundHalfEven2(double value);
 

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "model/NumberText.h"
 
@@ -23,6 +31,74 @@ TEST(RoundDecimals, HalvesGoAwayFromZeroOnTheDecimalForm) {
         EXPECT_DOUBLE_EQ(roundDecimals(c.value, c.decimals), c.expected)
             << c.value << " to " << c.decimals;
     }
+}
+
+// The rounding in arithmetic gives the very double the rounding on the digits gives: at
+// the halves of the decimal form and an ulp either side of them, around powers of ten,
+// at the edges of the range the arithmetic takes, and over doubles of every size.
+TEST(RoundDecimals, ArithmeticGivesTheDoubleOfTheDigits) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  0.125,
+                                  2.675,
+                                  1.005,
+                                  10.005,
+                                  0.005,
+                                  0.0005,
+                                  0.045,
+                                  99.9995,
+                                  123456789.125,
+                                  99999999999999.5,
+                                  9999999999999.95,
+                                  1e14,
+                                  123456789012345.5,
+                                  1e15,
+                                  1e22,
+                                  1.7976931348623157e308,
+                                  5e-324,
+                                  1e-310,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    // Every tail of 0 to 99 999 in its last place as a half ("1234,5" read at 0 decimals,
+    // "123,45" at 1, ...), as typed.
+    for (int d = 0; d <= 4; ++d)
+        for (long k = 0; k < 100000; k += (k < 1000 ? 1 : 97))
+            values.push_back(*parseNumber(std::to_string(k) + "5e-" + std::to_string(d + 1)));
+    for (int e = -12; e <= 16; ++e)
+        for (double m : {1.0, 0.4, 0.45, 0.5, 0.95, 0.995, 9.5, 9.99999999999999})
+            values.push_back(m * std::pow(10.0, e));
+    std::mt19937_64 random(20260307);
+    std::uniform_real_distribution<double> exponent(-9, 16);
+    for (int i = 0; i < 10000; ++i) {
+        values.push_back(std::pow(10.0, exponent(random)));
+        const double any = std::bit_cast<double>(random());
+        values.push_back(any);
+    }
+    for (double v : std::vector<double>(values)) {
+        double below = v, above = v;
+        for (int step = 0; step < 2; ++step) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, std::numeric_limits<double>::infinity());
+            values.push_back(below);
+            values.push_back(above);
+        }
+    }
+    int differing = 0;
+    for (double magnitude : values)
+        for (double v : {magnitude, -magnitude})
+            for (int decimals : {0, 2, 3, 4, 8, 15, 16, -1}) {
+                const double arithmetic = roundDecimals(v, decimals);
+                const double digits = roundDecimalsOnDigits(v, decimals);
+                if (std::isnan(arithmetic) && std::isnan(digits)) continue;
+                if (std::bit_cast<std::uint64_t>(arithmetic) ==
+                    std::bit_cast<std::uint64_t>(digits))
+                    continue;
+                if (++differing <= 10)
+                    ADD_FAILURE() << std::setprecision(17) << v << " to " << decimals << ": "
+                                  << arithmetic << " against " << digits;
+            }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(RoundHalfEven2, HalvesGoToTheEvenCent) {
