@@ -1,9 +1,12 @@
 #pragma once
 // A control of a window model: a small value object named as the behaviour names it.
-// Its value is its text; the Qt layer only mirrors it.
+// Its value is its text (a number written into it makes its text when read); the Qt layer
+// only mirrors it.
 
 #include <string>
 #include <vector>
+
+#include "model/ControlText.h"
 
 namespace valtriq {
 
@@ -39,7 +42,7 @@ struct Control {
     std::string name;
     ControlKind kind = ControlKind::Label;
     std::string parent;  // name of the containing control; empty for the window itself
-    std::string text;    // text of an input, caption of anything else
+    ControlText text;    // text of an input, caption of anything else
     bool enabled = true;
     bool visible = true;
     bool readOnly = false;

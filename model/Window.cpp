@@ -83,20 +83,24 @@ void Window::setText(std::string_view name, const std::string& text) {
     Control& c = find(name);
     if (c.text == text) return;
     c.text = text;
+    textChanged(c);
+}
+
+void Window::textChanged(Control& c) {
     c.allSelected = false;
     notify(c);
-    auto h = handlers_.find(name);
+    auto h = handlers_.find(c.name);
     if (h != handlers_.end()) run(h->second.change);
 }
 
 double Window::number(std::string_view name) const {
-    return parseNumber((*this)[name].text).value_or(0.0);
+    return (*this)[name].text.number().value_or(0.0);
 }
 
 void Window::setNumber(std::string_view name, double value) {
-    const Control& c = (*this)[name];
+    Control& c = find(name);
     const int decimals = c.kind == ControlKind::NumberEdit ? c.decimals : 2;
-    setText(name, formatFixed(roundDecimals(value, decimals), decimals));
+    if (c.text.setNumber(roundDecimals(value, decimals), decimals)) textChanged(c);
 }
 
 void Window::setChecked(std::string_view name, bool checked) {
@@ -227,13 +231,8 @@ void Window::focusNext(bool forward) {
 }
 
 void Window::normaliseNumber(Control& c) {
-    if (auto v = parseNumber(c.text)) {
-        const std::string t = formatFixed(roundDecimals(*v, c.decimals), c.decimals);
-        if (t != c.text) {
-            c.text = t;
-            notify(c);
-        }
-    }
+    if (auto v = c.text.number())
+        if (c.text.setNumber(roundDecimals(*v, c.decimals), c.decimals)) notify(c);
 }
 
 void Window::dispatch(const std::function<void()>& action) {

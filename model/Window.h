@@ -93,7 +93,7 @@ class Window {
         notify(c);
     }
 
-    const std::string& text(std::string_view name) const { return (*this)[name].text; }
+    const std::string& text(std::string_view name) const { return (*this)[name].text.str(); }
     // Setting a different text runs the control's change handler, as typing would.
     void setText(std::string_view name, const std::string& text);
     // Numbers: a NumberEdit keeps its value rounded to its decimals.
@@ -174,6 +174,7 @@ class Window {
     void showSelected(Control& c, bool all);
     void defaultKey(Control& c, const Key& key);
     void normaliseNumber(Control& c);
+    void textChanged(Control& c);
 
     std::string name_;
     std::map<std::string, Control, std::less<>> controls_;

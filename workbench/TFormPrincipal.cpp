@@ -67,7 +67,7 @@ void TFormPrincipal::Repoint(const std::string& databaseName) {
 
 std::string TFormPrincipal::SelectedStore() const {
     const Control& lojas = w["eLojas"];
-    return lojas.itemIndex >= 0 ? lojas.text : std::string();
+    return lojas.itemIndex >= 0 ? lojas.text.str() : std::string();
 }
 
 long long TFormPrincipal::TypedCode() const {
