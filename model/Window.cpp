@@ -15,26 +15,27 @@ Control& Window::add(Control control) {
         throw std::logic_error("unknown parent " + control.parent + " of " + control.name);
     auto [it, inserted] = controls_.emplace(control.name, std::move(control));
     if (!inserted) throw std::logic_error("control added twice: " + it->first);
+    byName_.emplace(it->first, &it->second);
     order_.push_back(it->first);
     return it->second;
 }
 
 bool Window::has(std::string_view name) const {
-    return controls_.find(name) != controls_.end();
+    return byName_.find(name) != byName_.end();
 }
 
 Control& Window::find(std::string_view name) {
-    auto it = controls_.find(name);
-    if (it == controls_.end())
+    auto it = byName_.find(name);
+    if (it == byName_.end())
         throw std::logic_error("no control named " + std::string(name) + " in " + name_);
-    return it->second;
+    return *it->second;
 }
 
 const Control& Window::operator[](std::string_view name) const {
-    auto it = controls_.find(name);
-    if (it == controls_.end())
+    auto it = byName_.find(name);
+    if (it == byName_.end())
         throw std::logic_error("no control named " + std::string(name) + " in " + name_);
-    return it->second;
+    return *it->second;
 }
 
 Handlers& Window::on(std::string_view name) {

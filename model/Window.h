@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/Control.h"
@@ -177,8 +178,17 @@ class Window {
     void textChanged(Control& c);
 
     std::string name_;
+    // Looked up by name at every read and write of a field: hashed, beside the controls
+    // kept in name order.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
     std::map<std::string, Control, std::less<>> controls_;
-    std::map<std::string, Handlers, std::less<>> handlers_;
+    std::unordered_map<std::string_view, Control*, NameHash, std::equal_to<>> byName_;
+    std::unordered_map<std::string, Handlers, NameHash, std::equal_to<>> handlers_;
     std::vector<std::string> order_;
     std::string focused_;
     std::string leaving_;  // the control whose leave handler is running
