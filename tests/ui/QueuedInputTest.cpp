@@ -8,7 +8,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "assembly/OpenWorkbench.h"
 #include "tests/support/FixtureDatabase.h"
@@ -85,6 +90,81 @@ TEST_F(StorePickDuringAnOperation, WaitsUntilTheOperationEnds) {
     EXPECT_EQ(f.AIBQZV.databaseName(), keldrain.path());
     EXPECT_EQ(screen.findChild<QComboBox*>("eLojas")->currentText(), "KELDRAIN");
     EXPECT_TRUE(watcher.seen.empty()) << watcher.texts().join("; ").toStdString();
+}
+
+// What the status panel's caption showed each time it was painted.
+class PaintedCaptions : public QObject {
+  public:
+    explicit PaintedCaptions(QLabel* caption) : caption_(caption) {
+        caption_->installEventFilter(this);
+    }
+    std::vector<std::string> texts;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == caption_ && event->type() == QEvent::Paint)
+            texts.push_back(caption_->text().toStdString());
+        return false;
+    }
+
+  private:
+    QLabel* caption_;
+};
+
+std::string step(int i) {
+    return "Rodapé... Informações do código " + std::to_string(1000001 + i);
+}
+
+// Statuses that follow each other quickly are painted once a while, not one by one; the
+// panel shows the last of them as soon as the operation is over, and the person's input
+// still waits for the end.
+TEST_F(StorePickDuringAnOperation, QuickStatusesArePaintedOnceAWhile) {
+    WorkbenchWidget screen(state, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open(screen));
+    TFormPrincipal& f = screen.form();
+    PaintedCaptions painted(screen.findChild<QLabel*>("Panel1_caption"));
+
+    screen.interaction().setRepaintInterval(std::chrono::milliseconds(0));
+    f.w.dispatch([&] { f.ShowStatus("Obtendo informações do produto"); });
+    ASSERT_EQ(painted.texts, std::vector<std::string>{"Obtendo informações do produto"});
+
+    painted.texts.clear();
+    screen.interaction().setRepaintInterval(std::chrono::minutes(10));
+    pressKeyLater(screen, Qt::Key_Down);
+    std::string storeDuring, panelDuring;
+    f.w.dispatch([&] {
+        for (int i = 0; i < 10; ++i) f.ShowStatus(step(i));
+        storeDuring = state.CurrentStore;
+        panelDuring = screen.findChild<QLabel*>("Panel1_caption")->text().toStdString();
+    });
+    EXPECT_TRUE(painted.texts.empty()) << painted.texts.size() << " paints during the run";
+    EXPECT_EQ(panelDuring, step(9));
+    EXPECT_EQ(storeDuring, "VARENS");
+
+    ASSERT_TRUE(test::waitUntil([&] { return !painted.texts.empty(); }));
+    EXPECT_EQ(painted.texts.front(), step(9));
+    ASSERT_TRUE(test::waitUntil([&] { return state.CurrentStore == "KELDRAIN"; }));
+    EXPECT_TRUE(watcher.seen.empty()) << watcher.texts().join("; ").toStdString();
+}
+
+// In an operation whose steps take longer than the repaint interval, each status is on
+// screen while its step runs.
+TEST_F(StorePickDuringAnOperation, EachStatusOfALongOperationIsPaintedWhileItsStepRuns) {
+    WorkbenchWidget screen(state, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open(screen));
+    TFormPrincipal& f = screen.form();
+    PaintedCaptions painted(screen.findChild<QLabel*>("Panel1_caption"));
+    screen.interaction().setRepaintInterval(std::chrono::milliseconds(20));
+
+    std::vector<std::string> shown;
+    f.w.dispatch([&] {
+        for (int i = 0; i < 5; ++i) {
+            QThread::msleep(30);  // the previous step's work
+            f.ShowStatus(step(i));
+            shown.push_back(step(i));
+        }
+    });
+    EXPECT_EQ(painted.texts, shown);
 }
 
 }  // namespace

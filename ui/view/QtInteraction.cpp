@@ -179,7 +179,15 @@ void QtInteraction::setWaitCursor(bool wait) {
 }
 
 void QtInteraction::processPendingMessages() {
+    if (!loopRanSinceProcessed_ && !sinceProcessed_.hasExpired(repaintInterval_.count())) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceProcessed_.start();
+    loopRanSinceProcessed_ = false;
+    // Delivered when events are processed again from elsewhere: the operation has returned
+    // to the event loop, a dialog of its own has run, or a step of a run has let its "Parar"
+    // through. The next call is then the first of a new stretch of work, and paints at once.
+    QMetaObject::invokeMethod(
+        &loopWatch_, [this] { loopRanSinceProcessed_ = true; }, Qt::QueuedConnection);
 }
 
 }  // namespace valtriq::ui

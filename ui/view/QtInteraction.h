@@ -2,6 +2,10 @@
 // The Qt side of the interaction: real message boxes and dialogs, the system beep, the
 // wait cursor, and a repaint that keeps user input waiting.
 
+#include <chrono>
+
+#include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,10 +28,18 @@ class QtInteraction : public Interaction {
     Answer showModal(Window& dialog) override;
     void beep(int type) override;
     void setWaitCursor(bool wait) override;
-    // Paints what is pending; keys and clicks stay queued until the running operation
-    // returns to the event loop, so a store picked meanwhile cannot re-point the
-    // connection under it.
+    // Paints what is pending and runs what is not user input (timers, posted work); keys
+    // and clicks stay queued until the running operation returns to the event loop, so a
+    // store picked meanwhile cannot re-point the connection under it. An operation calls
+    // this at each of its steps, and painting the window at every one cost more than the
+    // steps: the first call after events were processed elsewhere (the event loop, a
+    // dialog, a run's stop poll) does it at once, and later ones only once the repaint
+    // interval has passed since, so a long operation keeps its status on screen.
     void processPendingMessages() override;
+    void setRepaintInterval(std::chrono::milliseconds interval) { repaintInterval_ = interval; }
+
+    static constexpr std::chrono::milliseconds kRepaintInterval{50};
+
     // QFileDialog (Qt's own, objectName "fileOpen" or "fileSave"), QInputDialog
     // ("textQuery"), a QMenu under the anchor control of the window in front ("popup:"
     // and the anchor's name).
@@ -47,6 +59,10 @@ class QtInteraction : public Interaction {
     QPointer<QWidget> owner_;
     Window::ErrorHandler errors_;
     bool waiting_ = false;
+    std::chrono::milliseconds repaintInterval_ = kRepaintInterval;
+    QElapsedTimer sinceProcessed_;
+    bool loopRanSinceProcessed_ = true;
+    QObject loopWatch_;  // receives the call that the next processing of events delivers
 };
 
 // The title of message boxes that name none.
