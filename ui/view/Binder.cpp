@@ -39,10 +39,10 @@ void Binder::refresh(const std::string& name) {
     const Control& c = model_[name];
     applyControl(w, c);
     // A field's caption comes and goes with the field.
-    if (auto* caption = w->parentWidget()->findChild<QLabel*>(
-            QStringLiteral("caption:") + w->objectName(), Qt::FindDirectChildrenOnly)) {
-        caption->setVisible(c.visible);
-        caption->setEnabled(c.enabled);
+    auto caption = captions_.find(name);
+    if (caption != captions_.end() && caption->second) {
+        caption->second->setVisible(c.visible);
+        caption->second->setEnabled(c.enabled);
     }
 }
 
@@ -77,6 +77,10 @@ void Binder::showModelFocus() {
 
 void Binder::connectWidget(const std::string& name, QWidget* widget) {
     widget->installEventFilter(this);
+    // Found once: a refresh runs at every change of the control.
+    if (auto* caption = widget->parentWidget()->findChild<QLabel*>(
+            QStringLiteral("caption:") + widget->objectName(), Qt::FindDirectChildrenOnly))
+        captions_.emplace(name, caption);
     QPointer<QWidget> guard(widget);
     // After each user event the widget shows what the model made of it (a click the
     // model refused leaves the box as it was).

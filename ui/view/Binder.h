@@ -10,8 +10,10 @@
 #include <map>
 #include <string>
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include "model/Window.h"
@@ -59,7 +61,8 @@ class Binder : public QObject, public WindowObserver {
     Window& model_;
     int mirroringFocus_ = 0;  // > 0 while the model's focus is being shown
     int messageLifetimeMs_ = 5000;
-    std::map<std::string, QTimer*> expiries_;  // by transient control
+    std::map<std::string, QTimer*> expiries_;           // by transient control
+    std::map<std::string, QPointer<QLabel>> captions_;  // by field that has one
 };
 
 }  // namespace valtriq::ui

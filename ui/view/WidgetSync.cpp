@@ -68,8 +68,10 @@ void applyText(QWidget* w, const Control& c) {
         // Setting the limit again would drop the selection and move the cursor.
         const int maxLength = c.maxLength > 0 ? c.maxLength : 32767;
         if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
-        if (c.rightToLeft || c.kind == ControlKind::NumberEdit)
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Setting the alignment repaints the field even when it stays the same.
+        const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+        if ((c.rightToLeft || c.kind == ControlKind::NumberEdit) && e->alignment() != right)
+            e->setAlignment(right);
         // The whole-text selection is the model's: a key that used it up ends it on screen
         // too, so the next key is not taken as typed over it.
         const char* const shownAll = "valtriqAllSelected";
