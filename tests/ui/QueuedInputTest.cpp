@@ -67,6 +67,8 @@ TEST_F(StorePickDuringAnOperation, WaitsUntilTheOperationEnds) {
     ASSERT_NO_FATAL_FAILURE(open(screen));
     TFormPrincipal& f = screen.form();
 
+    // Every status processes what is pending at once, however quick the operation.
+    screen.interaction().setRepaintInterval(std::chrono::milliseconds(0));
     bool repainted = false;
     std::string storeDuring, databaseDuring, panelDuring;
     // The key goes down the store list: KELDRAIN.

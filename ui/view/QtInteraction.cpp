@@ -1,5 +1,6 @@
 #include "ui/view/QtInteraction.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -178,16 +179,17 @@ void QtInteraction::setWaitCursor(bool wait) {
     }
 }
 
+QtInteraction::QtInteraction(QWidget* owner) : owner_(owner) {
+    // The event loop wakes up for the person's input: an operation starts then.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &awakeWatch_,
+                         [this] { sinceProcessed_.start(); });
+}
+
 void QtInteraction::processPendingMessages() {
-    if (!loopRanSinceProcessed_ && !sinceProcessed_.hasExpired(repaintInterval_.count())) return;
+    if (sinceProcessed_.isValid() && !sinceProcessed_.hasExpired(repaintInterval_.count())) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sinceProcessed_.start();
-    loopRanSinceProcessed_ = false;
-    // Delivered when events are processed again from elsewhere: the operation has returned
-    // to the event loop, a dialog of its own has run, or a step of a run has let its "Parar"
-    // through. The next call is then the first of a new stretch of work, and paints at once.
-    QMetaObject::invokeMethod(
-        &loopWatch_, [this] { loopRanSinceProcessed_ = true; }, Qt::QueuedConnection);
 }
 
 }  // namespace valtriq::ui

@@ -18,7 +18,7 @@ namespace valtriq::ui {
 class QtInteraction : public Interaction {
   public:
     // Message boxes and dialogs are centred on (and modal to) this widget's window.
-    explicit QtInteraction(QWidget* owner = nullptr) : owner_(owner) {}
+    explicit QtInteraction(QWidget* owner = nullptr);
     void setOwner(QWidget* owner) { owner_ = owner; }
     // The application-wide error handler: errors that escape a dialog's handlers end
     // there, as those of the main window do.
@@ -32,9 +32,10 @@ class QtInteraction : public Interaction {
     // and clicks stay queued until the running operation returns to the event loop, so a
     // store picked meanwhile cannot re-point the connection under it. An operation calls
     // this at each of its steps, and painting the window at every one cost more than the
-    // steps: the first call after events were processed elsewhere (the event loop, a
-    // dialog, a run's stop poll) does it at once, and later ones only once the repaint
-    // interval has passed since, so a long operation keeps its status on screen.
+    // steps: it paints only once the repaint interval has passed since the event loop last
+    // woke up (the person's key or click that started the operation) or since it last
+    // painted. A quick operation is painted once, when it returns to the event loop; a long
+    // one keeps its status on screen.
     void processPendingMessages() override;
     void setRepaintInterval(std::chrono::milliseconds interval) { repaintInterval_ = interval; }
 
@@ -60,9 +61,8 @@ class QtInteraction : public Interaction {
     Window::ErrorHandler errors_;
     bool waiting_ = false;
     std::chrono::milliseconds repaintInterval_ = kRepaintInterval;
-    QElapsedTimer sinceProcessed_;
-    bool loopRanSinceProcessed_ = true;
-    QObject loopWatch_;  // receives the call that the next processing of events delivers
+    QElapsedTimer sinceProcessed_;  // since the event loop woke up or events were processed
+    QObject awakeWatch_;            // ends the watch on the event loop with the interaction
 };
 
 // The title of message boxes that name none.
