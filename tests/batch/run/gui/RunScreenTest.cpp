@@ -183,8 +183,11 @@ TEST_F(RunScreen, TheProgressShowsAndPararEndsTheRunAfterItsRow) {
     EXPECT_TRUE(during.barShown);
     EXPECT_TRUE(during.pararShown);
     EXPECT_EQ(during.label8.toStdString(), "Calculando o código 1000003 registro 3/12");
-    // The status line was repainted after the rows before: two done, one not written.
-    EXPECT_TRUE(during.status.startsWith("Registro 2 de 12 · 1 gravados · 1 não gravados"))
+    // The status line was repainted after the rows before: seen between the third row and
+    // the fourth (three done, one not written), or, where the third row outlasted the
+    // repaint interval, while it ran (two done, one not written).
+    EXPECT_TRUE(during.status.startsWith("Registro 3 de 12 · 2 gravados · 1 não gravados") ||
+                during.status.startsWith("Registro 2 de 12 · 1 gravados · 1 não gravados"))
         << during.status.toStdString();
 
     // Stopped after the third row (or the fourth, had the click come once it began).
