@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <stdexcept>
 
 #include "model/NumberText.h"
 #include "persist/FlagsDialog.h"
@@ -172,7 +171,7 @@ void WritePromotionFlags(TFormPrincipal& f, long long codigo, const std::string&
     if (!flag2.empty()) {
         const PromotionMove move =
             numericPromotionMove(f, std::to_string(codigo), integerOr0(flag2));
-        if (move.refusal) throw std::runtime_error(*move.refusal);
+        if (move.refusal) throw RightRefusal(*move.refusal);
     }
 
     std::string columns = "Update or Insert into n_promocao (produto ";

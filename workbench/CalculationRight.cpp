@@ -1,7 +1,5 @@
 #include "workbench/CalculationRight.h"
 
-#include <stdexcept>
-
 #include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
 #include "workbench/form/StripControls.h"
@@ -45,7 +43,7 @@ bool MayWrite(TFormPrincipal& f) {
 }
 
 void RequireWriteRight(TFormPrincipal& f) {
-    if (!MayWrite(f)) throw std::runtime_error(kNoCalculationRight);
+    if (!MayWrite(f)) throw RightRefusal(kNoCalculationRight);
 }
 
 }  // namespace valtriq

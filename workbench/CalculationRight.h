@@ -2,6 +2,8 @@
 // The right to calculate is also the right to write: a user without PermissaoCalculo looks
 // at products and tries prices, and the workbench changes nothing in a store for them.
 
+#include "model/Errors.h"
+
 namespace valtriq {
 
 class TFormPrincipal;
@@ -19,7 +21,15 @@ void ApplyCalculationRight(TFormPrincipal& f);
 // status line says why.
 bool MayWrite(TFormPrincipal& f);
 
-// For writers that cannot just do nothing (the save's): an error without the right.
+// A write the user's rights refuse, before anything of it is written. Whoever writes many
+// things at once (a batch row) refuses that one and goes on; anywhere else it reaches the
+// error handler as any error does.
+class RightRefusal : public Error {
+  public:
+    using Error::Error;
+};
+
+// For writers that cannot just do nothing (the save's): a RightRefusal without the right.
 void RequireWriteRight(TFormPrincipal& f);
 
 }  // namespace valtriq

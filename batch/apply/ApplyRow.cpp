@@ -4,6 +4,7 @@
 #include "batch/apply/RowWriters.h"
 #include "model/NumberText.h"
 #include "persist/PromotionFlags.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -60,6 +61,11 @@ bool writeRowValues(TFormPrincipal& f, const BatchList& list, std::size_t row) {
 RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run) {
     const ListValue lucro = list.value(row, Field::Lucro);
     const ListValue custo = list.value(row, Field::CustoSaida);
+    const auto undo = [&] {
+        list.set(row, Field::Lucro, lucro);
+        list.set(row, Field::CustoSaida, custo);
+        list.set(row, Field::Calculado, std::string("NÃO"));
+    };
     try {
         hostdb::Connection::UnitOfWork unit(f.AIBQZV);
         f.w.modify("eProgressBar", [row](Control& c) { c.position = static_cast<int>(row + 1); });
@@ -74,10 +80,15 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
         unit.commit();
         list.set(row, Field::Calculado, std::string(out.written ? "SIM" : "NÃO"));
         return out;
+    } catch (const RightRefusal& e) {
+        // A right the user lacks refuses this row, not the run: the row's unit is gone.
+        undo();
+        f.io.showMessage({e.what(), "", MessageIcon::Information, MessageButtons::Ok});
+        RowOutcome refused;
+        refused.refusal = e.what();
+        return refused;
     } catch (...) {
-        list.set(row, Field::Lucro, lucro);
-        list.set(row, Field::CustoSaida, custo);
-        list.set(row, Field::Calculado, std::string("NÃO"));
+        undo();
         throw;
     }
 }

@@ -31,9 +31,11 @@ struct RowOutcome {
 // product recalculated in the main window and saved as F5 saves it, or its prices written
 // directly. Every write of the row, the save's included, joins one unit of work on the main
 // connection (inside a unit the caller holds, a savepoint of it). The row then takes its
-// mark, "SIM" or "NÃO" (and, recalculated, the window's profit and output cost). An error
-// rolls the row's writes back, marks it "NÃO", leaves its profit and cost as they were and
-// goes on to the caller.
+// mark, "SIM" or "NÃO" (and, recalculated, the window's profit and output cost). A write the
+// user's rights refuse (a restricted promotion, no right to calculate) refuses the row: its
+// writes rolled back, the refusal told in a box and returned, the row marked "NÃO". Any
+// other error rolls the row's writes back, marks it "NÃO", leaves its profit and cost as
+// they were and goes on to the caller.
 RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run);
 
 }  // namespace valtriq::batch

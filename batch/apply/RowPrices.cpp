@@ -49,6 +49,22 @@ std::array<std::optional<double>, 6> windowPrices(const TFormPrincipal& f) {
     return p;
 }
 
+const char* const kProductExistsSql = "Select Codigo From Produtos Where Codigo = :Codigo";
+
+// An update of a code the store does not have writes nothing, and says nothing about it.
+bool productExists(TFormPrincipal& f, long long code) {
+    hostdb::Query& q = f.Qry_Geral;
+    f.Tra_Geral.start();
+    q.close();
+    q.setSql(kProductExistsSql);
+    q.param("Codigo").setInteger(code);
+    q.open();
+    const bool exists = !q.eof();
+    q.close();
+    f.Tra_Geral.commit();
+    return exists;
+}
+
 bool keepsPreviousPrices(const BatchList& list, std::size_t row, const ApplyOptions& options) {
     return options.keepPreviousPrices &&
            list.integer(row, Field::Codigo) == list.integer(row, Field::CodRef);
@@ -123,20 +139,24 @@ void PriceDirectly(TFormPrincipal& f, const BatchList& list, std::size_t row,
         if (all) six = p;
     }
 
-    if ((derived || six) && keepsPreviousPrices(list, row, options)) SavePreviousPrices(f, code);
+    const bool priced = derived || six;
+    const bool onStore = priced && productExists(f, code);
+    if (onStore && keepsPreviousPrices(list, row, options)) SavePreviousPrices(f, code);
     tellRow(f, "Definindo preços para o código ", code, row, list.size());
     out.written = false;
     f.state.BatchAutomatico = false;
-    if (derived) {
+    if (onStore && derived) {
         WriteDerivedPrices(f, code, *derived);
         out.prices = derived->price;
-    } else if (six) {
+    } else if (onStore && six) {
         WriteSixPrices(f, code, *six);
         for (std::size_t i = 0; i < 6; ++i) out.prices[i] = roundToCents((*six)[i]);
     }
-    if (derived || six) {
+    if (onStore) {
         out.written = true;
         f.state.BatchAutomatico = true;
+    } else if (priced) {
+        out.refusal = "Código não encontrado";  // as a recalculated row's load says it
     } else {
         out.refusal =
             codeText(code) + " não gravado: " +

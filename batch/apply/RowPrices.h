@@ -21,7 +21,8 @@ void PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_t row,
                             const ApplyOptions& options, RowOutcome& out);
 
 // The prices written by the row's rule without the main window: derived from its one given
-// price for rule "Cálculo", the six prices otherwise when every one is above 0.
+// price for rule "Cálculo", the six prices otherwise when every one is above 0, and only to
+// a code the store has.
 void PriceDirectly(TFormPrincipal& f, const BatchList& list, std::size_t row,
                    const ApplyOptions& options, RowOutcome& out);
 

@@ -26,6 +26,8 @@ const char* const kTableStatus =
 const char* const kInPromoTable =
     "Select Codigo From Tabela Where (Promocao in ('50000','60000','70000','80000','90000')) "
     "and (Codigo = :Codigo)";
+// A direct update first makes sure the store has the code.
+const char* const kProductExists = "Select Codigo From Produtos Where Codigo = :Codigo";
 const char* const kOwnObservation = "Select OBS From Produtos Where Codigo = :Codigo With Lock";
 const char* const kFamily =
     " select codigo_referencia, codigo, tabela, varens1, varens2, \nvarens3, varens4, varens5, "
@@ -178,6 +180,7 @@ class Recorder {
             }
         }
     }
+    void productExists() { out_.push_back(read(kProductExists, code_)); }
     void sixPrices() {
         persist::Prices p{};
         for (int k = 1; k <= 6; ++k) {
@@ -216,6 +219,7 @@ std::vector<RowStatements> recordRows(TFormPrincipal& f, BatchList list, bool re
             rec.previousPrices();
             rec.save();
         } else {
+            rec.productExists();
             rec.previousPrices();
             rec.sixPrices();
             rec.addToTable();

@@ -249,6 +249,92 @@ TEST(BatchCommandRun, TheRowAtWhichAnErrorEndedTheRunIsKept) {
     EXPECT_FALSE(cmd.wb.state.BatchSaving);
 }
 
+// A row the user's rights refuse is refused alone: nothing of it is written, not even what
+// comes before the refused write; it is marked "NÃO" with its reason in the run's summary,
+// and the run goes on to its end as a run without errors does.
+TEST(BatchCommandRun, ARowTheUsersRightsRefuseIsRefusedAloneAndTheRunGoesOn) {
+    const auto restricted77 = [](BatchCommand& c) {
+        c.wb.state.PromocoesRestritas = {"77"};
+        c.wb.state.PermissaoCalculoPromocoes = false;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(BatchCommand&)> arrange;
+        bool direct;
+        const char* marks;
+        const char* summary;  // the summary box after its first line
+        const char* promotions;
+        const char* prices;  // VARENS4 of the three products
+    };
+    const Case cases[] = {
+        {"into a restricted promotion",
+         [&](BatchCommand& c) {
+             restricted77(c);
+             c.rows.set(1, Field::Flag2, std::string("77"));
+         },
+         false, "SIM NÃO SIM",
+         "Registro 2 (código 1000002): Usuário não tem permissão para alterar a promoção "
+         "numérica de 0 para 77: a promoção 77 é restrita.",
+         "1000001 null 7; 1000003 null 7", "70; 55; 70"},
+        {"into a restricted promotion, without recalculation",
+         [&](BatchCommand& c) {
+             restricted77(c);
+             c.rows.set(1, Field::Flag2, std::string("77"));
+         },
+         true, "SIM NÃO SIM",
+         "Registro 2 (código 1000002): Usuário não tem permissão para alterar a promoção "
+         "numérica de 0 para 77: a promoção 77 é restrita.",
+         "1000001 null 7; 1000003 null 7", "70; 55; 70"},
+        {"out of a restricted promotion",
+         [&](BatchCommand& c) {
+             restricted77(c);
+             c.wb.db.exec("INSERT INTO N_PROMOCAO (PRODUTO, FLAG2) VALUES (1000002, 77)");
+             c.rows.set(1, Field::Flag2, std::string("5"));
+         },
+         true, "SIM NÃO SIM",
+         "Registro 2 (código 1000002): Usuário não tem permissão para alterar a promoção "
+         "numérica de 77 para 5: a promoção 77 é restrita.",
+         "1000001 null 7; 1000002 77 null; 1000003 null 7", "70; 55; 70"},
+        {"no right to calculate", [](BatchCommand& c) { c.wb.state.PermissaoCalculo = false; },
+         false, "NÃO NÃO NÃO",
+         "Registro 1 (código 1000001): Usuário sem permissão de cálculo\r"
+         "Registro 2 (código 1000002): Usuário sem permissão de cálculo\r"
+         "Registro 3 (código 1000003): Usuário sem permissão de cálculo",
+         "none", "55; 55; 55"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchCommand cmd(3);
+        for (long long code = 1000001; code <= 1000003; ++code) cmd.addRow(code);
+        c.arrange(cmd);
+        if (c.direct)
+            cmd.inListWindow = [](Window& lote) {
+                lote.setChecked("eNaoCalcular", true);
+                lote.userClick("btCalcular");
+            };
+        cmd.run();
+
+        ASSERT_EQ(cmd.results.size(), 1u);
+        EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), c.marks);
+        EXPECT_FALSE(cmd.results[0].continueShown);
+        EXPECT_EQ(cmd.session.FailedRow, std::nullopt);
+        const std::vector<std::string> texts = cmd.wb.io.texts();
+        ASSERT_EQ(texts.size(), 2u);
+        const std::size_t refused = std::string(c.marks) == "NÃO NÃO NÃO" ? 3 : 1;
+        EXPECT_EQ(texts[1],
+                  "Registros não gravados: " + std::to_string(refused) + " de 3\r" + c.summary);
+        EXPECT_FALSE(std::filesystem::exists(cmd.wb.home.path() / "QZVError.log"));
+
+        EXPECT_EQ(cmd.table("SELECT PRODUTO, FLAG2, FLAG3 FROM N_PROMOCAO ORDER BY PRODUTO"),
+                  c.promotions);
+        EXPECT_EQ(cmd.table("SELECT VARENS4 FROM PRODUTOS WHERE CODIGO < 2000000 ORDER BY CODIGO"),
+                  c.prices);
+        EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM CALCULO WHERE CODIGO = 1000002 AND "
+                            "CALCULO_LOTE = 'S'"),
+                  "0");
+    }
+}
+
 // "Parar" between rows: the run ends after the row it is on, as after an error but without
 // one; "Continuar" runs the rest with the options of the first run.
 TEST(BatchCommandRun, PararEndsTheRunAfterItsRowAndContinuarRunsTheRestAlike) {

@@ -1,8 +1,8 @@
 // valtriq-batch running a list against a demo store: the demo sheet imported and run, run as
 // a dry run, updated without recalculation, a list file run although the window leaves
-// "Executar" disabled, and a run that an error ends; what it prints, its exit status, the
-// files it leaves and what it wrote in the store database. Each test works on a copy of the
-// demo folder of its own.
+// "Executar" disabled, a row the user's rights refuse, and a run that an error ends; what it
+// prints, its exit status, the files it leaves and what it wrote in the store database. Each
+// test works on a copy of the demo folder of its own.
 
 #include <gtest/gtest.h>
 
@@ -89,10 +89,10 @@ class BatchRunProgram : public ::testing::Test {
                        " --layout " + quoted((demo() / "config_columns.ini").string()) + " " +
                        arguments);
     }
-    Output runWith(const std::string& arguments) {
+    Output runWith(const std::string& arguments, const std::string& user = "DEMO") {
         return run("VALTRIQ_PASSWORD=unused " + quoted(VALTRIQ_BATCH_PROGRAM) + " --dbconfig " +
-                   quoted((demo() / "dbconfig.ini").string()) + " --user DEMO --store VARENS " +
-                   arguments + " 2>&1");
+                   quoted((demo() / "dbconfig.ini").string()) + " --user " + user +
+                   " --store VARENS " + arguments + " 2>&1");
     }
     static json parsed(const Output& out) {
         try {
@@ -245,6 +245,44 @@ TEST_F(BatchRunProgram, AListFileIsRunAlthoughTheWindowLeavesExecutarDisabled) {
     EXPECT_EQ(scalar("SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = 1010028"), "9");
     EXPECT_EQ(scalar("SELECT ORIGEM_PRODUTO FROM PRODUTOS WHERE CODIGO = 1010028"), "2");
     EXPECT_EQ(scalar("SELECT VARENS1 FROM PRODUTOS WHERE CODIGO = 1010011"), prices);
+}
+
+// COMPRAS may not move a product into the restricted promotion 20: that row alone is
+// refused, whole, and the run ends normally.
+TEST_F(BatchRunProgram, ARowTheUsersRightsRefuseIsRefusedAndTheRunEndsNormally) {
+    batch::BatchList list;
+    for (long long code : {1010011LL, 1010028LL}) {
+        const std::size_t r = list.append();
+        list.set(r, batch::Field::Codigo, code);
+        list.set(r, batch::Field::CodRef, code);
+        list.set(r, batch::Field::Empresa, std::string("VARENS"));
+        list.set(r, batch::Field::Flag3, std::string("9"));
+        list.set(r, batch::Field::ABC, std::string("-"));
+        list.set(r, batch::Field::Obs, std::string("-"));
+    }
+    list.set(0, batch::Field::Flag2, std::string("20"));
+    const std::string file = scratch.file("lista.xml");
+    batch::writeListFile(list, file);
+    const std::string promotion = scalar(
+        "SELECT COALESCE(FLAG2, 0) || '/' || COALESCE(FLAG3, '') FROM N_PROMOCAO WHERE "
+        "PRODUTO = 1010011");
+    const Output o = runWith("--list " + quoted(file), "COMPRAS");
+    ASSERT_EQ(o.status, 0) << o.text;
+    const json j = parsed(o);
+    EXPECT_EQ(j["stoppedAt"], nullptr);
+    EXPECT_EQ(j["errors"], json::array());
+    EXPECT_EQ(j["written"], 1);
+    EXPECT_EQ(j["refused"], 1);
+    ASSERT_EQ(j["messages"].size(), 2u) << o.text;
+    const std::string why = j["messages"][1].get<std::string>();
+    EXPECT_EQ(why.rfind("Usuário não tem permissão para alterar a promoção numérica de ", 0), 0u)
+        << why;
+    EXPECT_NE(why.find("a promoção 20 é restrita."), std::string::npos) << why;
+    EXPECT_EQ(j["rows"][0]["Calculado"], "NÃO");
+    EXPECT_EQ(scalar("SELECT COALESCE(FLAG2, 0) || '/' || COALESCE(FLAG3, '') FROM N_PROMOCAO "
+                     "WHERE PRODUTO = 1010011"),
+              promotion);
+    EXPECT_EQ(scalar("SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = 1010028"), "9");
 }
 
 TEST_F(BatchRunProgram, AnErrorEndsTheRunWithStatusOneAndTheRowItStoppedAt) {
