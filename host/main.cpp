@@ -1,11 +1,14 @@
 // qzv-host: a small program in the ERP host's place. It loads the plug-in by path, lists
 // it in its menu and opens it with the database and login it was given.
 //
-//   qzv-host [--plugin PATH] [--database DB] [--user NAME] [--open] [--screenshot FILE]
+//   qzv-host [--plugin PATH] [--database DB] [--user NAME] [--open] [--screenshot FILE
+//            [--type CODE | --import SHEET [--simulate FILE [--progress FILE]]]]
 //
 // The password is read from the environment variable QZV_PASSWORD or asked for in a login
 // dialog; it is never a command-line argument. --screenshot runs without a display when
 // there is none (offscreen), opens the workbench, writes a PNG of the host window, exits.
+// With --import the picture is of the batch list window once the sheet is imported;
+// --simulate then runs the list without writing and pictures its result.
 
 #include <cstdio>
 #include <cstring>
@@ -16,6 +19,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "host/BatchScreenshots.h"
 #include "host/HostWindow.h"
 #include "host/Login.h"
 #include "host/Screenshot.h"
@@ -91,8 +95,31 @@ int main(int argc, char** argv) {
         QStringLiteral("type"),
         QStringLiteral("With --screenshot: type this product code and Enter before the picture."),
         QStringLiteral("CODE"));
-    options.addOptions({database, user, open, screenshot, typeCode});
+    const QCommandLineOption importSheet(
+        QStringLiteral("import"),
+        QStringLiteral("With --screenshot: \"Automático\", import this sheet with the layout "
+                       "beside dbconfig.ini; the picture is of the batch list window."),
+        QStringLiteral("SHEET"));
+    const QCommandLineOption simulate(
+        QStringLiteral("simulate"),
+        QStringLiteral("With --import: run the list as \"Simular\" (nothing is written) and "
+                       "write a PNG of the result window."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption progress(
+        QStringLiteral("progress"),
+        QStringLiteral("With --simulate: a PNG of the host window once the first row is done."),
+        QStringLiteral("FILE"));
+    options.addOptions(
+        {database, user, open, screenshot, typeCode, importSheet, simulate, progress});
     options.process(app);
+    if ((options.isSet(importSheet) && (!options.isSet(screenshot) || options.isSet(typeCode))) ||
+        (options.isSet(simulate) && !options.isSet(importSheet)) ||
+        (options.isSet(progress) && !options.isSet(simulate))) {
+        std::fprintf(stderr,
+                     "qzv-host: --import goes with --screenshot (not --type), --simulate with "
+                     "--import, --progress with --simulate\n");
+        return 2;
+    }
 
     valtriq::host::Login login{
         options.value(database).toStdString(), options.value(user).toStdString(), {}};
@@ -114,6 +141,10 @@ int main(int argc, char** argv) {
     }
     valtriq::host::HostWindow window(std::move(library), std::move(login));
     window.show();
+    if (options.isSet(importSheet))
+        return valtriq::host::takeBatchScreenshots(
+            window, {options.value(importSheet), options.value(screenshot), options.value(simulate),
+                     options.value(progress)});
     if (options.isSet(screenshot))
         return valtriq::host::takeScreenshot(window, options.value(screenshot),
                                              options.value(typeCode));
