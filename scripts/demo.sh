@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job on the embedded demo databases: install, build, make the demo databases,
 # open the workbench in the stand-in host. Without a display the host runs offscreen and
-# writes a screenshot of the open workbench.
+# writes screenshots of the open workbench and of a batch: the list window after importing
+# the demo's supplier sheet and the result of a dry run of that list.
 #
 #   scripts/demo.sh [--fresh]
 #
@@ -30,8 +31,20 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   # A buyer's first step: the brake pads of the main store, typed and loaded.
   loaded="$demo/workbench-1010011.png"
   QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$loaded" --type 1010011 2>/dev/null
+  # The batch: the supplier sheet imported into the list window, the list run as "Simular",
+  # which writes nothing, so the demo keeps its data. The run's list files go to the demo
+  # folder rather than to the reader's own list folder.
+  list="$demo/batch-list.png"
+  progress="$demo/batch-progress.png"
+  result="$demo/batch-result.png"
+  VALTRIQ_LIST_DIR="$demo/ListaCalculo" QT_QPA_PLATFORM=offscreen "${host[@]}" \
+    --screenshot "$list" --import "$demo/fornecedor-demo.xlsx" \
+    --simulate "$result" --progress "$progress" 2>/dev/null
   echo "No display: the workbench was opened offscreen; its screenshot is $shot"
-  echo "and the same window with product 1010011 typed and loaded is $loaded"
+  echo "and the same window with product 1010011 typed and loaded is $loaded."
+  echo "The batch list after importing $demo/fornecedor-demo.xlsx is $list,"
+  echo "the main window during its dry run (\"Simular\") $progress"
+  echo "and the result of the dry run $result"
 else
   "${host[@]}"
 fi
