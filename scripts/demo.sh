@@ -23,14 +23,17 @@ schema/make-demo.sh "${keep[@]}" "$demo" DEMO
 export QZV_HOME="$demo"          # dbconfig.ini and QZVError.log live here
 export QZV_PASSWORD="${QZV_PASSWORD:-demo}"  # embedded files check no password
 
+# Offscreen, Qt warns of what the offscreen platform cannot do; anything else is shown.
+qt_noise='propagateSizeHints|XDG_RUNTIME_DIR'
 host=(build/host/qzv-host --plugin build/plugin/libvaltriq.so
       --database "$demo/varens.fdb" --user DEMO --open)
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   shot="$demo/workbench.png"
-  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot"
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$shot" 2> >(grep -v -E "$qt_noise" >&2)
   # A buyer's first step: the brake pads of the main store, typed and loaded.
   loaded="$demo/workbench-1010011.png"
-  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$loaded" --type 1010011 2>/dev/null
+  QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot "$loaded" --type 1010011 \
+    2> >(grep -v -E "$qt_noise" >&2)
   # The batch: the supplier sheet imported into the list window, the list run as "Simular",
   # which writes nothing, so the demo keeps its data. The run's list files go to the demo
   # folder rather than to the reader's own list folder.
@@ -39,7 +42,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   result="$demo/batch-result.png"
   VALTRIQ_LIST_DIR="$demo/ListaCalculo" QT_QPA_PLATFORM=offscreen "${host[@]}" \
     --screenshot "$list" --import "$demo/fornecedor-demo.xlsx" \
-    --simulate "$result" --progress "$progress" 2>/dev/null
+    --simulate "$result" --progress "$progress" 2> >(grep -v -E "$qt_noise" >&2)
   echo "No display: the workbench was opened offscreen; its screenshot is $shot"
   echo "and the same window with product 1010011 typed and loaded is $loaded."
   echo "The batch list after importing $demo/fornecedor-demo.xlsx is $list,"
