@@ -72,10 +72,18 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
         RowOutcome out;
         out.written = writeRowValues(f, list, row);
         if (run.calculatePrices) {
-            if (run.apply.noRecalculation)
+            if (run.apply.noRecalculation) {
                 PriceDirectly(f, list, row, run.apply, out);
-            else
+                // A row whose prices cannot be written without the main window (one of them
+                // 0, no new price, a code the store lacks) is written not at all: its unit
+                // goes, flags and all.
+                if (!out.written) {
+                    undo();
+                    return out;
+                }
+            } else {
                 PriceWithRecalculation(f, list, row, run.apply, out);
+            }
         }
         unit.commit();
         list.set(row, Field::Calculado, std::string(out.written ? "SIM" : "NÃO"));

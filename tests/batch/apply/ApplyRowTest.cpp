@@ -364,8 +364,8 @@ TEST_F(ApplyRowTest, AnOriginIsWrittenOnlyOnANormalCodeAndOnlyAs0To2) {
 
 // Without recalculation: a row of rule "Cálculo" derives its prices from its one price; any
 // other rule writes its six prices, the current ones standing in for those it does not give,
-// only when all six are above 0. A row that writes no price keeps the previous prices an
-// earlier batch saved.
+// only when all six are above 0. A row that writes no price writes nothing else either (its
+// origin stays) and keeps the previous prices an earlier batch saved.
 TEST_F(ApplyRowTest, WithoutRecalculationTheRowsRuleDecidesWhichPricesAreWritten) {
     struct Case {
         const char* name;
@@ -437,7 +437,10 @@ TEST_F(ApplyRowTest, WithoutRecalculationTheRowsRuleDecidesWhichPricesAreWritten
         bw.list.set(r, Field::CodRef, c.code);
         bw.list.set(r, Field::ABC, std::string("-"));
         bw.list.set(r, Field::Obs, std::string("-"));
+        bw.list.set(r, Field::Origem, 2LL);
         for (int k = 1; k <= 6; ++k) bw.setNew(r, k, c.given[static_cast<std::size_t>(k - 1)]);
+        const std::string origin = table(
+            bw, "SELECT ORIGEM_PRODUTO FROM PRODUTOS WHERE CODIGO = " + std::to_string(c.code));
         ApplyRow(bw.f(), bw.list, r, {true, {.noRecalculation = true, .keepPreviousPrices = true}});
         EXPECT_EQ(bw.list.text(r, Field::Calculado), c.mark);
         const std::string code = std::to_string(c.code);
@@ -448,6 +451,10 @@ TEST_F(ApplyRowTest, WithoutRecalculationTheRowsRuleDecidesWhichPricesAreWritten
                   c.prices);
         EXPECT_EQ(table(bw, "SELECT PRECO1 FROM PRECO_ANTERIOR WHERE CODIGO_PROMOCIONAL = " + code),
                   std::string(c.mark) == "SIM" ? "1" : "0,5");
+        // A promotional code takes no origin of its own.
+        const bool originWritten = std::string(c.mark) == "SIM" && c.code < 5000000;
+        EXPECT_EQ(table(bw, "SELECT ORIGEM_PRODUTO FROM PRODUTOS WHERE CODIGO = " + code),
+                  originWritten ? "2" : origin);
     }
 }
 
