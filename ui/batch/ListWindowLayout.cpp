@@ -8,7 +8,7 @@ namespace valtriq::ui {
 
 FormLayout listWindowLayout() {
     FormLayout l;
-    l.width = 1100;
+    l.width = 1200;  // the result's "Gravado" column in view beside cost and margin
     l.height = 620;
     l.resizable = true;
     constexpr int kTop = 8;
