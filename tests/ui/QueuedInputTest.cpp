@@ -169,5 +169,33 @@ TEST_F(StorePickDuringAnOperation, EachStatusOfALongOperationIsPaintedWhileItsSt
     EXPECT_EQ(painted.texts, shown);
 }
 
+// An operation that shows the wait cursor says it may take a while: the status it writes
+// first is on screen while the step after it runs, even when that status follows at once on
+// the click that started it.
+TEST_F(StorePickDuringAnOperation, AWaitingOperationShowsItsFirstStatusWhileItsStepRuns) {
+    WorkbenchWidget screen(state, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open(screen));
+    TFormPrincipal& f = screen.form();
+    PaintedCaptions painted(screen.findChild<QLabel*>("Panel1_caption"));
+
+    // Started by the event loop just woken up for it, as for a click, with the usual
+    // repaint interval.
+    std::vector<std::string> paintedDuringStep;
+    bool ran = false;
+    QTimer::singleShot(1, &screen, [&] {
+        f.w.dispatch([&] {
+            f.io.setWaitCursor(true);
+            f.ShowStatus(step(0));
+            QThread::msleep(200);  // the step's work: nothing else is written meanwhile
+            paintedDuringStep = painted.texts;
+            f.io.setWaitCursor(false);
+            f.HidePanel1();
+        });
+        ran = true;
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return ran; }));
+    EXPECT_EQ(paintedDuringStep, std::vector<std::string>{step(0)});
+}
+
 }  // namespace
 }  // namespace valtriq::ui

@@ -162,7 +162,9 @@ std::optional<int> QtInteraction::popupMenu(const PopupMenu& menu) {
 }
 
 bool QtInteraction::stopRequested() {
-    return stopPoll_.poll();
+    const bool stop = stopPoll_.poll();
+    unpainted_ = false;  // the poll painted what was pending
+    return stop;
 }
 
 void QtInteraction::beep(int) {
@@ -174,6 +176,10 @@ void QtInteraction::setWaitCursor(bool wait) {
     waiting_ = wait;
     if (wait) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        // An operation that shows the wait cursor may take long: when nothing has been
+        // painted since the event loop woke up for it, what it writes next is painted at
+        // once, not left unseen while a slow step runs.
+        if (unpainted_) sinceProcessed_.invalidate();
     } else {
         QApplication::restoreOverrideCursor();
     }
@@ -182,14 +188,17 @@ void QtInteraction::setWaitCursor(bool wait) {
 QtInteraction::QtInteraction(QWidget* owner) : owner_(owner) {
     // The event loop wakes up for the person's input: an operation starts then.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &awakeWatch_,
-                         [this] { sinceProcessed_.start(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &awakeWatch_, [this] {
+            sinceProcessed_.start();
+            unpainted_ = true;
+        });
 }
 
 void QtInteraction::processPendingMessages() {
     if (sinceProcessed_.isValid() && !sinceProcessed_.hasExpired(repaintInterval_.count())) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sinceProcessed_.start();
+    unpainted_ = false;
 }
 
 }  // namespace valtriq::ui

@@ -35,7 +35,8 @@ class QtInteraction : public Interaction {
     // steps: it paints only once the repaint interval has passed since the event loop last
     // woke up (the person's key or click that started the operation) or since it last
     // painted. A quick operation is painted once, when it returns to the event loop; a long
-    // one keeps its status on screen.
+    // one keeps its status on screen. An operation that turns the wait cursor on before
+    // anything was painted for it is painted at its next call.
     void processPendingMessages() override;
     void setRepaintInterval(std::chrono::milliseconds interval) { repaintInterval_ = interval; }
 
@@ -62,6 +63,7 @@ class QtInteraction : public Interaction {
     bool waiting_ = false;
     std::chrono::milliseconds repaintInterval_ = kRepaintInterval;
     QElapsedTimer sinceProcessed_;  // since the event loop woke up or events were processed
+    bool unpainted_ = false;        // the event loop woke up and nothing was painted since
     QObject awakeWatch_;            // ends the watch on the event loop with the interaction
 };
 
