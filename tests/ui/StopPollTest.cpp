@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +68,7 @@ class LongOperation : public ::testing::Test {
 };
 
 TEST_F(LongOperation, OnlyAClickOnPararGetsThroughAndTheRestIsDropped) {
+    io.setRepaintInterval(std::chrono::milliseconds(0));  // every ask polls
     typeLater(Qt::Key_7);
     clickLater("btOutro");
     EXPECT_FALSE(io.stopRequested());

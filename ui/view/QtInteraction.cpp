@@ -161,8 +161,18 @@ std::optional<int> QtInteraction::popupMenu(const PopupMenu& menu) {
     return index < 0 ? std::nullopt : std::optional<int>(index);
 }
 
+bool QtInteraction::within(const QElapsedTimer& since) const {
+    return repaintInterval_.count() > 0 && since.isValid() &&
+           !since.hasExpired(repaintInterval_.count());
+}
+
 bool QtInteraction::stopRequested() {
+    // A run asks between two of its rows, and a row is quicker than painting the window its
+    // load and save changed: the input that waits is delivered, and the window painted,
+    // once the repaint interval has passed since the last poll.
+    if (within(sincePolled_)) return false;
     const bool stop = stopPoll_.poll();
+    sincePolled_.start();
     unpainted_ = false;  // the poll painted what was pending
     return stop;
 }
@@ -195,7 +205,7 @@ QtInteraction::QtInteraction(QWidget* owner) : owner_(owner) {
 }
 
 void QtInteraction::processPendingMessages() {
-    if (sinceProcessed_.isValid() && !sinceProcessed_.hasExpired(repaintInterval_.count())) return;
+    if (within(sinceProcessed_)) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sinceProcessed_.start();
     unpainted_ = false;

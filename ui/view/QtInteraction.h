@@ -51,9 +51,12 @@ class QtInteraction : public Interaction {
     std::optional<int> popupMenu(const PopupMenu& menu) override;
     // Delivers the input that waits under a StopPoll: only a click on "btParar" of the
     // window in front gets through (and reaches its window model); the rest is dropped.
+    // Polls once the repaint interval has passed since the last poll; false until then.
     bool stopRequested() override;
 
   private:
+    // Less than the repaint interval since then (never with an interval of 0).
+    bool within(const QElapsedTimer& since) const;
     std::optional<std::string> chooseFile(const FileChoice& choice, bool save);
     QWidget* dialogParent() const;
 
@@ -63,6 +66,7 @@ class QtInteraction : public Interaction {
     bool waiting_ = false;
     std::chrono::milliseconds repaintInterval_ = kRepaintInterval;
     QElapsedTimer sinceProcessed_;  // since the event loop woke up or events were processed
+    QElapsedTimer sincePolled_;     // since the last stop poll
     bool unpainted_ = false;        // the event loop woke up and nothing was painted since
     QObject awakeWatch_;            // ends the watch on the event loop with the interaction
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QLabel>
@@ -142,6 +144,8 @@ class RunScreen : public ::testing::Test {
 // between rows and drops what is typed; a click on "Parar" ends the run after the row it
 // is on, and the result window offers to run the rest.
 TEST_F(RunScreen, TheProgressShowsAndPararEndsTheRunAfterItsRow) {
+    // Every row's poll delivers what waits, however quick the rows.
+    widget.interaction().setRepaintInterval(std::chrono::milliseconds(0));
     boxes.answers = {"Sim"};  // the confirmation; the summary box is closed with its Ok
     struct During {
         int bar = -1;
@@ -207,6 +211,33 @@ TEST_F(RunScreen, TheProgressShowsAndPararEndsTheRunAfterItsRow) {
     ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
     EXPECT_EQ(texts[0].toStdString(), "Deseja calcular todos os 12 itens?");
     EXPECT_TRUE(texts[1].startsWith("Registros não gravados: 1 de 12")) << texts[1].toStdString();
+}
+
+// Rows quicker than the repaint interval are not each followed by a paint of the window:
+// the poll between rows delivers what waits (timers, paints, a click on "Parar") once the
+// interval has passed since the last poll.
+TEST_F(RunScreen, QuickRowsArePolledOnceAWhile) {
+    widget.interaction().setRepaintInterval(std::chrono::minutes(10));
+    boxes.answers = {"Sim"};
+    int deliveredDuringRun = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (widgetNamed<QPushButton>("btParar")->isVisible()) ++deliveredDuringRun;
+    });
+    watch.start();
+    BatchList shown;
+    boxes.onDialog = [&](QDialog& d) {
+        if (d.objectName() != "TFrmLote") return;
+        shown = readListFile(workingListFile());
+        d.findChild<QPushButton*>("btFechar")->click();
+    };
+    run();
+    watch.stop();
+    // The first row is painted as its save starts and polled after it ends; no row after
+    // it, in ten minutes.
+    EXPECT_LE(deliveredDuringRun, 2);
+    EXPECT_EQ(marks(shown), "SIM NÃO SIM SIM SIM SIM SIM SIM SIM SIM SIM SIM");
 }
 
 }  // namespace
