@@ -88,11 +88,16 @@ PrivateServer::PrivateServer() : password_(randomPassword()), port_(freePort()) 
 }
 
 PrivateServer::~PrivateServer() {
-    if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
+    if (pid_ <= 0) return;
+    // A server still waiting on a client's attachment may not end on a request: after a few
+    // seconds it is killed, so that a test never hangs on its own server.
+    ::kill(pid_, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
         int status = 0;
-        ::waitpid(pid_, &status, 0);
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
+    kill();
 }
 
 void PrivateServer::makeRoot() {
