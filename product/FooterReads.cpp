@@ -2,30 +2,12 @@
 
 #include "model/NumberText.h"
 #include "product/FieldText.h"
+#include "product/LoadSql.h"
 #include "product/Reconnect.h"
 
 namespace valtriq::product {
 
 namespace {
-
-constexpr const char* kSalesQuery =
-    " select m.data, p.codigo, current_date - m.data as dias, m.tipo_pedido as tipo, "
-    "p.tipo_pagamento as pag, sum(p.quantidade) as quant, "
-    "sum(p.quantidade * p.valor_unitario) as vendas, "
-    "sum(p.quantidade * (p.valor_unitario - p.custo)) as lucro "
-    "from pedidos_mestre m inner join pedidos_produtos p on (p.cod_pedido = m.pedido) "
-    "where (m.data >= current_date - 366) and (p.codigo_referencia = :Codigo) "
-    "group by 1,2,3,4,5 ";
-
-constexpr const char* kArrivalQuery =
-    "select er.data, er.quantidade as quant, e.obs, e.fornecedor, er.estoque_anterior "
-    "from entradaresumo er inner join entradas e on (e.codpro = er.id) "
-    "where (er.id = :codigo) and (e.data = er.data) and (e.quant = er.quantidade) ";
-
-constexpr const char* kEntriesQuery =
-    "select first 3 e.data, e.quant, e.fornecedor from entradas e where e.codpro = :codigo "
-    "and ((e.obs like 'LAN%' and e.quant > 0 and e.obs not like 'BALAN%O' and "
-    "e.cod_fornecedor is not null) or (e.obs = 'MONTAGEM - ENTRADA')) order by id desc ";
 
 long long integerOf(const hostdb::Field& field) {
     if (field.kind() == hostdb::Field::Kind::Text) return integerOr0(field.asText());
@@ -42,7 +24,7 @@ long long daysSince(const hostdb::Field& date, long long fallback) {
 
 std::vector<SalesRow> ReadSales(hostdb::Query& q, long long reference) {
     q.close();
-    q.setSql(kSalesQuery);
+    q.setSql(sql::kSalesSql);
     q.param("Codigo").setInteger(reference);
     std::vector<SalesRow> rows;
     for (q.open(); !q.eof(); q.next()) {
@@ -63,7 +45,7 @@ std::vector<SalesRow> ReadSales(hostdb::Query& q, long long reference) {
 
 std::optional<ArrivalRow> ReadArrival(hostdb::Query& q, long long reference) {
     q.close();
-    q.setSql(kArrivalQuery);
+    q.setSql(sql::kArrivalSql);
     q.param("codigo").setInteger(reference);
     q.open();
     if (q.eof()) {
@@ -82,7 +64,7 @@ std::optional<ArrivalRow> ReadArrival(hostdb::Query& q, long long reference) {
 
 std::vector<EntryRow> ReadEntries(hostdb::Query& q, long long code) {
     q.close();
-    q.setSql(kEntriesQuery);
+    q.setSql(sql::kEntriesSql);
     q.param("codigo").setInteger(code);
     std::vector<EntryRow> rows;
     for (q.open(); !q.eof() && rows.size() < 3; q.next())

@@ -4,6 +4,7 @@
 
 #include "model/NumberText.h"
 #include "product/FieldText.h"
+#include "product/LoadSql.h"
 #include "product/ReadProduct.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -63,9 +64,7 @@ void ShowLastCalculationUser(TFormPrincipal& f) {
     f.Tra_Geral.restart();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
-    q.setSql(
-        "select first 1 usuario, data_hora from log_calculo where codigo = :codigo "
-        "order by data_hora desc");
+    q.setSql(sql::kLastCalculationUserSql);
     q.param("codigo").setInteger(f.TypedCode());
     q.open();
     std::string user, when;
@@ -97,7 +96,7 @@ void RestoreLastCalculation(TFormPrincipal& f) {
     f.Tra_Geral.restart();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
-    q.setSql("Select * From Calculo Where Codigo = :Codigo");
+    q.setSql(sql::kLastCalculationSql);
     q.param("Codigo").setInteger(f.loaded.ReferenceCode);
     q.open();
     if (q.eof()) {

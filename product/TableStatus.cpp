@@ -5,6 +5,7 @@
 
 #include "model/NumberText.h"
 #include "product/FieldText.h"
+#include "product/LoadSql.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
@@ -70,9 +71,7 @@ void ShowTableStatus(TFormPrincipal& f) {
     f.Tra_Geral.restart();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
-    q.setSql(
-        "Select Codigo, Varens1, Varens2, Varens3, Varens4, Quant1, Quant2, Quant3, Quant4, "
-        "Estoque_Atual From Produtos Where Codigo_Referencia = :Codigo");
+    q.setSql(sql::kStripSql);
     q.param("Codigo").setInteger(integerOr0(trim(f.w.text("lblCodigo"))));
     // Read first: filling the strip runs other statements.
     std::vector<StripRow> rows;
@@ -97,9 +96,7 @@ bool IsInPromoTable(TFormPrincipal& f, long long code) {
     f.tra_Geral2.restart();
     hostdb::Query& q = f.qry_Geral2;
     q.close();
-    q.setSql(
-        "Select Codigo From Tabela Where (Promocao in ('50000','60000','70000','80000','90000')) "
-        "and (Codigo = :Codigo)");
+    q.setSql(sql::kInPromoTableSql);
     q.param("Codigo").setInteger(code);
     q.open();
     const bool found = !q.eof();

@@ -1,6 +1,7 @@
 #include "product/VarensPrices.h"
 
 #include "model/NumberText.h"
+#include "product/LoadSql.h"
 #include "workbench/MainStore.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
@@ -24,10 +25,7 @@ void ReadVarensPrices(TFormPrincipal& f) {
     f.Tra_Geral.restart();
     hostdb::Query& q = f.Qry_Geral;
     q.close();
-    q.setSql(
-        "Select p.Varens1, p.Varens2, p.Varens3, p.Varens4, p.Varens5, p.Varens6, c.Lucro "
-        "From Produtos p inner join Calculo c on (c.Codigo = p.Codigo) "
-        "Where p.Codigo = :Codigo");
+    q.setSql(sql::kVarensPricesSql);
     q.param("Codigo").setInteger(f.TypedCode());
     q.open();
     if (q.eof()) {

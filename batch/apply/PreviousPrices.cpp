@@ -6,50 +6,17 @@
 #include <vector>
 
 #include "batch/ColumnLayout.h"
+#include "batch/apply/PreviousPricesSql.h"
 #include "model/NumberText.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
 
+using namespace previous_prices;
+
 namespace {
 
-const char* const kReadHead =
-    " select codigo_referencia, codigo, tabela, varens1, varens2, \n"
-    "varens3, varens4, varens5, varens6, estoque_atual,\n"
-    "custo_saida, custo_filial, preco_fabrica\n"
-    " from produtos \n";
-const char* const kOneCode = " where codigo = :codigo\n";
-const char* const kFamily = " where codigo_referencia = :codigo\n";
-const char* const kReadTail = " order by codigo ";
-
-const char* const kWriteSql =
-    "Update or insert into preco_anterior (Data, produto, codigo_promocional, tabela, "
-    "promocao_n, preco1, preco2, preco3, preco4, preco5, preco6, custo_saida, custo_filial, "
-    "preco_fabrica, estoque) Values (:Data, :produto, :cod_prom, :tabela, 0, :preco1, "
-    ":preco2, :preco3, :preco4, :preco5, :preco6, :custo_saida, :custo_filial, "
-    ":preco_fabrica, :estoque) Matching (codigo_promocional)";
-
-// The columns copied, each read under its own name and bound to its parameter.
-struct Copied {
-    const char* column;
-    const char* param;
-};
-constexpr Copied kCopied[] = {
-    {"codigo_referencia", "produto"},
-    {"codigo", "cod_prom"},
-    {"tabela", "tabela"},
-    {"varens1", "preco1"},
-    {"varens2", "preco2"},
-    {"varens3", "preco3"},
-    {"varens4", "preco4"},
-    {"varens5", "preco5"},
-    {"varens6", "preco6"},
-    {"custo_saida", "custo_saida"},
-    {"custo_filial", "custo_filial"},
-    {"preco_fabrica", "preco_fabrica"},
-    {"estoque_atual", "estoque"},
-};
 constexpr std::size_t kCopiedCount = std::size(kCopied);
 
 using CopiedRow = std::array<hostdb::Field, kCopiedCount>;

@@ -18,6 +18,7 @@
 
 #include "batch/apply/DerivePrices.h"
 #include "batch/apply/PreviousPrices.h"
+#include "batch/apply/PreviousPricesSql.h"
 #include "batch/apply/RowWriters.h"
 #include "hostdb/Database.h"
 #include "model/NumberText.h"
@@ -112,16 +113,9 @@ class BareWriter {
         quantities_.setSql(
             "Update Produtos Set Quant1 = :Quantidade, Quant2 = :Quantidade, Quant3 = "
             ":Quantidade, Quant4 = :Quantidade Where Codigo = :Codigo");
-        family_.setSql(
-            "select codigo_referencia, codigo, tabela, varens1, varens2, varens3, varens4, "
-            "varens5, varens6, estoque_atual, custo_saida, custo_filial, preco_fabrica from "
-            "produtos where codigo_referencia = :codigo order by codigo");
-        previous_.setSql(
-            "Update or insert into preco_anterior (Data, produto, codigo_promocional, tabela, "
-            "promocao_n, preco1, preco2, preco3, preco4, preco5, preco6, custo_saida, "
-            "custo_filial, preco_fabrica, estoque) Values (:Data, :produto, :cod_prom, :tabela, "
-            "0, :preco1, :preco2, :preco3, :preco4, :preco5, :preco6, :custo_saida, "
-            ":custo_filial, :preco_fabrica, :estoque) Matching (codigo_promocional)");
+        family_.setSql(std::string(batch::previous_prices::kReadHead) +
+                       batch::previous_prices::kFamily + batch::previous_prices::kReadTail);
+        previous_.setSql(batch::previous_prices::kWriteSql);
         prices_.setSql(
             "Update Produtos Set Varens1 = :Varens1, Varens2 = :Varens2, Varens3 = :Varens3, "
             "Varens4 = :Varens4, Varens5 = :Varens5, Varens6 = :Varens6 Where Codigo = :Codigo");
@@ -160,33 +154,19 @@ class BareWriter {
 
   private:
     void savePrevious(long long code) {
-        static constexpr std::array<std::pair<const char*, const char*>, 13> kCopied{{
-            {"codigo_referencia", "produto"},
-            {"codigo", "cod_prom"},
-            {"tabela", "tabela"},
-            {"varens1", "preco1"},
-            {"varens2", "preco2"},
-            {"varens3", "preco3"},
-            {"varens4", "preco4"},
-            {"varens5", "preco5"},
-            {"varens6", "preco6"},
-            {"custo_saida", "custo_saida"},
-            {"custo_filial", "custo_filial"},
-            {"preco_fabrica", "preco_fabrica"},
-            {"estoque_atual", "estoque"},
-        }};
+        using batch::previous_prices::kCopied;
         family_.param("codigo").setInteger(code);
-        std::vector<std::array<hostdb::Field, 13>> rows;
+        std::vector<std::array<hostdb::Field, std::size(kCopied)>> rows;
         for (family_.open(); !family_.eof(); family_.next()) {
-            std::array<hostdb::Field, 13> row;
-            for (std::size_t i = 0; i < row.size(); ++i) row[i] = family_.field(kCopied[i].first);
+            std::array<hostdb::Field, std::size(kCopied)> row;
+            for (std::size_t i = 0; i < row.size(); ++i) row[i] = family_.field(kCopied[i].column);
             rows.push_back(row);
         }
         family_.close();
         for (const auto& row : rows) {
             previous_.param("Data").setDate(today());
             for (std::size_t i = 0; i < row.size(); ++i) {
-                hostdb::Param& p = previous_.param(kCopied[i].second);
+                hostdb::Param& p = previous_.param(kCopied[i].param);
                 if (row[i].isNull())
                     p.setNull();
                 else if (row[i].kind() == hostdb::Field::Kind::Text)

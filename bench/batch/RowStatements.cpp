@@ -1,15 +1,19 @@
 #include "bench/batch/RowStatements.h"
 
+#include <string>
 #include <variant>
 
 #include "batch/ColumnLayout.h"
 #include "batch/apply/MainWindowLoad.h"
 #include "batch/apply/MainWindowPrices.h"
+#include "batch/apply/PreviousPricesSql.h"
 #include "batch/apply/RowWriters.h"
 #include "model/NumberText.h"
 #include "persist/PlanSave.h"
 #include "persist/PromotionFlags.h"
+#include "persist/WriterSql.h"
 #include "persist/Writers.h"
+#include "product/LoadSql.h"
 #include "product/ReadProduct.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -19,26 +23,10 @@ using namespace valtriq::batch;
 
 namespace {
 
-const char* const kLastCalculation = "Select * From Calculo Where Codigo = :Codigo";
-const char* const kTableStatus =
-    "Select Codigo, Varens1, Varens2, Varens3, Varens4, Quant1, Quant2, Quant3, Quant4, "
-    "Estoque_Atual From Produtos Where Codigo_Referencia = :Codigo";
-const char* const kInPromoTable =
-    "Select Codigo From Tabela Where (Promocao in ('50000','60000','70000','80000','90000')) "
-    "and (Codigo = :Codigo)";
 // A direct update first makes sure the store has the code.
 const char* const kProductExists = "Select Codigo From Produtos Where Codigo = :Codigo";
-const char* const kOwnObservation = "Select OBS From Produtos Where Codigo = :Codigo With Lock";
-const char* const kFamily =
-    " select codigo_referencia, codigo, tabela, varens1, varens2, \nvarens3, varens4, varens5, "
-    "varens6, estoque_atual,\ncusto_saida, custo_filial, preco_fabrica\n from produtos \n where "
-    "codigo_referencia = :codigo\n order by codigo ";
-const char* const kPrevious =
-    "Update or insert into preco_anterior (Data, produto, codigo_promocional, tabela, "
-    "promocao_n, preco1, preco2, preco3, preco4, preco5, preco6, custo_saida, custo_filial, "
-    "preco_fabrica, estoque) Values (:Data, :produto, :cod_prom, :tabela, 0, :preco1, "
-    ":preco2, :preco3, :preco4, :preco5, :preco6, :custo_saida, :custo_filial, "
-    ":preco_fabrica, :estoque) Matching (codigo_promocional)";
+const std::string kFamilyPrices =
+    std::string(previous_prices::kReadHead) + previous_prices::kFamily + previous_prices::kReadTail;
 
 hostdb::Param integer(long long v) {
     hostdb::Param p;
@@ -113,31 +101,18 @@ class Recorder {
     // The family's rows read and each copied, with the values they hold now.
     void previousPrices() {
         if (code_ != l_.integer(r_, Field::CodRef)) return;
-        out_.push_back(read(kFamily, code_, "codigo"));
+        out_.push_back(read(kFamilyPrices.c_str(), code_, "codigo"));
         hostdb::Transaction t(f_.AIBQZV);
         hostdb::Query q(f_.AIBQZV, t);
         t.start();
-        q.setSql(kFamily);
+        q.setSql(kFamilyPrices);
         q.param("codigo").setInteger(code_);
-        const std::pair<const char*, const char*> copied[] = {{"codigo_referencia", "produto"},
-                                                              {"codigo", "cod_prom"},
-                                                              {"tabela", "tabela"},
-                                                              {"varens1", "preco1"},
-                                                              {"varens2", "preco2"},
-                                                              {"varens3", "preco3"},
-                                                              {"varens4", "preco4"},
-                                                              {"varens5", "preco5"},
-                                                              {"varens6", "preco6"},
-                                                              {"custo_saida", "custo_saida"},
-                                                              {"custo_filial", "custo_filial"},
-                                                              {"preco_fabrica", "preco_fabrica"},
-                                                              {"estoque_atual", "estoque"}};
         for (q.open(); !q.eof(); q.next()) {
-            Statement s{kPrevious, {}, false};
+            Statement s{previous_prices::kWriteSql, {}, false};
             hostdb::Param day;
             day.setDate(today());
             s.params.emplace_back("Data", day);
-            for (const auto& [column, param] : copied)
+            for (const auto& [column, param] : previous_prices::kCopied)
                 s.params.emplace_back(param, asRead(q.field(column)));
             out_.push_back(std::move(s));
         }
@@ -149,11 +124,12 @@ class Recorder {
         LoadProductIntoMainWindow(f_, code_);
         const long long ref = l_.integer(r_, Field::CodRef);
         out_.push_back(read(product::kProductQuery, code_));
-        out_.push_back(read(kLastCalculation, ref));
-        out_.push_back(read(kTableStatus, ref));
+        out_.push_back(read(product::sql::kLastCalculationSql, ref));
+        out_.push_back(read(product::sql::kStripSql, ref));
         for (const std::string* c : {&f_.loaded.Cod50, &f_.loaded.Cod60, &f_.loaded.Cod70,
                                      &f_.loaded.Cod80, &f_.loaded.Cod90})
-            if (c->size() == 7) out_.push_back(read(kInPromoTable, integerOr0(*c)));
+            if (c->size() == 7)
+                out_.push_back(read(product::sql::kInPromoTableSql, integerOr0(*c)));
     }
     // The writes of the save of what the window shows.
     void save() {
@@ -161,7 +137,7 @@ class Recorder {
         const persist::SavePlan plan = persist::PlanWrites(f_);
         for (const persist::PlannedWrite& w : plan.writes) {
             if (const auto* p = std::get_if<persist::ProductPrices>(&w)) {
-                out_.push_back(read(kOwnObservation, p->codigo));
+                out_.push_back(read(persist::sql::kOwnObservationSql, p->codigo));
                 persist::WriteProductPrices(f_, *p, plan.productRow);
                 out_.push_back(last(f_.Qry_Geral));
             } else if (const auto* c = std::get_if<persist::CalculationRecord>(&w)) {
