@@ -3,16 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CommandOutput.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -21,20 +20,10 @@ namespace {
 using nlohmann::json;
 using valtriq::test::TempDir;
 
-struct Output {
-    int status = 0;
-    std::string text;
-};
+using Output = valtriq::test::CommandOutput;
 
 Output run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) throw std::runtime_error("cannot start " + command);
-    Output out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
-        out.text.append(buf.data(), n);
-    out.status = pclose(pipe.release());
-    return out;
+    return valtriq::test::runCommand(command);
 }
 
 class CalcOnDatabases : public ::testing::Test {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -18,6 +17,7 @@
 #include "assembly/OpenWorkbench.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/ui/ModalWatcher.h"
+#include "tests/ui/WaitingInput.h"
 #include "tests/ui/WorkbenchHome.h"
 #include "ui/WorkbenchWidget.h"
 
@@ -45,16 +45,6 @@ class StorePickDuringAnOperation : public ::testing::Test {
         ASSERT_TRUE(screen.findChild<QComboBox*>("eLojas")->hasFocus());
     }
 
-    // A key pressed on the keyboard: it joins the window system's queue, as a person's
-    // key does while the application is busy.
-    static void pressKeyLater(QWidget& window, Qt::Key key) {
-        QWindow* handle = window.windowHandle();
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            handle, QEvent::KeyPress, key, Qt::NoModifier);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            handle, QEvent::KeyRelease, key, Qt::NoModifier);
-    }
-
     FixtureDatabase varens{Schema::Store, false, "varens.fdb"};
     FixtureDatabase keldrain{Schema::Store, false, "keldrain.fdb"};
     test::WorkbenchHome home{{{"VARENS", varens.path()}, {"KELDRAIN", keldrain.path()}}};
@@ -72,7 +62,7 @@ TEST_F(StorePickDuringAnOperation, WaitsUntilTheOperationEnds) {
     bool repainted = false;
     std::string storeDuring, databaseDuring, panelDuring;
     // The key goes down the store list: KELDRAIN.
-    pressKeyLater(screen, Qt::Key_Down);
+    test::typeLater(screen, Qt::Key_Down);
     f.w.dispatch([&] {
         // Work that is not user input still gets done while the status shows.
         QTimer::singleShot(0, [&] { repainted = true; });
@@ -132,7 +122,7 @@ TEST_F(StorePickDuringAnOperation, QuickStatusesArePaintedOnceAWhile) {
 
     painted.texts.clear();
     screen.interaction().setRepaintInterval(std::chrono::minutes(10));
-    pressKeyLater(screen, Qt::Key_Down);
+    test::typeLater(screen, Qt::Key_Down);
     std::string storeDuring, panelDuring;
     f.w.dispatch([&] {
         for (int i = 0; i < 10; ++i) f.ShowStatus(step(i));

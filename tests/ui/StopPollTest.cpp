@@ -5,12 +5,12 @@
 
 #include <chrono>
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/ModalWatcher.h"
+#include "tests/ui/WaitingInput.h"
 #include "ui/view/Binder.h"
 #include "ui/view/QtInteraction.h"
 #include "ui/view/WindowView.h"
@@ -38,25 +38,8 @@ class LongOperation : public ::testing::Test {
     }
 
     // Input the window system holds for the application while it is busy.
-    void clickLater(const char* name) {
-        QWidget* w = view->widget(name);
-        const QPointF local = w->mapTo(&window, w->rect().center());
-        const QPointF global = w->mapToGlobal(w->rect().center());
-        QWindow* handle = window.windowHandle();
-        using Q = QWindowSystemInterface;
-        Q::handleMouseEvent<Q::AsynchronousDelivery>(handle, local, global, Qt::LeftButton,
-                                                     Qt::LeftButton, QEvent::MouseButtonPress);
-        Q::handleMouseEvent<Q::AsynchronousDelivery>(handle, local, global, Qt::NoButton,
-                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
-    }
-    void typeLater(Qt::Key key) {
-        using Q = QWindowSystemInterface;
-        const QString text(QChar::fromLatin1(QTest::keyToAscii(key)));
-        Q::handleKeyEvent<Q::AsynchronousDelivery>(window.windowHandle(), QEvent::KeyPress, key,
-                                                   Qt::NoModifier, text);
-        Q::handleKeyEvent<Q::AsynchronousDelivery>(window.windowHandle(), QEvent::KeyRelease, key,
-                                                   Qt::NoModifier, text);
-    }
+    void clickLater(const char* name) { test::clickLater(*view->widget(name)); }
+    void typeLater(Qt::Key key) { test::typeLater(window, key); }
 
     Window model{"TFrmLote"};
     QWidget window;

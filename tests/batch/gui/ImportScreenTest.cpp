@@ -6,15 +6,14 @@
 
 #include <fstream>
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include "model/ForwardingInteraction.h"
 #include "tests/batch/ListWindowFixture.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/TextFit.h"
+#include "tests/ui/WaitingInput.h"
 #include "ui/view/QtInteraction.h"
 
 namespace valtriq::batch {
@@ -38,29 +37,6 @@ class ImportInteraction : public ui::QtInteraction {
         return m.buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
     }
 };
-
-// Input the window system holds for the application while it is busy.
-void clickLater(QWidget& w) {
-    QWidget* window = w.window();
-    const QPointF local = w.mapTo(window, w.rect().center());
-    const QPointF global = w.mapToGlobal(w.rect().center());
-    using Q = QWindowSystemInterface;
-    Q::handleMouseEvent<Q::AsynchronousDelivery>(window->windowHandle(), local, global,
-                                                 Qt::LeftButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonPress);
-    Q::handleMouseEvent<Q::AsynchronousDelivery>(window->windowHandle(), local, global,
-                                                 Qt::NoButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonRelease);
-}
-
-void typeLater(QWidget& window, Qt::Key key) {
-    using Q = QWindowSystemInterface;
-    const QString text(QChar::fromLatin1(QTest::keyToAscii(key)));
-    Q::handleKeyEvent<Q::AsynchronousDelivery>(window.windowHandle(), QEvent::KeyPress, key,
-                                               Qt::NoModifier, text);
-    Q::handleKeyEvent<Q::AsynchronousDelivery>(window.windowHandle(), QEvent::KeyRelease, key,
-                                               Qt::NoModifier, text);
-}
 
 TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
     test::ListWindowFixture fx;
@@ -102,8 +78,8 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
         qt.onNotFound = [&] {
             // While the import runs: a key for the percentage, then "Parar".
             value->setFocus();
-            typeLater(d, Qt::Key_7);
-            clickLater(*d.findChild<QPushButton*>("btParar"));
+            test::typeLater(d, Qt::Key_7);
+            test::clickLater(*d.findChild<QPushButton*>("btParar"));
         };
         d.findChild<QPushButton*>("Button1")->click();
         test::settle(100);

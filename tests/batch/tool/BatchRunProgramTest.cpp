@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +16,7 @@
 #include "batch/files/ListFile.h"
 #include "batch/files/Spreadsheet.h"
 #include "hostdb/Admin.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -28,21 +27,10 @@ using valtriq::test::TempDir;
 namespace batch = valtriq::batch;
 namespace fs = std::filesystem;
 
-struct Output {
-    int status = 0;
-    std::string text;
-};
+using Output = valtriq::test::CommandOutput;
 
 Output run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) throw std::runtime_error("cannot start " + command);
-    Output out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
-        out.text.append(buf.data(), n);
-    const int raw = pclose(pipe.release());
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+    return valtriq::test::runCommand(command);
 }
 
 std::string quoted(const std::string& s) {

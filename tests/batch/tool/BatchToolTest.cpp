@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +15,7 @@
 #include "batch/ColumnLayout.h"
 #include "batch/files/ListFile.h"
 #include "tests/batch/WrittenWorkbook.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -27,21 +26,10 @@ using json = nlohmann::ordered_json;
 using valtriq::test::TempDir;
 namespace batch = valtriq::batch;
 
-struct Output {
-    int status = 0;
-    std::string text;
-};
+using Output = valtriq::test::CommandOutput;
 
 Output run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) throw std::runtime_error("cannot start " + command);
-    Output out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
-        out.text.append(buf.data(), n);
-    const int raw = pclose(pipe.release());
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+    return valtriq::test::runCommand(command);
 }
 
 std::string quoted(const std::string& s) {

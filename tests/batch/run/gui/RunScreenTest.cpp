@@ -6,14 +6,12 @@
 
 #include <chrono>
 
-#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QTest>
 #include <QTimer>
 
 #include "assembly/OpenWorkbench.h"
@@ -24,6 +22,7 @@
 #include "batch/files/ListFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/ui/ModalWatcher.h"
+#include "tests/ui/WaitingInput.h"
 #include "tests/ui/WorkbenchHome.h"
 #include "ui/WorkbenchWidget.h"
 
@@ -33,29 +32,6 @@ namespace {
 using namespace valtriq::batch;
 
 constexpr int kRows = 12;
-
-// Input the window system holds for the application while it is busy.
-void clickLater(QWidget* w) {
-    QWidget* window = w->window();
-    const QPointF local = w->mapTo(window, w->rect().center());
-    const QPointF global = w->mapToGlobal(w->rect().center());
-    using Q = QWindowSystemInterface;
-    Q::handleMouseEvent<Q::AsynchronousDelivery>(window->windowHandle(), local, global,
-                                                 Qt::LeftButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonPress);
-    Q::handleMouseEvent<Q::AsynchronousDelivery>(window->windowHandle(), local, global,
-                                                 Qt::NoButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonRelease);
-}
-
-void typeLater(QWidget* window, Qt::Key key) {
-    using Q = QWindowSystemInterface;
-    const QString text(QChar::fromLatin1(QTest::keyToAscii(key)));
-    Q::handleKeyEvent<Q::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyPress, key,
-                                               Qt::NoModifier, text);
-    Q::handleKeyEvent<Q::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyRelease, key,
-                                               Qt::NoModifier, text);
-}
 
 class RunScreen : public ::testing::Test {
   protected:
@@ -163,8 +139,8 @@ TEST_F(RunScreen, TheProgressShowsAndPararEndsTheRunAfterItsRow) {
                   widgetNamed<QLabel>("StatusBar1")->text(), widgetNamed<QLabel>("Label8")->text()};
         EXPECT_TRUE(
             widget.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-progress.png")));
-        typeLater(&widget, Qt::Key_9);
-        clickLater(widgetNamed<QPushButton>("btParar"));
+        typeLater(widget, Qt::Key_9);
+        clickLater(*widgetNamed<QPushButton>("btParar"));
     });
     watch.start();
 
