@@ -1,6 +1,5 @@
 #include "host/BatchScreenshots.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include <QAbstractButton>
@@ -8,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -168,8 +168,12 @@ class BatchDriver {
     void watchProgress() {
         auto* bar =
             host_ ? host_->findChild<QProgressBar*>(QStringLiteral("eProgressBar")) : nullptr;
-        // The bar stands at the row being worked on: at the second one the first is done.
-        if (!bar || !bar->isVisible() || bar->value() < std::min(2, bar->maximum())) return;
+        auto* status = host_ ? host_->findChild<QLabel*>(QStringLiteral("StatusBar1")) : nullptr;
+        // The status line counts the rows done once the first one is: the window is then
+        // painted between two rows.
+        if (!bar || !bar->isVisible() || !status ||
+            !status->text().startsWith(QStringLiteral("Registro ")))
+            return;
         progressWatch_.stop();
         progressWritten = writePicture(*host_, shots_.progress, "the host window during the run");
     }

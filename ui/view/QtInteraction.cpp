@@ -189,7 +189,10 @@ void QtInteraction::setWaitCursor(bool wait) {
         // An operation that shows the wait cursor may take long: when nothing has been
         // painted since the event loop woke up for it, what it writes next is painted at
         // once, not left unseen while a slow step runs.
-        if (unpainted_) sinceProcessed_.invalidate();
+        if (unpainted_) {
+            sinceProcessed_.invalidate();
+            sincePolled_.invalidate();  // and its first step's end is polled
+        }
     } else {
         QApplication::restoreOverrideCursor();
     }
