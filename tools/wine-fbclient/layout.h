@@ -1,8 +1,8 @@
 #pragma once
 /* Every number both compilers must agree on: the argument blocks' offsets and those of the
    Firebird structures that cross the boundary. Each side builds the array with its own
-   compiler; the Linux side compares the two when the library loads. Included by one file
-   on each side. */
+   compiler; the Linux side compares the two when the library loads, and names a figure
+   that differs from fbw_layout_names. Included by one file on each side. */
 
 #include "unixcall.h"
 
@@ -37,3 +37,42 @@ static const unsigned short fbw_layout[] = {
 #undef FBW_VOID
 #undef FBW_TM
 };
+
+#ifndef _WIN32
+#define FBW_NAMED(fn, type, name) #fn "." #name
+static const char* const fbw_layout_names[] = {
+    "pointer size",
+    "ISC_STATUS size",
+    "handle size",
+    "ISC_LONG size",
+    "ISC_QUAD size",
+    "ISC_DATE size",
+    "ISC_TIME size",
+    "ISC_TIMESTAMP size",
+    "XSQLVAR size",
+    "XSQLVAR.sqldata",
+    "XSQLVAR.sqlind",
+    "XSQLVAR.sqlname_length",
+    "XSQLVAR.relname",
+    "XSQLVAR.ownname",
+    "XSQLVAR.aliasname",
+    "XSQLDA size",
+    "XSQLDA.sqldabc",
+    "XSQLDA.sqln",
+    "XSQLDA.sqlvar",
+    "isc_start_multiple's array element size",
+    "isc_start_multiple's array element tpb_length",
+    "isc_start_multiple's array element tpb",
+#define FBW_CALL(ret, fn, ...) FBW_LIST(FBW_NAMED, fn, __VA_ARGS__),
+#define FBW_VOID(fn, ...) FBW_LIST(FBW_NAMED, fn, __VA_ARGS__),
+#define FBW_TM FBW_VOID
+#include "calls.h"
+#undef FBW_CALL
+#undef FBW_VOID
+#undef FBW_TM
+#undef FBW_NAMED
+};
+_Static_assert(sizeof fbw_layout_names / sizeof fbw_layout_names[0] ==
+                   sizeof fbw_layout / sizeof fbw_layout[0],
+               "a name for every layout figure");
+#endif

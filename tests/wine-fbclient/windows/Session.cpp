@@ -43,6 +43,8 @@ constexpr char kSelect[] = "SELECT ID, PRICE, NAME, SINCE, NOTE FROM WINE_T ORDE
 
 const char kWriteTpb[5] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                            isc_tpb_rec_version, isc_tpb_nowait};
+const char kReadTpb[5] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                          isc_tpb_rec_version, isc_tpb_nowait};
 
 std::string errorText(const Client& client, const ISC_STATUS* status) {
     std::string text;
@@ -76,9 +78,8 @@ bool Session::attach(const std::string& where, const std::string& user, const st
     return true;
 }
 
-bool Session::start(isc_tr_handle& tr) {
-    if (client_.isc_start_transaction(status_, &tr, 1, &db_, static_cast<short>(sizeof kWriteTpb),
-                                      kWriteTpb))
+bool Session::start(isc_tr_handle& tr, const char (&tpb)[5]) {
+    if (client_.isc_start_transaction(status_, &tr, 1, &db_, static_cast<short>(sizeof tpb), tpb))
         return failed("isc_start_transaction");
     return true;
 }
@@ -93,6 +94,7 @@ bool Session::rollback(isc_tr_handle& tr) {
 }
 
 bool Session::execute(isc_tr_handle* tr, const std::string& sql) {
+    error_.clear();
     if (client_.isc_dsql_execute_immediate(status_, &db_, tr, 0, sql.c_str(), SQL_DIALECT_V6,
                                            nullptr))
         return failed("isc_dsql_execute_immediate");
@@ -101,6 +103,7 @@ bool Session::execute(isc_tr_handle* tr, const std::string& sql) {
 
 bool Session::prepare(isc_tr_handle* tr, isc_stmt_handle& stmt, const std::string& sql,
                       XSQLDA* out) {
+    error_.clear();
     if (client_.isc_dsql_allocate_statement(status_, &db_, &stmt))
         return failed("isc_dsql_allocate_statement");
     if (client_.isc_dsql_prepare(status_, tr, &stmt, 0, sql.c_str(), SQL_DIALECT_V6, out))

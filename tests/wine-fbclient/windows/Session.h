@@ -21,8 +21,9 @@ struct Row {
     std::string blob;
 };
 
-// The parameters of a writing transaction: read committed, no wait.
+// The parameters of a writing transaction (read committed, no wait) and of a reading one.
 extern const char kWriteTpb[5];
+extern const char kReadTpb[5];
 
 class Session {
   public:
@@ -40,7 +41,7 @@ class Session {
     const ISC_STATUS* status() const { return status_; }
 
     // A transaction on this attachment alone; commit and rollback end any.
-    bool start(isc_tr_handle& tr);
+    bool start(isc_tr_handle& tr, const char (&tpb)[5] = kWriteTpb);
     bool commit(isc_tr_handle& tr);
     bool rollback(isc_tr_handle& tr);
 

@@ -141,6 +141,17 @@ void checkRows(Checks& checks, Session& session, const char* charset, const char
     client.fb_sqlstate(sqlstate, session.status());
     checks.expect(std::string(sqlstate) == "42S02", "fb_sqlstate is 42S02" + on, sqlstate);
     checks.expect(session.rollback(tr), "the transaction rolls back" + on, session.error());
+
+    // The parameters reach the client through isc_start_transaction's variable list.
+    isc_tr_handle reading = 0;
+    if (checks.expect(session.start(reading, kReadTpb), "a read-only transaction starts" + on,
+                      session.error())) {
+        checks.expect(!session.execute(&reading, "DELETE FROM WINE_T"),
+                      "a read-only transaction refuses a write" + on);
+        checks.expect(contains(session.error(), "read-only transaction"),
+                      "the refusal says why" + on, session.error());
+        session.rollback(reading);
+    }
 }
 
 int run(const std::string& where, const std::string& user, const std::string& password) {

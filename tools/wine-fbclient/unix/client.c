@@ -21,9 +21,8 @@ static int same_layout(const struct fbw_init* init) {
     }
     for (unsigned int i = 0; i < count; ++i) {
         if (init->layout[i] != fbw_layout[i]) {
-            fprintf(stderr,
-                    "fbclient.dll: layout figure %u is %u on the Windows side and %u here\n", i,
-                    init->layout[i], fbw_layout[i]);
+            fprintf(stderr, "fbclient.dll: %s is %u on the Windows side and %u on the Linux side\n",
+                    fbw_layout_names[i], init->layout[i], fbw_layout[i]);
             return 0;
         }
     }
