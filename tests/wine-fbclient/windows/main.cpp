@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "../Expected.h"
 #include "Client.h"
@@ -154,6 +156,35 @@ void checkRows(Checks& checks, Session& session, const char* charset, const char
     }
 }
 
+// The Windows build reads on several threads at once; each thread's calls run on its own
+// thread on the Linux side too.
+void checkThreads(Checks& checks, const Client& client, const std::string& where,
+                  const std::string& user, const std::string& password) {
+    constexpr int kThreads = 4;
+    std::vector<std::string> problems(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            Session session(client);
+            isc_tr_handle tr = 0;
+            if (!session.attach(where, user, password, "UTF8") || !session.start(tr, kReadTpb)) {
+                problems[t] = session.error();
+                return;
+            }
+            for (int round = 0; round < 5 && problems[t].empty(); ++round) {
+                const auto rows = session.rows(&tr);
+                if (!rows || rows->size() != 2 || (*rows)[0].name != kNameUtf8)
+                    problems[t] = "round " + std::to_string(round) + ": " + session.error();
+            }
+            session.rollback(tr);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    std::string all;
+    for (const std::string& problem : problems) all += problem;
+    checks.expect(all.empty(), "four threads read at once", all);
+}
+
 int run(const std::string& where, const std::string& user, const std::string& password) {
     Checks checks;
     Client client;
@@ -197,6 +228,7 @@ int run(const std::string& where, const std::string& user, const std::string& pa
 
     checkRows(checks, win1252, "WIN1252", kNameWin1252);
     checkRows(checks, utf8, "UTF8", kNameUtf8);
+    checkThreads(checks, client, where, user, password);
     checks.expect(win1252.detach() && *win1252.db() == 0, "detaches", win1252.error());
     checks.expect(utf8.detach() && *utf8.db() == 0, "detaches", utf8.error());
     return checks.finish();
