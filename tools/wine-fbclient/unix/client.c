@@ -8,6 +8,9 @@
 
 struct fbw_client fbw_lib;
 
+/* dlsym's result is copied into the function pointers as it is */
+_Static_assert(sizeof(void*) == sizeof(void (*)(void)), "function pointers are data-sized");
+
 /* Wine's NTSTATUS values for a refusal */
 enum { kDllNotFound = (int)0xC0000135, kEntryPointNotFound = (int)0xC0000139 };
 enum { kImageMismatch = (int)0xC000007B };
