@@ -10,6 +10,13 @@ packages=(
   nlohmann-json3-dev
   liborcus-dev libixion-dev libboost-dev libfreexl-dev libpugixml-dev libxlsxwriter-dev xlsx2csv unzip
   clang libclang-rt-14-dev
+  # fbclient.dll for Wine (scripts/build-wine-fbclient.sh) and its test under Wine, 64-bit
+  # and 32-bit: Wine with its winebuild, mingw-w64, a 32-bit Linux compiler for the 32-bit
+  # library's Linux side, and Linux's Firebird client of each architecture.
+  wine wine64 wine32:i386 wine64-tools
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
+  gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix
+  gcc-multilib libfbclient2:i386
 )
 
 missing=()
@@ -20,6 +27,8 @@ done
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# wine32 and libfbclient2:i386 are packages of Debian's i386 architecture.
+dpkg --print-foreign-architectures | grep -qx i386 || "${as_root[@]}" dpkg --add-architecture i386
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   "${missing[@]}"

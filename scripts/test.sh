@@ -10,8 +10,9 @@ scripts/check-format.sh || failed+=("formatting (scripts/check-format.sh)")
 scripts/build.sh
 # The core and its tests build without the window too: nothing below ui/ needs Qt. Built
 # as Release, it is also the check that the optimised build (-O3) compiles without warnings.
+# fbclient.dll for Wine is built and tested once, in build/.
 cmake -S . -B build-nogui -DVALTRIQ_WITH_GUI=OFF -DCMAKE_BUILD_TYPE=Release \
-  -DVALTRIQ_WARNINGS_AS_ERRORS=ON >/dev/null
+  -DVALTRIQ_WARNINGS_AS_ERRORS=ON -DVALTRIQ_WITH_WINE_FBCLIENT=OFF >/dev/null
 cmake --build build-nogui -j"$(nproc)" >/dev/null
 
 # The server tests (logins, the server:path form) use a login of their own.
