@@ -21,9 +21,12 @@ class CsvSpreadsheet : public Spreadsheet {
     int sheetCount() const override { return 1; }
 
   protected:
-    Worksheet load(int index) override;
+    std::unique_ptr<SheetRows> rows(int index) override {
+        return std::make_unique<LoadedRows>(load(index));
+    }
 
   private:
+    Worksheet load(int index);
     std::string content_;  // UTF-8, lines ended by line feeds
 };
 

@@ -22,9 +22,12 @@ class FreexlSpreadsheet : public Spreadsheet {
     int sheetCount() const override { return static_cast<int>(names_.size()); }
 
   protected:
-    Worksheet load(int index) override;
+    std::unique_ptr<SheetRows> rows(int index) override {
+        return std::make_unique<LoadedRows>(load(index));
+    }
 
   private:
+    Worksheet load(int index);
     struct Close {
         void operator()(const void* handle) const;
     };

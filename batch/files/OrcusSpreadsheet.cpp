@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include <ixion/address.hpp>
 #include <ixion/cell.hpp>
@@ -17,7 +16,6 @@
 
 #include "batch/files/CellAddress.h"
 #include "batch/files/SheetError.h"
-#include "batch/files/XlsxInlineStrings.h"
 
 namespace valtriq::batch {
 
@@ -47,15 +45,6 @@ std::optional<SheetCell> resultOf(const ixion::formula_cell& formula, bool& tent
     return std::nullopt;
 }
 
-std::optional<SheetCell> resultOf(const ixion::formula_cell& formula) {
-    bool tentative = false;
-    try {
-        return resultOf(formula, tentative);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 std::string failureOf(const ixion::formula_cell& formula, const ixion::model_context& cx) {
     try {
         const ixion::formula_result result =
@@ -69,15 +58,8 @@ std::string failureOf(const ixion::formula_cell& formula, const ixion::model_con
 
 }  // namespace
 
-OrcusSpreadsheet::OrcusSpreadsheet(std::filesystem::path file, SheetFormat format,
-                                   std::string content)
-    : Spreadsheet(std::move(file)), format_(format), content_(std::move(content)) {
-    document_ = read(false);
-}
-
-OrcusSpreadsheet::~OrcusSpreadsheet() = default;
-
-std::unique_ptr<document> OrcusSpreadsheet::read(bool calculate) const {
+std::unique_ptr<document> readOrcusDocument(const std::filesystem::path& file, SheetFormat format,
+                                            std::string_view content, bool calculate) {
     auto doc = std::make_unique<document>(orcus::spreadsheet::range_size_t{
         static_cast<orcus::spreadsheet::row_t>(kMaxRows), kMaxColumns});
     orcus::spreadsheet::import_factory factory(*doc);
@@ -85,36 +67,87 @@ std::unique_ptr<document> OrcusSpreadsheet::read(bool calculate) const {
     // A formula orcus cannot parse costs that cell, not the workbook.
     factory.set_formula_error_policy(orcus::spreadsheet::formula_error_policy_t::skip);
     try {
-        switch (format_) {
+        switch (format) {
             case SheetFormat::Xlsx: {
                 orcus::orcus_xlsx filter(&factory);
-                filter.read_stream(content_);
+                filter.read_stream(content);
                 break;
             }
             case SheetFormat::Ods: {
                 orcus::orcus_ods filter(&factory);
-                filter.read_stream(content_);
+                filter.read_stream(content);
                 break;
             }
             default: {
                 orcus::orcus_xls_xml filter(&factory);
-                filter.read_stream(content_);
+                filter.read_stream(content);
                 break;
             }
         }
     } catch (const std::exception& e) {
-        throw SheetError("Não foi possível ler a planilha " + file().string() + ": " + e.what());
+        throw SheetError("Não foi possível ler a planilha " + file.string() +
+                         ": o arquivo está danificado (" + e.what() + ")");
     }
     return doc;
 }
 
-const document& OrcusSpreadsheet::calculated() {
-    if (!calculated_) calculated_ = read(true);
-    return *calculated_;
+FormulaCalculation::FormulaCalculation(std::filesystem::path file, SheetFormat format,
+                                       std::string_view content)
+    : file_(std::move(file)), format_(format), content_(content) {}
+
+FormulaCalculation::~FormulaCalculation() = default;
+
+SheetCell FormulaCalculation::value(int sheet, long long row, int column) {
+    if (!tried_) {
+        tried_ = true;
+        try {
+            document_ = readOrcusDocument(file_, format_, content_, true);
+        } catch (const std::exception& e) {
+            failure_ = e.what();
+        }
+    }
+    if (!document_) return SheetCell::failed("a fórmula não pôde ser calculada (" + failure_ + ")");
+    const ixion::model_context& cx = document_->get_model_context();
+    const ixion::formula_cell* formula = cx.get_formula_cell(
+        ixion::abs_address_t(static_cast<ixion::sheet_t>(sheet), static_cast<ixion::row_t>(row),
+                             static_cast<ixion::col_t>(column)));
+    if (formula == nullptr) return SheetCell::failed("a fórmula não pôde ser lida");
+    bool tentative = false;
+    try {
+        // Calculated, an empty text is the formula's value.
+        if (auto value = resultOf(*formula, tentative)) return *value;
+    } catch (const std::exception&) {
+    }
+    return SheetCell::failed(failureOf(*formula, cx));
 }
+
+OrcusSpreadsheet::OrcusSpreadsheet(std::filesystem::path file, SheetFormat format,
+                                   std::string content)
+    : Spreadsheet(std::move(file)),
+      format_(format),
+      content_(std::move(content)),
+      document_(readOrcusDocument(this->file(), format_, content_, false)),
+      calculation_(this->file(), format_, content_) {}
+
+OrcusSpreadsheet::~OrcusSpreadsheet() = default;
 
 int OrcusSpreadsheet::sheetCount() const {
     return static_cast<int>(document_->get_sheet_count());
+}
+
+std::unique_ptr<SheetRows> OrcusSpreadsheet::rows(int index) {
+    return std::make_unique<LoadedRows>(load(index), [this, index](long long row, int column) {
+        return calculate(index, row, column);
+    });
+}
+
+SheetCell OrcusSpreadsheet::calculate(int index, long long row, int column) {
+    SheetCell value = calculation_.value(index, row - 1, column);
+    if (value.kind() == SheetCell::Kind::Failed) {
+        const auto kept = tentative_.find({index, row - 1, column});
+        if (kept != tentative_.end()) return kept->second;
+    }
+    return value;
 }
 
 Worksheet OrcusSpreadsheet::load(int index) {
@@ -125,11 +158,6 @@ Worksheet OrcusSpreadsheet::load(int index) {
     if (!used.valid()) return sheet;
     sheet.reserveRows(used.last.row + 1);
 
-    struct Uncached {
-        ixion::abs_rc_address_t at;
-        std::optional<SheetCell> tentative;
-    };
-    std::vector<Uncached> uncached;
     ixion::abs_rc_range_t range;
     range.first = ixion::abs_rc_address_t(used.first.row, used.first.column);
     range.last = ixion::abs_rc_address_t(used.last.row, used.last.column);
@@ -156,42 +184,17 @@ Worksheet OrcusSpreadsheet::load(int index) {
                     value = resultOf(*formula, tentative);
                 } catch (const std::exception&) {
                 }
-                if (value && !tentative)
+                if (value && !tentative) {
                     sheet.put(c.row, c.col, std::move(*value));
-                else
-                    uncached.push_back({ixion::abs_rc_address_t(c.row, c.col), std::move(value)});
+                } else {
+                    if (value) tentative_[{index, c.row, c.col}] = std::move(*value);
+                    sheet.put(c.row, c.col, SheetCell::uncalculated());
+                }
                 break;
             }
             default:
                 break;
         }
-    }
-    if (format_ == SheetFormat::Xlsx) {
-        try {
-            for (InlineText& t : xlsxInlineStrings(content_, index))
-                sheet.put(t.row, t.column, SheetCell::text(std::move(t.text)));
-        } catch (const std::exception& e) {
-            throw SheetError("Não foi possível ler a planilha " + file().string() + ": " +
-                             e.what());
-        }
-    }
-    if (uncached.empty()) return sheet;
-
-    const document& doc = calculated();
-    const ixion::model_context& ccx = doc.get_model_context();
-    for (Uncached& u : uncached) {
-        const ixion::formula_cell* formula =
-            ccx.get_formula_cell(ixion::abs_address_t(sheetIndex, u.at.row, u.at.column));
-        std::optional<SheetCell> value;
-        if (formula) value = resultOf(*formula);
-        if (value)
-            sheet.put(u.at.row, u.at.column, std::move(*value));
-        else if (u.tentative)
-            sheet.put(u.at.row, u.at.column, std::move(*u.tentative));
-        else
-            sheet.put(u.at.row, u.at.column,
-                      SheetCell::failed(formula ? failureOf(*formula, ccx)
-                                                : "a fórmula não pôde ser lida"));
     }
     return sheet;
 }

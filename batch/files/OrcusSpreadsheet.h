@@ -1,17 +1,20 @@
 #pragma once
-// .xlsx, .ods and Excel 2003 XML workbooks through orcus, the cells kept by ixion.
+// .ods and Excel 2003 XML workbooks through orcus, the cells kept by ixion; and the
+// calculation of formulas a workbook keeps without a result, of any of the formats orcus
+// reads.
 //
-// A formula cell gives the result the file has cached. Where a file carries a formula
-// without a cached result (or with an error as its result), the workbook is read a second
-// time with every formula calculated by ixion and that cell takes the calculated value; a
-// formula ixion cannot calculate leaves the cell failed, and reading it names the cell.
-// (orcus reads a missing text result as an empty text, and the text results of .ods
-// formulas as errors, so those are calculated too; an empty text stays when the
-// calculation fails.) Texts an .xlsx keeps in its cells (inline strings), which orcus leaves
-// out, are read from the worksheet's part.
+// A formula cell gives the result the file has cached. A formula without a cached result
+// (orcus also reads the text results of .ods formulas as errors, and a missing text result
+// as an empty text) is calculated when it is read: the workbook is read a second time with
+// every formula calculated by ixion, and the cell takes the calculated value; a formula
+// ixion cannot calculate leaves the cell failed, and reading it names the cell (an empty
+// text stays when that is what the file had).
 
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "batch/files/Spreadsheet.h"
 
@@ -20,6 +23,34 @@ class document;
 }
 
 namespace valtriq::batch {
+
+// The workbook in `content` read with every formula calculated, when first asked.
+class FormulaCalculation {
+  public:
+    FormulaCalculation(std::filesystem::path file, SheetFormat format, std::string_view content);
+    ~FormulaCalculation();
+    FormulaCalculation(const FormulaCalculation&) = delete;
+    FormulaCalculation& operator=(const FormulaCalculation&) = delete;
+
+    // The calculated value of the formula at (sheet from 0, row from 0, column from 0), or a
+    // failed cell with the reason.
+    SheetCell value(int sheet, long long row, int column);
+
+  private:
+    std::filesystem::path file_;
+    SheetFormat format_;
+    std::string_view content_;
+    std::unique_ptr<orcus::spreadsheet::document> document_;
+    std::string failure_;  // why the workbook could not be calculated
+    bool tried_ = false;
+};
+
+// Reads a workbook of `format` (Xlsx, Ods or ExcelXml) into a document; SheetError naming the
+// file when it cannot be read.
+std::unique_ptr<orcus::spreadsheet::document> readOrcusDocument(const std::filesystem::path& file,
+                                                                SheetFormat format,
+                                                                std::string_view content,
+                                                                bool calculate);
 
 class OrcusSpreadsheet : public Spreadsheet {
   public:
@@ -30,16 +61,18 @@ class OrcusSpreadsheet : public Spreadsheet {
     int sheetCount() const override;
 
   protected:
-    Worksheet load(int index) override;
+    std::unique_ptr<SheetRows> rows(int index) override;
 
   private:
-    std::unique_ptr<orcus::spreadsheet::document> read(bool calculate) const;
-    const orcus::spreadsheet::document& calculated();
+    Worksheet load(int index);
+    SheetCell calculate(int index, long long row, int column);
 
     SheetFormat format_;
     std::string content_;
     std::unique_ptr<orcus::spreadsheet::document> document_;
-    std::unique_ptr<orcus::spreadsheet::document> calculated_;  // read when first needed
+    FormulaCalculation calculation_;
+    // Empty texts orcus gave for formulas, kept for when the calculation gives nothing.
+    std::map<std::tuple<int, long long, int>, SheetCell> tentative_;
 };
 
 }  // namespace valtriq::batch

@@ -141,7 +141,7 @@ const char* errorText(unsigned char code) {
         case 0x2A:
             return "#N/A";
         default:
-            return "um erro";
+            return "#ERRO";
     }
 }
 
@@ -193,8 +193,7 @@ std::vector<XlsFormulaResult> sheetResults(std::string_view stream, std::size_t 
                         break;
                     case 2:
                         result.value =
-                            SheetCell::failed(std::string("a fórmula dá ") +
-                                              errorText(static_cast<unsigned char>(d[8])));
+                            SheetCell::error(errorText(static_cast<unsigned char>(d[8])));
                         break;
                     default:
                         break;  // an empty text

@@ -14,7 +14,7 @@ namespace valtriq::batch {
 struct XlsFormulaResult {
     long long row;    // from 0
     int column;       // from 0
-    SheetCell value;  // number, text, or failed for an error result (#DIV/0! ...)
+    SheetCell value;  // number, text, or an error value (#DIV/0! ...)
 };
 
 // Throws std::runtime_error when the workbook is broken.

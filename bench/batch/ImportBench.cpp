@@ -131,9 +131,9 @@ void importSheet(benchmark::State& state, const std::string& file) {
     Scene& s = scene();
     std::size_t listRows = 0;
     for (auto _ : state) {
-        const Worksheet sheet = openImportSheet(file, s.layout);
+        const ImportSheet sheet = openImportSheet(file, s.layout);
         BatchList list;
-        importSheetRows(s.form, ImportRequest{s.layout, sheet, "VARENS", 0}, rowsInto(list));
+        importSheetRows(s.form, ImportRequest{s.layout, *sheet.rows, "VARENS", 0}, rowsInto(list));
         listRows = list.size();
     }
     if (!s.io.shown.empty()) state.SkipWithError(s.io.shown.front().message.text.c_str());

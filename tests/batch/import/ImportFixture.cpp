@@ -101,8 +101,8 @@ void ImportScene::writeSheet() const {
 ImportResult ImportScene::import(const std::string& store, int percent,
                                  const ImportProgress& progress) {
     writeSheet();
-    const Worksheet sheet = openImportSheet(sheetFile(), layout);
-    return importSheetRows(form, ImportRequest{layout, sheet, store, percent}, rowsInto(list),
+    const ImportSheet sheet = openImportSheet(sheetFile(), layout);
+    return importSheetRows(form, ImportRequest{layout, *sheet.rows, store, percent}, rowsInto(list),
                            progress);
 }
 
