@@ -39,6 +39,23 @@ ixion::formula_result resultOf(const SheetCell& cell) {
 
 }  // namespace
 
+bool XlsxCalculation::refersToFailed(const ixion::formula_cell& cell,
+                                     const ixion::abs_address_t& at) const {
+    if (failed_.empty()) return false;
+    for (const auto& t : cell.get_tokens()->get()) {
+        if (t->get_opcode() == ixion::fop_single_ref) {
+            const ixion::abs_address_t ref = t->get_single_ref().to_abs(at);
+            for (const auto& f : failed_)
+                if (f == ref) return true;
+        } else if (t->get_opcode() == ixion::fop_range_ref) {
+            const ixion::abs_range_t ref = t->get_range_ref().to_abs(at);
+            for (const auto& f : failed_)
+                if (ref.contains(f)) return true;
+        }
+    }
+    return false;
+}
+
 XlsxCalculation::XlsxCalculation(std::vector<std::string> sheetNames, OpenSheet open)
     : names_(std::move(sheetNames)), open_(std::move(open)) {}
 
@@ -118,13 +135,19 @@ void XlsxCalculation::calculate() {
     }
     const std::vector<ixion::abs_range_t> order =
         ixion::query_and_sort_dirty_cells(*model, ixion::abs_range_set_t(), &uncalculated);
-    // One at a time, so that a formula ixion cannot calculate costs that cell alone.
+    // One at a time, so that a formula ixion cannot calculate (a function it knows by name
+    // but lacks) costs that cell and the cells whose formulas refer to it, not the workbook.
     for (const ixion::abs_range_t& r : order) {
         ixion::formula_cell* cell = model->get_formula_cell(r.first);
         if (cell == nullptr) continue;
+        if (refersToFailed(*cell, r.first)) {
+            failed_.push_back(r.first);
+            continue;
+        }
         try {
             cell->interpret(*model, r.first);
         } catch (const std::exception&) {
+            failed_.push_back(r.first);
         }
     }
     model_ = std::move(model);
@@ -143,6 +166,12 @@ SheetCell XlsxCalculation::value(int sheet, long long row, int column) {
         ixion::abs_address_t(static_cast<ixion::sheet_t>(sheet), static_cast<ixion::row_t>(row - 1),
                              static_cast<ixion::col_t>(column)));
     if (cell == nullptr) return SheetCell::failed("a fórmula não pôde ser lida");
+    for (const auto& f : failed_)
+        if (f == ixion::abs_address_t(static_cast<ixion::sheet_t>(sheet),
+                                      static_cast<ixion::row_t>(row - 1),
+                                      static_cast<ixion::col_t>(column)))
+            return SheetCell::failed(
+                "a fórmula não tem resultado guardado e o leitor não a calcula");
     try {
         const ixion::formula_result result =
             cell->get_result_cache(ixion::formula_result_wait_policy_t::throw_exception);

@@ -7,13 +7,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <ixion/address.hpp>
 
 #include "batch/files/SheetCell.h"
 #include "batch/files/SheetRows.h"
 
 namespace ixion {
 class model_context;
-}
+class formula_cell;
+}  // namespace ixion
 
 namespace valtriq::batch {
 
@@ -33,12 +37,14 @@ class XlsxCalculation {
 
   private:
     void calculate();
+    bool refersToFailed(const ixion::formula_cell& cell, const ixion::abs_address_t& at) const;
 
     std::vector<std::string> names_;
     OpenSheet open_;
     std::unique_ptr<ixion::model_context> model_;
     std::string failure_;  // why the workbook could not be calculated
     bool calculated_ = false;
+    std::vector<ixion::abs_address_t> failed_;  // formulas that could not be calculated
 };
 
 }  // namespace valtriq::batch

@@ -99,6 +99,14 @@ std::vector<int> importColumns(const ColumnLayout& layout) {
     return columns;
 }
 
+std::string noItemsRead(const std::filesystem::path& file, const ColumnLayout& layout,
+                        const std::string& sheetName) {
+    return "Nenhum item lido da planilha " + file.filename().string() + ", aba " +
+           std::to_string(layout.Aba) + " (" + sheetName + "), a partir da linha " +
+           std::to_string(layout.Cabecalho + 1) +
+           ": confira na planilha a aba e a linha do cabeçalho do leiaute";
+}
+
 ImportSheet openImportSheet(const std::filesystem::path& file, const ColumnLayout& layout) {
     ImportSheet sheet;
     sheet.book = openSpreadsheet(file);

@@ -70,6 +70,10 @@ struct ImportSheet {
 };
 // SheetError when the file cannot be read, is not a spreadsheet, or has no such worksheet.
 ImportSheet openImportSheet(const std::filesystem::path& file, const ColumnLayout& layout);
+// What the import says when the sheet gave the list no row: the file, the worksheet and the
+// first line read, so that a layout pointing at the wrong worksheet or line shows itself.
+std::string noItemsRead(const std::filesystem::path& file, const ColumnLayout& layout,
+                        const std::string& sheetName);
 // The columns (from 0) the layout reads: code, store, origin, flags, ABC class, purchase
 // notes, remark, and each group's prices, in/out mark and quantity.
 std::vector<int> importColumns(const ColumnLayout& layout);
