@@ -42,7 +42,7 @@ class SheetRows {
 
     // Only these columns (from 0) are wanted: a reader may leave the others out. Unset, every
     // column is.
-    void keepOnly(std::vector<int> columns);
+    virtual void keepOnly(std::vector<int> columns);
 
   protected:
     explicit SheetRows(std::string name) : name_(std::move(name)) {}

@@ -8,7 +8,9 @@
 
 #include "batch/files/CompoundFile.h"
 #include "batch/files/CsvSpreadsheet.h"
+#include "batch/files/ExcelXmlSpreadsheet.h"
 #include "batch/files/FreexlSpreadsheet.h"
+#include "batch/files/OdsSpreadsheet.h"
 #include "batch/files/OrcusSpreadsheet.h"
 #include "batch/files/SheetError.h"
 #include "batch/files/XlsxSpreadsheet.h"
@@ -158,11 +160,11 @@ std::unique_ptr<Spreadsheet> openSpreadsheet(const std::filesystem::path& file) 
         case SheetFormat::Xlsx:
             return std::make_unique<XlsxSpreadsheet>(file, std::move(content));
         case SheetFormat::Ods:
-            return std::make_unique<OrcusSpreadsheet>(file, SheetFormat::Ods, std::move(content));
+            return std::make_unique<OdsSpreadsheet>(file, std::move(content));
         case SheetFormat::ExcelXml:
             break;
     }
-    return std::make_unique<OrcusSpreadsheet>(file, SheetFormat::ExcelXml, std::move(content));
+    return std::make_unique<ExcelXmlSpreadsheet>(file, std::move(content));
 }
 
 }  // namespace valtriq::batch

@@ -1,10 +1,10 @@
 #include "batch/files/XlsxSheetRows.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 
 #include "batch/files/CellAddress.h"
+#include "batch/files/SerialDate.h"
 
 namespace valtriq::batch {
 
@@ -37,37 +37,6 @@ bool parseNumber(std::string_view s, double& v) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && end == s.data() + s.size() && !s.empty() && std::isfinite(v);
-}
-
-// An ISO 8601 date and time ("2024-01-15T10:30:00") as its serial number.
-bool parseIsoDate(std::string_view s, double& serial) {
-    using namespace std::chrono;
-    int y = 0, m = 0, d = 0, h = 0, mi = 0;
-    double sec = 0;
-    const auto num = [&](std::size_t at, std::size_t n, int& out) {
-        if (at + n > s.size()) return false;
-        const auto [e, ec] = std::from_chars(s.data() + at, s.data() + at + n, out);
-        return ec == std::errc() && e == s.data() + at + n;
-    };
-    if (!num(0, 4, y) || s.size() < 10 || s[4] != '-' || !num(5, 2, m) || s[7] != '-' ||
-        !num(8, 2, d))
-        return false;
-    const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
-                              day{static_cast<unsigned>(d)}};
-    if (!date.ok()) return false;
-    if (s.size() > 10) {
-        if (s[10] != 'T' || !num(11, 2, h) || s.size() < 16 || s[13] != ':' || !num(14, 2, mi))
-            return false;
-        if (s.size() > 16 && s[16] == ':') {
-            std::size_t e = 17;
-            while (e < s.size() && ((s[e] >= '0' && s[e] <= '9') || s[e] == '.')) ++e;
-            std::from_chars(s.data() + 17, s.data() + e, sec);
-        }
-    }
-    auto days = static_cast<double>((sys_days{date} - sys_days{1899y / 12 / 30}).count());
-    if (sys_days{date} < sys_days{1900y / 3 / 1} && days > 1) days -= 1;
-    serial = days + (h * 3600 + mi * 60 + sec) / 86400.0;
-    return true;
 }
 
 }  // namespace
@@ -215,7 +184,7 @@ SheetCell XlsxSheetRows::valueOf(std::string_view type, bool formula, bool hasVa
     if (type == "b")
         return SheetCell::number(trimmed(value) == "1" || trimmed(value) == "true" ? 1 : 0);
     if (type == "d") {
-        if (parseIsoDate(trimmed(value), v)) return SheetCell::number(v);
+        if (const auto serial = isoDateSerial(trimmed(value))) return SheetCell::number(*serial);
         return SheetCell::text(std::string(value));
     }
     if (parseNumber(value, v)) return SheetCell::number(v);

@@ -8,30 +8,6 @@ namespace valtriq::batch {
 
 namespace {
 
-// A sheet whose reading fails says so as the workbook's failure.
-class ExplainedRows : public SheetRows {
-  public:
-    ExplainedRows(std::filesystem::path file, std::unique_ptr<SheetRows> rows)
-        : SheetRows(rows->name()), file_(std::move(file)), rows_(std::move(rows)) {}
-    bool next(SheetRow& row) override {
-        try {
-            return rows_->next(row);
-        } catch (const SheetError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw unreadableWorkbook(file_, e);
-        }
-    }
-    SheetCell calculate(long long row, int column) override {
-        return rows_->calculate(row, column);
-    }
-    long long lastRowHint() const override { return rows_->lastRowHint(); }
-
-  private:
-    std::filesystem::path file_;
-    std::unique_ptr<SheetRows> rows_;
-};
-
 // A worksheet without a part of cells (a chart sheet): no rows.
 class NoRows : public SheetRows {
   public:
@@ -68,6 +44,19 @@ SheetError unreadableWorkbook(const std::filesystem::path& file, const std::exce
         }
     }
     return SheetError(head + "o arquivo está danificado (" + e.what() + ")" + kSaveAgain);
+}
+
+ExplainedRows::ExplainedRows(std::filesystem::path file, std::unique_ptr<SheetRows> rows)
+    : SheetRows(rows->name()), file_(std::move(file)), rows_(std::move(rows)) {}
+
+bool ExplainedRows::next(SheetRow& row) {
+    try {
+        return rows_->next(row);
+    } catch (const SheetError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw unreadableWorkbook(file_, e);
+    }
 }
 
 XlsxSpreadsheet::XlsxSpreadsheet(std::filesystem::path file, std::string content)

@@ -39,6 +39,22 @@ class XlsxSpreadsheet : public Spreadsheet {
     std::unique_ptr<XlsxCalculation> calculation_;
 };
 
+// Rows whose reading fails say so as the workbook's failure (unreadableWorkbook).
+class ExplainedRows : public SheetRows {
+  public:
+    ExplainedRows(std::filesystem::path file, std::unique_ptr<SheetRows> rows);
+    bool next(SheetRow& row) override;
+    SheetCell calculate(long long row, int column) override {
+        return rows_->calculate(row, column);
+    }
+    long long lastRowHint() const override { return rows_->lastRowHint(); }
+    void keepOnly(std::vector<int> columns) override { rows_->keepOnly(std::move(columns)); }
+
+  private:
+    std::filesystem::path file_;
+    std::unique_ptr<SheetRows> rows_;
+};
+
 // The reason a workbook cannot be read, said to the buyer, naming the file: `e` is what the
 // reader found (a ZipError, an XmlError, ...).
 SheetError unreadableWorkbook(const std::filesystem::path& file, const std::exception& e);

@@ -247,8 +247,9 @@ XmlReader::Event XmlReader::startTag() {
         const char* value = p;
         while (p < last && *p != q) ++p;
         if (p >= last) throw XmlError("an open attribute value");
-        attributes_.push_back(
-            {localName(attrName), std::string_view(value, static_cast<std::size_t>(p - value))});
+        attributes_.push_back({localName(attrName),
+                               std::string_view(value, static_cast<std::size_t>(p - value)),
+                               attrName});
         ++p;
     }
     begin_ = i + 1;
@@ -267,6 +268,12 @@ bool XmlReader::hasAttribute(std::string_view localName) const {
 std::string_view XmlReader::attribute(std::string_view localName) {
     for (const Attribute& a : attributes_)
         if (a.name == localName) return decoded(a.raw, true);
+    return {};
+}
+
+std::string_view XmlReader::qualifiedAttribute(std::string_view name) {
+    for (const Attribute& a : attributes_)
+        if (a.qualified == name) return decoded(a.raw, true);
     return {};
 }
 

@@ -39,6 +39,8 @@ class XmlReader {
     // Of Start: an attribute's value, entities replaced; empty when it is absent.
     std::string_view attribute(std::string_view localName);
     bool hasAttribute(std::string_view localName) const;
+    // The same by the name as written, prefix included ("calcext:value-type").
+    std::string_view qualifiedAttribute(std::string_view name);
     // Of Text: the character data, references replaced and line ends made line feeds.
     std::string_view text();
     // Of Text: only blanks, tabs and line ends.
@@ -51,6 +53,7 @@ class XmlReader {
     struct Attribute {
         std::string_view name;  // without the prefix
         std::string_view raw;   // as written
+        std::string_view qualified;
     };
     bool fill(std::size_t keepFrom);
     std::size_t findIn(char c, std::size_t from);

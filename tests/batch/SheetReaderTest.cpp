@@ -61,7 +61,7 @@ void expectCell(const Worksheet& sheet, const CellCase& c) {
 
 // The first worksheet of supplier.fods as the application saved it. Dates are serial numbers
 // (15/01/2024 is 45306); formulas give their cached results.
-std::vector<CellCase> supplierSheet(SheetFormat format) {
+std::vector<CellCase> supplierSheet() {
     return {
         {"A", 1, "Codigo"},
         {"H", 1, "Zero"},
@@ -74,8 +74,8 @@ std::vector<CellCase> supplierSheet(SheetFormat format) {
         {"G", 2, Nothing{}},
         {"H", 2, 0.0},
         {"A", 3, 1234567.5},
-        // orcus drops the leading blank of an .ods text (kept as <text:s/>).
-        {"B", 3, format == SheetFormat::Ods ? "dorvale " : " dorvale "},
+        // The leading blank an .ods keeps as <text:s/> included: texts as written.
+        {"B", 3, " dorvale "},
         {"C", 3, 0.1},
         {"D", 3, 0.3},            // =C3+0.2
         {"E", 3, "Preço Ação!"},  // =E2&"!"
@@ -94,7 +94,7 @@ std::vector<CellCase> supplierSheet(SheetFormat format) {
 
 // The second worksheet: a true/false cell reads as 1, a formula on the first sheet gives its
 // result, =1/0 has no value, ="" is an empty text. (In Excel 2003 XML the application
-// saves the error as the text "#DIV/0!" and the empty text as no data.)
+// saves the error as the text "#DIV/0!".)
 std::vector<CellCase> otherSheet(SheetFormat format) {
     const bool xml2003 = format == SheetFormat::ExcelXml;
     return {
@@ -103,7 +103,7 @@ std::vector<CellCase> otherSheet(SheetFormat format) {
         {"B", 2, 42.0},
         {"B", 3, 125.0},
         {"A", 4, xml2003 ? Expected("#DIV/0!") : Fails{}},
-        {"B", 4, xml2003 ? Expected(Nothing{}) : std::string()},
+        {"B", 4, std::string()},
     };
 }
 
@@ -118,7 +118,7 @@ TEST(SheetReader, SavedWorkbooksGiveTheirCellsAndFormulaResults) {
         ASSERT_EQ(book->sheetCount(), 2);
         const Worksheet first = book->worksheet(1);
         EXPECT_EQ(first.name(), "Precos");
-        for (const CellCase& c : supplierSheet(format)) expectCell(first, c);
+        for (const CellCase& c : supplierSheet()) expectCell(first, c);
         const Worksheet second = book->worksheet(2);
         EXPECT_EQ(second.name(), "Cálculo");
         for (const CellCase& c : otherSheet(format)) expectCell(second, c);
