@@ -1,6 +1,8 @@
 #pragma once
-// The cached results of the formula cells of an .xls workbook (BIFF5 and BIFF8), by
-// worksheet name. freexl leaves formula cells out; this reads them from the workbook stream.
+// The cached results of the formula cells of an .xls workbook (BIFF5 and BIFF8), and its
+// error constants, by worksheet name. freexl leaves formula cells out and reads an error
+// constant as the number of its code (#DIV/0! as 7, ...); this reads them from the workbook
+// stream.
 
 #include <map>
 #include <string>
