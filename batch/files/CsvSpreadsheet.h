@@ -5,8 +5,9 @@
 // into the same number of fields (comma when none): a title line above the header does not
 // count. It also tells how numbers are written: in a comma-separated file a field such as
 // "12.5" or "-3" is a number; in a semicolon- or tab-separated file (as a Brazilian
-// spreadsheet application or supplier's system saves one) "12,5" and "1.234,56" are. Any other field is a text; an empty field is
-// nothing. The text is UTF-8, or Windows-1252 when it is not valid UTF-8.
+// spreadsheet application or supplier's system saves one) "12,5" and "1.234,56" are. Any other
+// field is a text; an empty field is nothing. The text is UTF-8, or Windows-1252 when it is not
+// valid UTF-8.
 
 #include <string>
 

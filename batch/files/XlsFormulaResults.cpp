@@ -203,8 +203,9 @@ std::vector<XlsFormulaResult> sheetResults(std::string_view stream, std::size_t 
             results.push_back(std::move(result));
         } else if (r->id == kBoolErr && r->data.size() >= 8 && r->data[7] != 0) {
             // An error constant, which freexl reads as the number of its code.
-            results.push_back({u16(r->data, 0), u16(r->data, 2),
-                               SheetCell::error(errorText(static_cast<unsigned char>(r->data[6])))});
+            results.push_back(
+                {u16(r->data, 0), u16(r->data, 2),
+                 SheetCell::error(errorText(static_cast<unsigned char>(r->data[6])))});
         } else if (r->id == kString && awaitingText != kNoText) {
             results[awaitingText].value = SheetCell::text(stringResult(records, *r, biff8));
             awaitingText = kNoText;

@@ -11,6 +11,7 @@
 
 #include "batch/files/SheetError.h"
 #include "batch/files/Spreadsheet.h"
+#include "tests/batch/CellCases.h"
 #include "tests/batch/ListFileFixture.h"
 #include "tests/batch/WrittenWorkbook.h"
 #include "tests/support/TempDir.h"
@@ -19,45 +20,15 @@ namespace valtriq::batch {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CellCase;
+using test::ErrorValue;
+using test::expectCell;
+using test::Expected;
+using test::Nothing;
 using test::TempDir;
 using test::writeBytes;
 
 const fs::path kFixtures = VALTRIQ_BATCH_FIXTURES;
-
-struct Nothing {};
-struct Fails {};  // the cell's value cannot be had
-using Expected = std::variant<Nothing, double, std::string, Fails>;
-
-struct CellCase {
-    const char* letters;
-    long long row;
-    Expected value;
-};
-
-void expectCell(const Worksheet& sheet, const CellCase& c) {
-    SCOPED_TRACE(std::string(c.letters) + std::to_string(c.row));
-    if (std::holds_alternative<Fails>(c.value)) {
-        try {
-            sheet.cell(c.letters, c.row);
-            ADD_FAILURE() << "no error";
-        } catch (const SheetError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string(c.letters) + std::to_string(c.row)),
-                      std::string::npos)
-                << e.what();
-        }
-        return;
-    }
-    const SheetCell& cell = sheet.cell(c.letters, c.row);
-    if (const auto* n = std::get_if<double>(&c.value)) {
-        ASSERT_TRUE(cell.isNumber()) << cell.text();
-        EXPECT_DOUBLE_EQ(cell.number(), *n);
-    } else if (const auto* t = std::get_if<std::string>(&c.value)) {
-        ASSERT_TRUE(cell.isText()) << cell.number();
-        EXPECT_EQ(cell.text(), *t);
-    } else {
-        EXPECT_TRUE(cell.isEmpty()) << cell.text() << cell.number();
-    }
-}
 
 // The first worksheet of supplier.fods as the application saved it. Dates are serial numbers
 // (15/01/2024 is 45306); formulas give their cached results.
@@ -93,7 +64,7 @@ std::vector<CellCase> supplierSheet() {
 }
 
 // The second worksheet: a true/false cell reads as 1, a formula on the first sheet gives its
-// result, =1/0 has no value, ="" is an empty text. (In Excel 2003 XML the application
+// result, =1/0 gives its error, ="" is an empty text. (In Excel 2003 XML the application
 // saves the error as the text "#DIV/0!".)
 std::vector<CellCase> otherSheet(SheetFormat format) {
     const bool xml2003 = format == SheetFormat::ExcelXml;
@@ -102,7 +73,7 @@ std::vector<CellCase> otherSheet(SheetFormat format) {
         {"C", 1, 1.0},
         {"B", 2, 42.0},
         {"B", 3, 125.0},
-        {"A", 4, xml2003 ? Expected("#DIV/0!") : Fails{}},
+        {"A", 4, xml2003 ? Expected("#DIV/0!") : ErrorValue{"#DIV/0!"}},
         {"B", 4, std::string()},
     };
 }
@@ -166,11 +137,11 @@ TEST(SheetReader, FormulasWithoutCachedResultsAreCalculated) {
     // made =C4/0 without a result and H2 made =FOOBAR(1) with the result 7.
     const Worksheet sheet = openSpreadsheet(kFixtures / "formula-nocache.xlsx")->worksheet(1);
     const CellCase cases[] = {
-        {"D", 2, 25.0},           // calculated
-        {"E", 3, "Preço Ação!"},  // calculated text
-        {"D", 3, 0.75},           // the cached result wins over the calculation
-        {"H", 2, 7.0},            // a function nobody here knows, with its cached result
-        {"D", 4, Fails{}},        // calculates to #DIV/0!
+        {"D", 2, 25.0},                   // calculated
+        {"E", 3, "Preço Ação!"},          // calculated text
+        {"D", 3, 0.75},                   // the cached result wins over the calculation
+        {"H", 2, 7.0},                    // a function nobody here knows, with its cached result
+        {"D", 4, ErrorValue{"#DIV/0!"}},  // calculates to #DIV/0!
         {"C", 2, 12.5},
     };
     for (const CellCase& c : cases) expectCell(sheet, c);
