@@ -22,6 +22,11 @@ constexpr const char* kSaveAgain =
 
 SheetError unreadableWorkbook(const std::filesystem::path& file, const std::exception& e) {
     const std::string head = "Não foi possível ler a planilha " + file.string() + ": ";
+    if (dynamic_cast<const XmlTooLarge*>(&e) != nullptr)
+        return SheetError(head +
+                          "uma parte do arquivo tem um texto maior do que uma planilha pode ter; "
+                          "o arquivo está danificado ou não é uma planilha (" +
+                          e.what() + ")");
     if (const auto* zip = dynamic_cast<const ZipError*>(&e)) {
         switch (zip->kind()) {
             case ZipError::Kind::TooLarge:

@@ -1,6 +1,7 @@
 #include "batch/files/XmlReader.h"
 
 #include <cstring>
+#include <string>
 
 namespace valtriq::batch {
 
@@ -93,7 +94,9 @@ bool XmlReader::fill(std::size_t keepFrom) {
         begin_ -= keepFrom;
     }
     if (end_ == buffer_.size()) {
-        if (buffer_.size() >= kMaxToken) throw XmlError("an element or text too large");
+        if (buffer_.size() >= kMaxToken)
+            throw XmlTooLarge("an element or a text longer than " + std::to_string(kMaxToken) +
+                              " bytes");
         buffer_.resize(buffer_.size() * 2);
     }
     const std::size_t got = source_(buffer_.data() + end_, buffer_.size() - end_);

@@ -19,6 +19,11 @@ class XmlError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+// An element or a text longer than any workbook part holds.
+class XmlTooLarge : public XmlError {
+  public:
+    using XmlError::XmlError;
+};
 
 class XmlReader {
   public:

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -145,6 +149,63 @@ TEST(SupplierSheets, EveryCellReadsAsTheProgramThatOpensTheFileShowsIt) {
         EXPECT_EQ(sheet.name(), c.name);
         for (const CellCase& cell : c.cells) expectCell(sheet, cell);
     }
+}
+
+// What cannot be read is refused with the reason in the buyer's words and what to do; the
+// reader's own words, if any, come after them.
+TEST(SupplierSheets, WhatNoReaderHereReadsIsRefusedWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"senha.ods", "a planilha está protegida por senha; abra-a no LibreOffice, tire a senha"},
+        {"binaria.xlsb",
+         "é uma pasta de trabalho binária do Excel (.xlsb), que o leitor não lê; "
+         "abra-a no Excel e salve-a como .xlsx"},
+        {"excel4.xls", "é uma planilha do Excel 2.x a 4.x, um formato antigo que o leitor não lê"},
+        // A worksheet inflating to a thousand times its size: a real sheet never does.
+        {"bomba.xlsx",
+         "uma parte do arquivo descompactada passa do que uma planilha desse "
+         "tamanho pode ter"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        try {
+            openSpreadsheet(kSheets / file)->worksheet(1);
+            ADD_FAILURE() << "read";
+        } catch (const SheetError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(
+                          "Não foi possível ler a planilha " + (kSheets / file).string() + ": ", 0),
+                      0u)
+                << what;
+            EXPECT_NE(what.find(reason), std::string::npos) << what;
+        }
+    }
+}
+
+// Reading a sheet in a child process whose address space is held to 512 MB: a reader that
+// believed the sizes a zip's directory declares (4 GiB here), or inflated a bomb whole, runs
+// out of it.
+int readWithin512Megabytes(const fs::path& file) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{512u << 20, 512u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            const Worksheet sheet = openSpreadsheet(file)->worksheet(1);
+            ::_exit(sheet.cell("A", 2).number() == 1010011.0 ? 0 : 1);
+        } catch (const SheetError&) {
+            ::_exit(2);
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SupplierSheets, AZipsDeclaredSizesAreNotTrusted) {
+    EXPECT_EQ(readWithin512Megabytes(kSheets / "tamanho-falso.xlsx"), 0);  // read
+    EXPECT_EQ(readWithin512Megabytes(kSheets / "bomba.xlsx"), 2);          // refused
 }
 
 }  // namespace

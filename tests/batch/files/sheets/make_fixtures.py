@@ -152,13 +152,79 @@ with open('titulo.csv', 'wb') as f:
             '1010011;VARENS;1.234,56;ação, com vírgula\r\n'
             '1010028;VARENS;19,90;\r\n'.encode('cp1252'))
 
+# 9. A list LibreOffice saved with a password ("senha"), through its UNO interface.
+uno_script = os.path.join(work, 'senha.py')
+with open(uno_script, 'w') as f:
+    f.write('''import subprocess, time, uno, sys, os
+from com.sun.star.beans import PropertyValue
+def prop(n, v):
+    p = PropertyValue(); p.Name = n; p.Value = v; return p
+office = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore',
+    '-env:UserInstallation=file://' + sys.argv[3], '--accept=socket,host=127.0.0.1,port=2099;urp;'])
+for _ in range(60):
+    try:
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
+        ctx = resolver.resolve('uno:socket,host=127.0.0.1,port=2099;urp;StarOffice.ComponentContext')
+        break
+    except Exception:
+        time.sleep(1)
+desktop = ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
+doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(sys.argv[1])), '_blank', 0, (prop('Hidden', True),))
+doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(sys.argv[2])), (prop('FilterName', 'calc8'), prop('Password', 'senha')))
+doc.close(True)
+try:
+    desktop.terminate()
+except Exception:
+    pass
+office.wait(timeout=30)
+''')
+subprocess.run(['/usr/bin/python3', uno_script, 'fontes.fods', 'senha.ods',
+                os.path.join(work, 'profile')], check=True, capture_output=True)
+
+# 10. Zip archives of an XlsxWriter list that a reader must not trust: one whose directory
+#     claims a 4 GiB worksheet, one whose worksheet inflates 1000 times (blanks inside its
+#     cells), and an .xlsb's package (its workbook part binary) and an Excel 4.0 worksheet
+#     (BIFF4, no container), neither of which the reader reads.
+w = xlsxwriter.Workbook(os.path.join(work, 'pequena.xlsx'))
+s = w.add_worksheet('Lista')
+s.write_row(0, 0, ['Código', 'Preço'])
+s.write_row(1, 0, [1010011, 19.9])
+w.close()
+with open(os.path.join(work, 'pequena.xlsx'), 'rb') as f:
+    small = bytearray(f.read())
+# The central directory's uncompressed size of every entry made 0xFFFFFFF0.
+at = small.rfind(b'PK\x05\x06')
+cd_offset = int.from_bytes(small[at + 16:at + 20], 'little')
+p = cd_offset
+while small[p:p + 4] == b'PK\x01\x02':
+    small[p + 24:p + 28] = (0xFFFFFFF0).to_bytes(4, 'little')
+    n, e, c = (int.from_bytes(small[p + k:p + k + 2], 'little') for k in (28, 30, 32))
+    p += 46 + n + e + c
+open('tamanho-falso.xlsx', 'wb').write(small)
+rezip(os.path.join(work, 'pequena.xlsx'), 'bomba.xlsx',
+      lambda n, d: None if n is None else
+      (d.replace(b'<sheetData>', b'<sheetData>' + b'<!--x-->' * (40 << 20)) if n == 'xl/worksheets/sheet1.xml' else d))
+with zipfile.ZipFile('binaria.xlsb', 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('[Content_Types].xml', '<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Override PartName="/xl/workbook.bin" ContentType="application/vnd.ms-excel.sheet.binary.macroEnabled.main"/></Types>')
+    z.writestr('_rels/.rels', '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.bin"/></Relationships>')
+    z.writestr('xl/workbook.bin', b'\x83\x01\x00')
+import struct
+def record(kind, data):
+    return struct.pack('<HH', kind, len(data)) + data
+biff4 = (record(0x0409, struct.pack('<HHH', 0, 0x0010, 0)) +
+         record(0x0203, struct.pack('<HHHd', 0, 0, 0, 1010011.0)) + record(0x000A, b''))
+open('excel4.xls', 'wb').write(biff4)
+
 # What the independent readers read.
 for name in ['openpyxl-precos.xlsx', 'xlsxwriter-constante.xlsx', 'textos-excel.xlsx',
-             'libreoffice-fontes.xlsx', 'libreoffice-fontes.xlsm', 'abas-movidas.xlsx']:
+             'libreoffice-fontes.xlsx', 'libreoffice-fontes.xlsm', 'abas-movidas.xlsx',
+             'tamanho-falso.xlsx']:
     book = openpyxl.load_workbook(name, data_only=True, keep_vba=name.endswith('xlsm'))
     for sheet in book.worksheets:
         print(name, sheet.title, [[c.value for c in row] for row in sheet.iter_rows()])
-for name in ['libreoffice-fontes.xls', 'gnumeric-precos.xls', 'gnumeric-excel95.xls']:
+for name in ['libreoffice-fontes.xls', 'gnumeric-precos.xls', 'gnumeric-excel95.xls',
+             'excel4.xls']:
     book = xlrd.open_workbook(name)
     for sheet in book.sheets():
         print(name, sheet.name, book.biff_version,
