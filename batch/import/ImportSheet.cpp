@@ -46,12 +46,11 @@ Stretch planStretch(const ImportRequest& r, RowCursor& cursor, long long& next) 
             // The code first: a code that does not convert fails also on another store's row.
             planned.code = cells.code(layout.Codigo);
             const bool last = cells.textIsEmpty(layout.Codigo);
-            // Without a store column every row is the batch store's, but for the blank one
-            // that ends the sheet: it names no product (with a store column its store cell
-            // is blank as well, and it is skipped).
-            planned.ours = layout.Empresa.empty()
-                               ? !last
-                               : upperText(trim(cells.text(layout.Empresa))) == r.batchStore;
+            // Without a store column every row is the batch store's, the blank one that ends
+            // the sheet too: it is handled as a row of code 0, as with a store column whose
+            // cell names the store.
+            planned.ours = layout.Empresa.empty() ||
+                           upperText(trim(cells.text(layout.Empresa))) == r.batchStore;
             plan.rows.push_back(std::move(planned));
             if (last) {
                 plan.last = true;

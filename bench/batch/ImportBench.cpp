@@ -27,6 +27,7 @@
 #include "batch/files/CellAddress.h"
 #include "batch/import/FamilyLookup.h"
 #include "batch/import/ImportSheet.h"
+#include "batch/import/RowCells.h"
 #include "bench/batch/PeakMemory.h"
 #include "model/ScriptedInteraction.h"
 #include "schema/demo/Catalog.h"
@@ -203,6 +204,37 @@ void readFloor(benchmark::State& state, const std::string& file) {
     }
     state.counters["peak_MB"] = peak;
 }
+
+// The sheet alone as the import reads it: opened, its rows walked down to the first blank
+// code cell, each cell the layout names read and converted; no store, no list.
+void BM_ReadSheetOfNeighbouringCodes(benchmark::State& state) {
+    Scene& s = scene(static_cast<int>(state.range(0)));
+    double peak = 0, sum = 0;
+    for (auto _ : state) {
+        const bench::PeakMemory memory;
+        const ImportSheet sheet = openImportSheet(s.neighboursFile, s.layout);
+        RowCursor cursor(*sheet.rows);
+        for (long long row = 2;; ++row) {
+            SheetRow cells = cursor.take(row);
+            const RowCells r(cells, *sheet.rows);
+            if (r.textIsEmpty(s.layout.Codigo)) break;
+            sum += static_cast<double>(r.code(s.layout.Codigo));
+            for (const std::string& letters : s.layout.group(PriceGroup::Normal).Preco)
+                if (!r.isBlank(letters)) sum += r.decimal(letters);
+            for (const std::string* letters : {&s.layout.Empresa, &s.layout.Obs})
+                sum += static_cast<double>(r.text(*letters).size());
+            for (const std::string& letters : s.layout.Flag)
+                if (!letters.empty() && !r.isBlank(letters)) sum += 1;
+        }
+        peak = std::max(peak, memory.grownMegabytes());
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_ReadSheetOfNeighbouringCodes)
+    ->Arg(kRows)
+    ->Arg(kManyRows)
+    ->Unit(benchmark::kMillisecond);
 
 // The whole import: the sheet opened and walked, the families read, the list rows built.
 void BM_ImportSheetOfNeighbouringCodes(benchmark::State& state) {

@@ -3,6 +3,8 @@
 // kernel's high-water mark (VmHWM) is reset when the stretch starts, so an earlier, larger
 // peak (a database built for the run) does not hide it.
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -11,6 +13,9 @@ namespace valtriq::bench {
 class PeakMemory {
   public:
     PeakMemory() {
+        // Memory freed before, which the allocator keeps, given back: the stretch's own
+        // allocations then show in the peak.
+        ::malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         start_ = field("VmRSS:");
     }

@@ -126,8 +126,10 @@ TEST_F(ImportCommand, WithoutPricesNothingIsAskedAndNotCalculatingStaysOff) {
     w->setChecked("eSalvarPrecos", true);
     fx.io.queueFile(sheet);
     importIt();
+    // The blank row that ends the sheet is the batch store's too: code 0.
     EXPECT_EQ(fx.io.sequence, (std::vector<std::string>{"modal:TFormConfig", "open:Importar Excel",
-                                                        "message:Código 1234567 não encontrado"}));
+                                                        "message:Código 1234567 não encontrado",
+                                                        "message:Código 0 não encontrado"}));
     EXPECT_FALSE(w->checked("eSalvarPrecos"));
     EXPECT_FALSE((*w)["eNaoCalcular"].enabled);
     EXPECT_FALSE(fx.session.CalculatePrices);
