@@ -60,10 +60,16 @@ void ImportSpreadsheet(TFrmLote& lote) {
         const ListRows into{
             [&lote](std::size_t more) { lote.csDados.reserve(lote.csDados.size() + more); },
             [&lote](BatchList::Row&& row) { lote.AppendRow(std::move(row)); }};
-        importSheetRows(f,
-                        ImportRequest{lote.layout, *sheet.rows, lote.BatchStore,
-                                      static_cast<int>(lote.Percentage())},
-                        into, progress.callbacks());
+        const ImportResult result =
+            importSheetRows(f,
+                            ImportRequest{lote.layout, *sheet.rows, lote.BatchStore,
+                                          static_cast<int>(lote.Percentage())},
+                            into, progress.callbacks());
+        if (lote.csDados.size() == 0 && !result.stopped)
+            f.io.showMessage(Message{noItemsRead(*path, lote.layout, sheet.name()),
+                                     {},
+                                     MessageIcon::Warning,
+                                     MessageButtons::Ok});
     }
     lote.EnableRunWhenRows();
 }

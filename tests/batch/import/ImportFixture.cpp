@@ -106,6 +106,16 @@ ImportResult ImportScene::import(const std::string& store, int percent,
                            progress);
 }
 
+std::string ImportScene::importFile(const std::filesystem::path& file, const std::string& store) {
+    try {
+        const ImportSheet sheet = openImportSheet(file, layout);
+        importSheetRows(form, ImportRequest{layout, *sheet.rows, store, 0}, rowsInto(list));
+    } catch (const ImportError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 std::string ImportScene::importError(const std::string& store) {
     try {
         import(store);
