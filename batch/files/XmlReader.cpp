@@ -156,7 +156,9 @@ XmlReader::Event XmlReader::next() {
             }
             return Event::Text;
         }
-        if (end_ - begin_ < 9) fill(begin_);
+        // Enough to tell a comment, CDATA or declaration from a tag.
+        while (end_ - begin_ < 9 && fill(begin_)) {
+        }
         const std::string_view head(buffer_.data() + begin_,
                                     std::min<std::size_t>(end_ - begin_, 9));
         if (head.substr(0, 2) == "<?") {
