@@ -9,10 +9,10 @@
 #include "batch/files/CompoundFile.h"
 #include "batch/files/CsvSpreadsheet.h"
 #include "batch/files/ExcelXmlSpreadsheet.h"
-#include "batch/files/FreexlSpreadsheet.h"
 #include "batch/files/OdsSpreadsheet.h"
 #include "batch/files/OrcusSpreadsheet.h"
 #include "batch/files/SheetError.h"
+#include "batch/files/XlsSpreadsheet.h"
 #include "batch/files/XlsxSpreadsheet.h"
 #include "batch/files/ZipArchive.h"
 
@@ -153,7 +153,7 @@ std::unique_ptr<Spreadsheet> openSpreadsheet(const std::filesystem::path& file) 
                 throw SheetError("Não foi possível ler a planilha " + file.string() +
                                  ": a planilha está protegida por senha; abra-a no Excel, tire a "
                                  "senha e salve-a de novo");
-            return std::make_unique<FreexlSpreadsheet>(file, std::move(content));
+            return std::make_unique<XlsSpreadsheet>(file, std::move(content));
         }
         case SheetFormat::Csv:
             return std::make_unique<CsvSpreadsheet>(file, std::move(content));

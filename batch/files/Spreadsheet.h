@@ -4,8 +4,9 @@
 // letters and row.
 //
 // The file's content decides how it is read, not its name: .xlsx (and .xlsm) by the
-// workbench's own streaming reader, .ods and the Excel 2003 XML form through orcus, .xls
-// through freexl, plain text as comma, semicolon or tab separated values.
+// workbench's own streaming reader, .ods, the Excel 2003 XML form and .xls by readers of its
+// own as well (orcus and ixion calculate a formula a file keeps without a result), plain
+// text as comma, semicolon or tab separated values.
 
 #include <filesystem>
 #include <memory>

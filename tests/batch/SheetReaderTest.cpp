@@ -246,6 +246,13 @@ TEST(SheetReader, TheContentDecidesNotTheName) {
     }
 }
 
+TEST(SheetReader, AnXlsWhoseSharedStringsHoldAnEmptyTextIsRead) {
+    // As xlrd reads it; freexl refused the workbook.
+    const Worksheet sheet = openSpreadsheet(kFixtures / "empty-text.xls")->worksheet(1);
+    EXPECT_EQ(sheet.name(), "Precos");
+    expectCell(sheet, {"A", 1, std::string()});
+}
+
 TEST(SheetReader, FilesThatAreNotSpreadsheetsAreRefused) {
     TempDir dir;
     writeBytes(dir.path() / "empty.xlsx", "");
@@ -255,15 +262,9 @@ TEST(SheetReader, FilesThatAreNotSpreadsheetsAreRefused) {
     writeBytes(dir.path() / "broken.xlsx", std::string("PK\x03\x04", 4) + "not really a zip");
     fs::create_directory(dir.path() / "folder.xlsx");
     const fs::path files[] = {
-        dir.path() / "empty.xlsx",
-        dir.path() / "image.xlsx",
-        dir.path() / "lista.xml",
-        dir.path() / "broken.xlsx",
-        dir.path() / "folder.xlsx",
-        dir.path() / "missing.xlsx",
+        dir.path() / "empty.xlsx",  dir.path() / "image.xlsx",  dir.path() / "lista.xml",
+        dir.path() / "broken.xlsx", dir.path() / "folder.xlsx", dir.path() / "missing.xlsx",
         kFixtures / "plain.zip",  // a zip holding a text file
-        // freexl cannot read a workbook whose shared strings hold an empty text
-        kFixtures / "empty-text.xls",
     };
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());

@@ -57,6 +57,7 @@ std::vector<CellCase> fontesTextos() {
         {"A", 1, "primeira linha\nsegunda linha"},
         {"B", 1, "três   espaços"},
         {"C", 1, "mesclada"},
+        {"D", 1, Nothing{}},
         {"E", 1, 7.0},
     };
 }
@@ -110,6 +111,8 @@ TEST(SupplierSheets, EveryCellReadsAsTheProgramThatOpensTheFileShowsIt) {
         {"libreoffice-fontes.ods", 2, "Textos", fontesTextos()},
         {"libreoffice-fontes.xls", 1, "Preços",
          fontesPrecos(1.9999999999997726, 28.799999999999997, 2.9999999999997726)},
+        // xlrd gives D1 the hidden text of the cell C1 covers; Excel shows it covered.
+        {"libreoffice-fontes.xls", 2, "Textos", fontesTextos()},
         // Excel's form of the same list: R1C1 formulas, the error typed as one.
         {"excel2003.xml", 1, "Preços", fontesPrecos(1.99999999999977, 28.8, 2.99999999999977)},
         {"excel2003.xml",
