@@ -100,13 +100,21 @@ FormulaCalculation::~FormulaCalculation() = default;
 SheetCell FormulaCalculation::value(int sheet, long long row, int column) {
     if (!tried_) {
         tried_ = true;
+        // orcus reads and ixion calculates every formula of the workbook at once: one
+        // function ixion lacks anywhere ends that, and so every cell waiting for it.
         try {
             document_ = readOrcusDocument(file_, format_, content_, true);
         } catch (const std::exception& e) {
-            failure_ = e.what();
+            const std::string what = e.what();
+            const std::size_t detail = what.find(" (");
+            failure_ = detail == std::string::npos
+                           ? what
+                           : what.substr(detail + 2, what.size() - detail - 3);
         }
     }
-    if (!document_) return SheetCell::failed("a fórmula não pôde ser calculada (" + failure_ + ")");
+    if (!document_)
+        return SheetCell::failed("a fórmula não tem resultado guardado e o leitor não a calcula (" +
+                                 failure_ + ")");
     const ixion::model_context& cx = document_->get_model_context();
     const ixion::formula_cell* formula = cx.get_formula_cell(
         ixion::abs_address_t(static_cast<ixion::sheet_t>(sheet), static_cast<ixion::row_t>(row),
