@@ -33,8 +33,8 @@ std::vector<std::string> eventsOf(XmlReader& reader) {
             if (e == XmlReader::Event::Text) {
                 events.push_back("text " + std::string(reader.text()));
             } else {
-                std::string event = (e == XmlReader::Event::Start ? "start " : "end ") +
-                                    std::string(reader.name());
+                std::string event =
+                    (e == XmlReader::Event::Start ? "start " : "end ") + std::string(reader.name());
                 if (e == XmlReader::Event::Start)
                     event += " a=" + std::string(reader.attribute("a"));
                 events.push_back(event);
