@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/files/OrcusSpreadsheet.h"
+#include "batch/files/FormulaCalculation.h"
 #include "batch/files/Spreadsheet.h"
 
 namespace valtriq::batch {

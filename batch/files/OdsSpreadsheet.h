@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/files/OrcusSpreadsheet.h"
+#include "batch/files/FormulaCalculation.h"
 #include "batch/files/Spreadsheet.h"
 #include "batch/files/ZipArchive.h"
 

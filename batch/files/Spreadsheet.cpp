@@ -10,7 +10,6 @@
 #include "batch/files/CsvSpreadsheet.h"
 #include "batch/files/ExcelXmlSpreadsheet.h"
 #include "batch/files/OdsSpreadsheet.h"
-#include "batch/files/OrcusSpreadsheet.h"
 #include "batch/files/SheetError.h"
 #include "batch/files/XlsSpreadsheet.h"
 #include "batch/files/XlsxSpreadsheet.h"

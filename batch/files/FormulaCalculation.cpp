@@ -1,4 +1,4 @@
-#include "batch/files/OrcusSpreadsheet.h"
+#include "batch/files/FormulaCalculation.h"
 
 #include <cmath>
 #include <optional>
@@ -7,7 +7,6 @@
 #include <ixion/cell.hpp>
 #include <ixion/formula_result.hpp>
 #include <ixion/model_context.hpp>
-#include <ixion/model_iterator.hpp>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xls_xml.hpp>
 #include <orcus/orcus_xlsx.hpp>
@@ -43,17 +42,6 @@ std::optional<SheetCell> resultOf(const ixion::formula_cell& formula, bool& tent
             break;
     }
     return std::nullopt;
-}
-
-std::string failureOf(const ixion::formula_cell& formula, const ixion::model_context& cx) {
-    try {
-        const ixion::formula_result result =
-            formula.get_result_cache(ixion::formula_result_wait_policy_t::throw_exception);
-        if (result.get_type() == ixion::formula_result::result_type::error)
-            return "a fórmula dá " + result.str(cx);
-    } catch (const std::exception&) {
-    }
-    return "a fórmula não tem resultado";
 }
 
 }  // namespace
@@ -126,85 +114,14 @@ SheetCell FormulaCalculation::value(int sheet, long long row, int column) {
         if (auto value = resultOf(*formula, tentative)) return *value;
     } catch (const std::exception&) {
     }
-    return SheetCell::failed(failureOf(*formula, cx));
-}
-
-OrcusSpreadsheet::OrcusSpreadsheet(std::filesystem::path file, SheetFormat format,
-                                   std::string content)
-    : Spreadsheet(std::move(file)),
-      format_(format),
-      content_(std::move(content)),
-      document_(readOrcusDocument(this->file(), format_, content_, false)),
-      calculation_(this->file(), format_, content_) {}
-
-OrcusSpreadsheet::~OrcusSpreadsheet() = default;
-
-int OrcusSpreadsheet::sheetCount() const {
-    return static_cast<int>(document_->get_sheet_count());
-}
-
-std::unique_ptr<SheetRows> OrcusSpreadsheet::rows(int index) {
-    return std::make_unique<LoadedRows>(load(index), [this, index](long long row, int column) {
-        return calculate(index, row, column);
-    });
-}
-
-SheetCell OrcusSpreadsheet::calculate(int index, long long row, int column) {
-    SheetCell value = calculation_.value(index, row - 1, column);
-    if (value.kind() == SheetCell::Kind::Failed) {
-        const auto kept = tentative_.find({index, row - 1, column});
-        if (kept != tentative_.end()) return kept->second;
+    try {
+        const ixion::formula_result result =
+            formula->get_result_cache(ixion::formula_result_wait_policy_t::throw_exception);
+        if (result.get_type() == ixion::formula_result::result_type::error)
+            return SheetCell::error(result.str(cx));
+    } catch (const std::exception&) {
     }
-    return value;
-}
-
-Worksheet OrcusSpreadsheet::load(int index) {
-    const auto sheetIndex = static_cast<ixion::sheet_t>(index);
-    Worksheet sheet(std::string(document_->get_sheet_name(sheetIndex)));
-    const ixion::model_context& cx = document_->get_model_context();
-    const ixion::abs_range_t used = cx.get_data_range(sheetIndex);
-    if (!used.valid()) return sheet;
-    sheet.reserveRows(used.last.row + 1);
-
-    ixion::abs_rc_range_t range;
-    range.first = ixion::abs_rc_address_t(used.first.row, used.first.column);
-    range.last = ixion::abs_rc_address_t(used.last.row, used.last.column);
-    for (auto it = cx.get_model_iterator(sheetIndex, ixion::rc_direction_t::horizontal, range);
-         it.has(); it.next()) {
-        const ixion::model_iterator::cell& c = it.get();
-        switch (c.type) {
-            case ixion::celltype_t::numeric:
-                sheet.put(c.row, c.col, SheetCell::number(std::get<double>(c.value)));
-                break;
-            case ixion::celltype_t::string: {
-                const std::string* s = cx.get_string(std::get<ixion::string_id_t>(c.value));
-                sheet.put(c.row, c.col, SheetCell::text(s ? *s : std::string()));
-                break;
-            }
-            case ixion::celltype_t::boolean:
-                sheet.put(c.row, c.col, SheetCell::number(std::get<bool>(c.value) ? 1 : 0));
-                break;
-            case ixion::celltype_t::formula: {
-                const auto* formula = std::get<const ixion::formula_cell*>(c.value);
-                std::optional<SheetCell> value;
-                bool tentative = false;
-                try {
-                    value = resultOf(*formula, tentative);
-                } catch (const std::exception&) {
-                }
-                if (value && !tentative) {
-                    sheet.put(c.row, c.col, std::move(*value));
-                } else {
-                    if (value) tentative_[{index, c.row, c.col}] = std::move(*value);
-                    sheet.put(c.row, c.col, SheetCell::uncalculated());
-                }
-                break;
-            }
-            default:
-                break;
-        }
-    }
-    return sheet;
+    return SheetCell::failed("a fórmula não tem resultado");
 }
 
 }  // namespace valtriq::batch
