@@ -100,7 +100,9 @@ Worksheet Spreadsheet::worksheet(int number) {
 
 SheetFormat detectSheetFormat(const std::filesystem::path& file, std::string_view content) {
     const auto notASheet = [&]() {
-        return SheetError("O arquivo não é uma planilha: " + file.string());
+        return SheetError("O arquivo não é uma planilha: " + file.string() +
+                          " (o leitor lê .xlsx, .xlsm, .xls, .ods, XML do Excel 2003 e .csv; "
+                          "abra-o no programa que o fez e salve-o como .xlsx)");
     };
     if (content.empty()) throw SheetError("A planilha está vazia: " + file.string());
     if (startsWith(content, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return SheetFormat::Xls;
