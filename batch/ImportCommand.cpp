@@ -53,17 +53,23 @@ void ImportSpreadsheet(TFrmLote& lote) {
     if (!path) return;
     f.state.LastSpreadsheet = *path;
     // A file that does not open leaves the list as it is.
-    const Worksheet sheet = openImportSheet(*path, lote.layout);
+    const ImportSheet sheet = openImportSheet(*path, lote.layout);
     lote.grid.clear();
     {
         ImportProgressShown progress(lote);
         const ListRows into{
             [&lote](std::size_t more) { lote.csDados.reserve(lote.csDados.size() + more); },
             [&lote](BatchList::Row&& row) { lote.AppendRow(std::move(row)); }};
-        importSheetRows(
-            f,
-            ImportRequest{lote.layout, sheet, lote.BatchStore, static_cast<int>(lote.Percentage())},
-            into, progress.callbacks());
+        const ImportResult result =
+            importSheetRows(f,
+                            ImportRequest{lote.layout, *sheet.rows, lote.BatchStore,
+                                          static_cast<int>(lote.Percentage())},
+                            into, progress.callbacks());
+        if (lote.csDados.size() == 0 && !result.stopped)
+            f.io.showMessage(Message{noItemsRead(*path, lote.layout, sheet.name()),
+                                     {},
+                                     MessageIcon::Warning,
+                                     MessageButtons::Ok});
     }
     lote.EnableRunWhenRows();
 }

@@ -8,7 +8,7 @@ packages=(
   firebird3.0-server firebird3.0-utils firebird-dev libfbclient2
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   nlohmann-json3-dev
-  liborcus-dev libixion-dev libboost-dev libfreexl-dev libpugixml-dev libxlsxwriter-dev xlsx2csv unzip
+  liborcus-dev libixion-dev libboost-dev zlib1g-dev libpugixml-dev libxlsxwriter-dev xlsx2csv unzip
   clang libclang-rt-14-dev
   # fbclient.dll for Wine (scripts/build-wine-fbclient.sh) and its test under Wine, 64-bit
   # and 32-bit: Wine with its winebuild, mingw-w64, a 32-bit Linux compiler for the 32-bit

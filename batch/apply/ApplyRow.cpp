@@ -74,10 +74,11 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
         if (run.calculatePrices) {
             if (run.apply.noRecalculation) {
                 PriceDirectly(f, list, row, run.apply, out);
-                // A row whose prices cannot be written without the main window (one of them
-                // 0, no new price, a code the store lacks) is written not at all: its unit
-                // goes, flags and all.
-                if (!out.written) {
+                // A row whose new prices cannot be written without the main window (one of
+                // the six 0, a code the store lacks) is written not at all: its unit goes,
+                // flags and all. A row without new prices (a table mark, a quantity) keeps
+                // the rest of its writes, marked "NÃO" as no price was written.
+                if (!out.written && !noNewPrices(list, row)) {
                     undo();
                     return out;
                 }

@@ -1,8 +1,11 @@
 #include "batch/files/CsvSpreadsheet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include <orcus/csv_parser.hpp>
 
@@ -29,20 +32,52 @@ std::string normalizedText(std::string content) {
     return out;
 }
 
-char separatorOf(std::string_view text) {
-    std::size_t semicolons = 0, commas = 0, tabs = 0;
-    bool quoted = false;
+// The fields of each of the first lines, for each candidate separator: quotes respected,
+// blank lines left out.
+std::vector<std::size_t> fieldCounts(std::string_view text, char separator, std::size_t lines) {
+    std::vector<std::size_t> counts;
+    std::size_t fields = 1;
+    bool quoted = false, blank = true;
     for (char c : text) {
         if (c == '"') quoted = !quoted;
         if (quoted) continue;
-        if (c == '\n') break;
-        if (c == ';') ++semicolons;
-        if (c == ',') ++commas;
-        if (c == '\t') ++tabs;
+        if (c == '\n') {
+            if (!blank) counts.push_back(fields);
+            if (counts.size() == lines) return counts;
+            fields = 1;
+            blank = true;
+            continue;
+        }
+        if (c != ' ' && c != '\t') blank = false;
+        if (c == separator) {
+            ++fields;
+            blank = false;
+        }
     }
-    if (semicolons > commas && semicolons >= tabs) return ';';
-    if (tabs > commas && tabs > semicolons) return '\t';
-    return ',';
+    if (!blank) counts.push_back(fields);
+    return counts;
+}
+
+// The separator of comma, semicolon and tab that splits the most of the first lines into
+// the same number of fields (more than one): a title line above the header, which has none,
+// and decimal commas in a semicolon file do not mislead it. Comma when none splits a line.
+char separatorOf(std::string_view text) {
+    constexpr std::size_t kLines = 100;
+    char best = ',';
+    std::size_t bestScore = 0;
+    for (char separator : {';', '\t', ','}) {
+        const std::vector<std::size_t> counts = fieldCounts(text, separator, kLines);
+        std::map<std::size_t, std::size_t> lines;
+        for (std::size_t n : counts)
+            if (n > 1) ++lines[n];
+        std::size_t score = 0;
+        for (const auto& [fields, n] : lines) score = std::max(score, n);
+        if (score > bestScore) {
+            best = separator;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 bool isDigit(char c) {
@@ -61,6 +96,17 @@ std::optional<double> numberIn(std::string_view field, char decimal) {
         ++i;
     }
     for (; i < field.size() && isDigit(field[i]); ++i, ++digits) c.push_back(field[i]);
+    // With comma decimals, full stops may group the thousands ("1.234,56"), as Brazilian
+    // systems write amounts: groups of three digits after one to three.
+    if (decimal == ',' && digits >= 1 && digits <= 3) {
+        while (i + 3 < field.size() + 0 && field[i] == '.' && isDigit(field[i + 1]) &&
+               isDigit(field[i + 2]) && isDigit(field[i + 3]) &&
+               (i + 4 == field.size() || !isDigit(field[i + 4]))) {
+            c.append(field.substr(i + 1, 3));
+            digits += 3;
+            i += 4;
+        }
+    }
     if (i < field.size() && field[i] == decimal) {
         c.push_back('.');
         for (++i; i < field.size() && isDigit(field[i]); ++i, ++digits) c.push_back(field[i]);
@@ -123,7 +169,9 @@ Worksheet CsvSpreadsheet::load(int /*index*/) {
         orcus::csv_parser<SheetFiller> parser(content_.data(), content_.size(), filler, config);
         parser.parse();
     } catch (const std::exception& e) {
-        throw SheetError("Não foi possível ler a planilha " + file().string() + ": " + e.what());
+        throw SheetError("Não foi possível ler a planilha " + file().string() +
+                         ": o texto não está separado em colunas como uma planilha CSV (" +
+                         e.what() + "); abra-o numa planilha e salve-o como .xlsx");
     }
     return sheet;
 }

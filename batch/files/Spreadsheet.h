@@ -1,10 +1,12 @@
 #pragma once
-// A spreadsheet file opened for reading: its worksheets by number, each loaded once into a
-// Worksheet whose cells are then read by column letters and row.
+// A spreadsheet file opened for reading: its worksheets by number, each read row by row as
+// the import walks it, or loaded whole into a Worksheet whose cells are then read by column
+// letters and row.
 //
-// The file's content decides how it is read, not its name: .xlsx and .ods (and the Excel
-// 2003 XML form) through orcus, .xls through freexl, plain text as comma, semicolon or tab
-// separated values.
+// The file's content decides how it is read, not its name: .xlsx (and .xlsm) by the
+// workbench's own streaming reader, .ods, the Excel 2003 XML form and .xls by readers of its
+// own as well (orcus and ixion calculate a formula a file keeps without a result), plain
+// text as comma, semicolon or tab separated values.
 
 #include <filesystem>
 #include <memory>
@@ -24,13 +26,16 @@ class Spreadsheet {
     virtual SheetFormat format() const = 0;
     virtual int sheetCount() const = 0;
 
-    // Worksheet `number`, counting from 1. SheetError when there is no such worksheet.
+    // Worksheet `number`, counting from 1, to be read row by row. SheetError when there is
+    // no such worksheet.
+    std::unique_ptr<SheetRows> sheetRows(int number);
+    // The same loaded whole, every formula without a result calculated.
     Worksheet worksheet(int number);
 
   protected:
     explicit Spreadsheet(std::filesystem::path file) : file_(std::move(file)) {}
     // The worksheet at `index` (from 0, below sheetCount()).
-    virtual Worksheet load(int index) = 0;
+    virtual std::unique_ptr<SheetRows> rows(int index) = 0;
 
   private:
     std::filesystem::path file_;

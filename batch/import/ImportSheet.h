@@ -6,11 +6,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "batch/BatchList.h"
 #include "batch/ColumnLayout.h"
-#include "batch/files/Worksheet.h"
+#include "batch/files/SheetRows.h"
+#include "batch/files/Spreadsheet.h"
 #include "model/Errors.h"
 
 namespace valtriq {
@@ -28,7 +31,7 @@ class ImportError : public Error {
 
 struct ImportRequest {
     const ColumnLayout& layout;
-    const Worksheet& sheet;
+    SheetRows& sheet;        // read from its first row on, as far as the import goes
     std::string batchStore;  // rows of other stores are skipped; every list row gets it
     long long percent = 0;   // into Perc (which refuses what 32 bits do not hold)
 };
@@ -57,9 +60,23 @@ struct ImportResult {
     bool stopped = false;
 };
 
-// The worksheet the layout names, loaded. SheetError when the file cannot be read, is not
-// a spreadsheet, or has no such worksheet.
-Worksheet openImportSheet(const std::filesystem::path& file, const ColumnLayout& layout);
+// The worksheet the layout names, opened to be read row by row, only the columns the layout
+// reads kept.
+struct ImportSheet {
+    std::unique_ptr<Spreadsheet> book;
+    std::unique_ptr<SheetRows> rows;  // of `book`, which outlives it
+
+    const std::string& name() const { return rows->name(); }
+};
+// SheetError when the file cannot be read, is not a spreadsheet, or has no such worksheet.
+ImportSheet openImportSheet(const std::filesystem::path& file, const ColumnLayout& layout);
+// What the import says when the sheet gave the list no row: the file, the worksheet and the
+// first line read, so that a layout pointing at the wrong worksheet or line shows itself.
+std::string noItemsRead(const std::filesystem::path& file, const ColumnLayout& layout,
+                        const std::string& sheetName);
+// The columns (from 0) the layout reads: code, store, origin, flags, ABC class, purchase
+// notes, remark, and each group's prices, in/out mark and quantity.
+std::vector<int> importColumns(const ColumnLayout& layout);
 
 // Hands the list rows of the sheet to `into`. Codes without products are reported, each in
 // a box of its own ("Código 1234567 não encontrado"), through the form's interaction, and

@@ -8,13 +8,28 @@
 
 namespace valtriq::batch {
 
+namespace {
+const SheetCell kEmptyCell;
+}
+
 const SheetCell& RowCells::at(std::string_view letters) const {
+    const long long row = row_.number;
+    int column = 0;
     try {
-        return sheet_.cell(letters, row_);
+        column = cellPosition(letters, row).column;
     } catch (const SheetError& e) {
-        throw CellError("linha " + std::to_string(row_) + ", coluna \"" + std::string(letters) +
+        throw CellError("linha " + std::to_string(row) + ", coluna \"" + std::string(letters) +
                         "\": " + e.what());
     }
+    SheetCell* cell = row_.find(column);
+    if (cell == nullptr) return kEmptyCell;
+    if (cell->kind() == SheetCell::Kind::Uncalculated) *cell = sheet_.calculate(row, column);
+    try {
+        checkReadable(*cell, letters, row, sheet_.name());
+    } catch (const SheetError& e) {
+        throw CellError(e.what());
+    }
+    return *cell;
 }
 
 bool RowCells::isBlank(std::string_view letters) const {
@@ -31,7 +46,7 @@ bool RowCells::textIsEmpty(std::string_view letters) const {
 }
 
 void RowCells::failAt(std::string_view letters, const std::exception& e) const {
-    throw CellError("célula " + cellAddress(letters, row_) + ": " + e.what());
+    throw CellError("célula " + cellAddress(letters, row_.number) + ": " + e.what());
 }
 
 long long RowCells::code(std::string_view letters) const {

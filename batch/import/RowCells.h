@@ -1,13 +1,15 @@
 #pragma once
 // The cells of one sheet row, read so that a failure says where it happened: a column
 // letter that is no column names the row and the letter, a value that does not convert
-// names the cell ("célula B7: ...").
+// names the cell ("célula B7: ..."), an error value or a formula without one names the
+// cell and the worksheet. A formula the file keeps without a result is calculated when its
+// cell is read, once.
 
 #include <string>
 #include <string_view>
 
 #include "batch/files/SheetCell.h"
-#include "batch/files/Worksheet.h"
+#include "batch/files/SheetRows.h"
 #include "model/Errors.h"
 
 namespace valtriq::batch {
@@ -20,9 +22,9 @@ class CellError : public Error {
 
 class RowCells {
   public:
-    RowCells(const Worksheet& sheet, long long row) : sheet_(sheet), row_(row) {}
+    RowCells(SheetRow& row, SheetRows& sheet) : row_(row), sheet_(sheet) {}
 
-    long long row() const { return row_; }
+    long long row() const { return row_.number; }
 
     // The cell of `letters` in this row, the letters used as they stand.
     const SheetCell& at(std::string_view letters) const;
@@ -39,8 +41,8 @@ class RowCells {
   private:
     [[noreturn]] void failAt(std::string_view letters, const std::exception& e) const;
 
-    const Worksheet& sheet_;
-    long long row_;
+    SheetRow& row_;
+    SheetRows& sheet_;
 };
 
 }  // namespace valtriq::batch

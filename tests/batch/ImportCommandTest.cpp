@@ -126,13 +126,32 @@ TEST_F(ImportCommand, WithoutPricesNothingIsAskedAndNotCalculatingStaysOff) {
     w->setChecked("eSalvarPrecos", true);
     fx.io.queueFile(sheet);
     importIt();
+    // The blank row that ends the sheet is the batch store's too: code 0.
     EXPECT_EQ(fx.io.sequence, (std::vector<std::string>{"modal:TFormConfig", "open:Importar Excel",
-                                                        "message:Código 1234567 não encontrado"}));
+                                                        "message:Código 1234567 não encontrado",
+                                                        "message:Código 0 não encontrado"}));
     EXPECT_FALSE(w->checked("eSalvarPrecos"));
     EXPECT_FALSE((*w)["eNaoCalcular"].enabled);
     EXPECT_FALSE(fx.session.CalculatePrices);
     // Without a store column the other store's row is the batch store's too.
     EXPECT_EQ(codes(), (std::vector<long long>{5000001}));
+}
+
+// A sheet that gives the list no row (a layout on the wrong worksheet or line, rows of other
+// stores only) says so, naming the file, the worksheet and the first line read.
+TEST_F(ImportCommand, ASheetThatGivesNoRowSaysSo) {
+    writeSheet({{1000002.0, "DORVALE", 45.0, ""}});
+    fx.io.queueFile(sheet);
+    importIt();
+    EXPECT_EQ(fx.io.sequence,
+              (std::vector<std::string>{
+                  "modal:TFormConfig", "message:Gostaria de salvar os preços anteriores?",
+                  "open:Importar Excel",
+                  "message:Nenhum item lido da planilha fornecedor.xlsx, aba 1 (Lista), a partir "
+                  "da linha 2: confira na planilha a aba e a linha do cabeçalho do leiaute"}));
+    EXPECT_EQ(fx.io.shown.back().message.icon, MessageIcon::Warning);
+    EXPECT_TRUE(codes().empty());
+    EXPECT_FALSE((*w)["btCalcular"].enabled);
 }
 
 TEST_F(ImportCommand, CancellingTheDialogOrTheFileLeavesTheListAsItWas) {

@@ -11,6 +11,7 @@
 
 #include "batch/files/SheetError.h"
 #include "batch/files/Spreadsheet.h"
+#include "tests/batch/CellCases.h"
 #include "tests/batch/ListFileFixture.h"
 #include "tests/batch/WrittenWorkbook.h"
 #include "tests/support/TempDir.h"
@@ -19,49 +20,19 @@ namespace valtriq::batch {
 namespace {
 
 namespace fs = std::filesystem;
+using test::CellCase;
+using test::ErrorValue;
+using test::expectCell;
+using test::Expected;
+using test::Nothing;
 using test::TempDir;
 using test::writeBytes;
 
 const fs::path kFixtures = VALTRIQ_BATCH_FIXTURES;
 
-struct Nothing {};
-struct Fails {};  // the cell's value cannot be had
-using Expected = std::variant<Nothing, double, std::string, Fails>;
-
-struct CellCase {
-    const char* letters;
-    long long row;
-    Expected value;
-};
-
-void expectCell(const Worksheet& sheet, const CellCase& c) {
-    SCOPED_TRACE(std::string(c.letters) + std::to_string(c.row));
-    if (std::holds_alternative<Fails>(c.value)) {
-        try {
-            sheet.cell(c.letters, c.row);
-            ADD_FAILURE() << "no error";
-        } catch (const SheetError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string(c.letters) + std::to_string(c.row)),
-                      std::string::npos)
-                << e.what();
-        }
-        return;
-    }
-    const SheetCell& cell = sheet.cell(c.letters, c.row);
-    if (const auto* n = std::get_if<double>(&c.value)) {
-        ASSERT_TRUE(cell.isNumber()) << cell.text();
-        EXPECT_DOUBLE_EQ(cell.number(), *n);
-    } else if (const auto* t = std::get_if<std::string>(&c.value)) {
-        ASSERT_TRUE(cell.isText()) << cell.number();
-        EXPECT_EQ(cell.text(), *t);
-    } else {
-        EXPECT_TRUE(cell.isEmpty()) << cell.text() << cell.number();
-    }
-}
-
 // The first worksheet of supplier.fods as the application saved it. Dates are serial numbers
 // (15/01/2024 is 45306); formulas give their cached results.
-std::vector<CellCase> supplierSheet(SheetFormat format) {
+std::vector<CellCase> supplierSheet() {
     return {
         {"A", 1, "Codigo"},
         {"H", 1, "Zero"},
@@ -74,8 +45,8 @@ std::vector<CellCase> supplierSheet(SheetFormat format) {
         {"G", 2, Nothing{}},
         {"H", 2, 0.0},
         {"A", 3, 1234567.5},
-        // orcus drops the leading blank of an .ods text (kept as <text:s/>).
-        {"B", 3, format == SheetFormat::Ods ? "dorvale " : " dorvale "},
+        // The leading blank an .ods keeps as <text:s/> included: texts as written.
+        {"B", 3, " dorvale "},
         {"C", 3, 0.1},
         {"D", 3, 0.3},            // =C3+0.2
         {"E", 3, "Preço Ação!"},  // =E2&"!"
@@ -93,8 +64,8 @@ std::vector<CellCase> supplierSheet(SheetFormat format) {
 }
 
 // The second worksheet: a true/false cell reads as 1, a formula on the first sheet gives its
-// result, =1/0 has no value, ="" is an empty text. (In Excel 2003 XML the application
-// saves the error as the text "#DIV/0!" and the empty text as no data.)
+// result, =1/0 gives its error, ="" is an empty text. (In Excel 2003 XML the application
+// saves the error as the text "#DIV/0!".)
 std::vector<CellCase> otherSheet(SheetFormat format) {
     const bool xml2003 = format == SheetFormat::ExcelXml;
     return {
@@ -102,8 +73,8 @@ std::vector<CellCase> otherSheet(SheetFormat format) {
         {"C", 1, 1.0},
         {"B", 2, 42.0},
         {"B", 3, 125.0},
-        {"A", 4, xml2003 ? Expected("#DIV/0!") : Fails{}},
-        {"B", 4, xml2003 ? Expected(Nothing{}) : std::string()},
+        {"A", 4, xml2003 ? Expected("#DIV/0!") : ErrorValue{"#DIV/0!"}},
+        {"B", 4, std::string()},
     };
 }
 
@@ -118,7 +89,7 @@ TEST(SheetReader, SavedWorkbooksGiveTheirCellsAndFormulaResults) {
         ASSERT_EQ(book->sheetCount(), 2);
         const Worksheet first = book->worksheet(1);
         EXPECT_EQ(first.name(), "Precos");
-        for (const CellCase& c : supplierSheet(format)) expectCell(first, c);
+        for (const CellCase& c : supplierSheet()) expectCell(first, c);
         const Worksheet second = book->worksheet(2);
         EXPECT_EQ(second.name(), "Cálculo");
         for (const CellCase& c : otherSheet(format)) expectCell(second, c);
@@ -166,11 +137,11 @@ TEST(SheetReader, FormulasWithoutCachedResultsAreCalculated) {
     // made =C4/0 without a result and H2 made =FOOBAR(1) with the result 7.
     const Worksheet sheet = openSpreadsheet(kFixtures / "formula-nocache.xlsx")->worksheet(1);
     const CellCase cases[] = {
-        {"D", 2, 25.0},           // calculated
-        {"E", 3, "Preço Ação!"},  // calculated text
-        {"D", 3, 0.75},           // the cached result wins over the calculation
-        {"H", 2, 7.0},            // a function nobody here knows, with its cached result
-        {"D", 4, Fails{}},        // calculates to #DIV/0!
+        {"D", 2, 25.0},                   // calculated
+        {"E", 3, "Preço Ação!"},          // calculated text
+        {"D", 3, 0.75},                   // the cached result wins over the calculation
+        {"H", 2, 7.0},                    // a function nobody here knows, with its cached result
+        {"D", 4, ErrorValue{"#DIV/0!"}},  // calculates to #DIV/0!
         {"C", 2, 12.5},
     };
     for (const CellCase& c : cases) expectCell(sheet, c);
@@ -275,6 +246,13 @@ TEST(SheetReader, TheContentDecidesNotTheName) {
     }
 }
 
+TEST(SheetReader, AnXlsWhoseSharedStringsHoldAnEmptyTextIsRead) {
+    // As xlrd reads it; freexl refused the workbook.
+    const Worksheet sheet = openSpreadsheet(kFixtures / "empty-text.xls")->worksheet(1);
+    EXPECT_EQ(sheet.name(), "Precos");
+    expectCell(sheet, {"A", 1, std::string()});
+}
+
 TEST(SheetReader, FilesThatAreNotSpreadsheetsAreRefused) {
     TempDir dir;
     writeBytes(dir.path() / "empty.xlsx", "");
@@ -284,15 +262,9 @@ TEST(SheetReader, FilesThatAreNotSpreadsheetsAreRefused) {
     writeBytes(dir.path() / "broken.xlsx", std::string("PK\x03\x04", 4) + "not really a zip");
     fs::create_directory(dir.path() / "folder.xlsx");
     const fs::path files[] = {
-        dir.path() / "empty.xlsx",
-        dir.path() / "image.xlsx",
-        dir.path() / "lista.xml",
-        dir.path() / "broken.xlsx",
-        dir.path() / "folder.xlsx",
-        dir.path() / "missing.xlsx",
+        dir.path() / "empty.xlsx",  dir.path() / "image.xlsx",  dir.path() / "lista.xml",
+        dir.path() / "broken.xlsx", dir.path() / "folder.xlsx", dir.path() / "missing.xlsx",
         kFixtures / "plain.zip",  // a zip holding a text file
-        // freexl cannot read a workbook whose shared strings hold an empty text
-        kFixtures / "empty-text.xls",
     };
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());

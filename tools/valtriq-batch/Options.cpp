@@ -27,6 +27,13 @@ int percentOf(const std::string& value) {
     return static_cast<int>(*n);
 }
 
+int worksheetOf(const std::string& value) {
+    const auto n = parseInteger(value);
+    if (!n || *n < 1 || *n > std::numeric_limits<int>::max())
+        throw UsageError("--worksheet takes a worksheet number from 1, not '" + value + "'");
+    return static_cast<int>(*n);
+}
+
 // The window is closed one way only.
 void finishBy(Options& o, Finish finish) {
     if (o.finish != Finish::Run && o.finish != finish)
@@ -54,6 +61,8 @@ const OptionSpec kOptions[] = {
     {"--list-dir", true, [](Options& o, const std::string& v) { o.listDir = pathOf(v); }},
     {"--out", true, [](Options& o, const std::string& v) { o.out = pathOf(v); }},
     {"--xlsx", true, [](Options& o, const std::string& v) { o.xlsx = pathOf(v); }},
+    {"--dump-sheet", true, [](Options& o, const std::string& v) { o.dumpSheet = pathOf(v); }},
+    {"--worksheet", true, [](Options& o, const std::string& v) { o.worksheet = worksheetOf(v); }},
 };
 
 const OptionSpec* find(const std::string& name) {
@@ -63,6 +72,14 @@ const OptionSpec* find(const std::string& name) {
 }
 
 void checkOptions(const Options& o) {
+    if (o.dumpSheet || o.worksheet) {
+        if (!o.dumpSheet) throw UsageError("--worksheet goes with --dump-sheet");
+        if (!o.dbconfig.empty() || !o.user.empty() || !o.store.empty() || o.sheet || o.layout ||
+            o.list || o.percent || o.all || o.savePrevious || o.noCalculate || o.allowNegative ||
+            o.higherP3P4 || o.allStores || o.finish != Finish::Run || o.listDir || o.out || o.xlsx)
+            throw UsageError("--dump-sheet takes only --worksheet");
+        return;
+    }
     if (o.dbconfig.empty() || o.user.empty() || o.store.empty())
         throw UsageError("--dbconfig, --user and --store are needed");
     if (o.list && (o.sheet || o.layout))
@@ -104,6 +121,7 @@ std::string usageText() {
            "                     [--allow-negative] [--higher-p3p4] [--all-stores]\n"
            "                     [--import-only | --dry-run] [--list-dir DIR] [--out FILE.xml]\n"
            "                     [--xlsx FILE.xlsx]\n"
+           "       valtriq-batch --dump-sheet FILE [--worksheet N]\n"
            "  --dbconfig       the dbconfig.ini naming the store and support databases; the\n"
            "                   password comes from the environment variable VALTRIQ_PASSWORD\n"
            "  --store          the store picked in the workbench's store list\n"
@@ -122,7 +140,10 @@ std::string usageText() {
            "  --import-only    the list window is closed with \"Fechar\": nothing is written\n"
            "  --list-dir DIR   the list folder (CalcTemp.xml is left there)\n"
            "  --out FILE.xml   the result list also saved as FILE.xml\n"
-           "  --xlsx FILE      the result list exported from the result window as FILE\n";
+           "  --xlsx FILE      the result list exported from the result window as FILE\n"
+           "  --dump-sheet FILE\n"
+           "                   print every cell the import reads from FILE as JSON (of\n"
+           "                   worksheet N only with --worksheet N); no database is opened\n";
 }
 
 }  // namespace valtriq::batchtool

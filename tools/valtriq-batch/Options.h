@@ -8,6 +8,7 @@
 //                 [--allow-negative] [--higher-p3p4] [--all-stores]
 //                 [--import-only | --dry-run] [--list-dir DIR] [--out FILE.xml]
 //                 [--xlsx FILE.xlsx]
+//   valtriq-batch --dump-sheet FILE [--worksheet N]
 //
 // The options are a table (name, whether a value follows, what it sets), so that an option
 // is one more row of it and one more check in `checkOptions`.
@@ -53,6 +54,9 @@ struct Options {
     std::optional<std::filesystem::path> listDir;
     std::optional<std::filesystem::path> out;   // the result list also saved here
     std::optional<std::filesystem::path> xlsx;  // the result exported as a workbook here
+    // Only the cells the import reads from this sheet file printed, of one worksheet.
+    std::optional<std::filesystem::path> dumpSheet;
+    std::optional<int> worksheet;
 };
 
 // The options of the arguments (without the program's name); UsageError when they do not

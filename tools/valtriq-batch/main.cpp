@@ -6,6 +6,7 @@
 //       (--sheet FILE --layout FILE | --list FILE) [--percent N] [--all] [--save-previous]
 //       [--no-calculate] [--allow-negative] [--higher-p3p4] [--all-stores]
 //       [--import-only | --dry-run] [--list-dir DIR] [--out FILE.xml] [--xlsx FILE.xlsx]
+//   valtriq-batch --dump-sheet FILE [--worksheet N]
 //
 // Exit status: 0 when the run ended as it should (rows the save gate refused included), 1
 // when an error ended the import or the run (the errors say which row), 2 for a command
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "DumpSheet.h"
 #include "Options.h"
 #include "Run.h"
 
@@ -28,6 +30,16 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         std::cerr << "valtriq-batch: " << e.what() << "\n" << usageText();
         return 2;
+    }
+    if (options.dumpSheet) {
+        try {
+            dumpSheet(*options.dumpSheet, options.worksheet, std::cout);
+            return 0;
+        } catch (const std::exception& e) {
+            std::cout.flush();
+            std::cerr << "valtriq-batch: " << e.what() << "\n";
+            return 2;
+        }
     }
     try {
         const char* password = std::getenv("VALTRIQ_PASSWORD");

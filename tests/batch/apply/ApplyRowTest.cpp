@@ -458,5 +458,31 @@ TEST_F(ApplyRowTest, WithoutRecalculationTheRowsRuleDecidesWhichPricesAreWritten
     }
 }
 
+// Without recalculation, a row the layout gives no new price (a code of table 70 000 whose
+// sheet row only marks it for its table and sets its quantity) still writes those, before
+// its prices as every row does, and is marked "NÃO": no price was written. A row whose new
+// prices cannot be written (above) writes nothing.
+TEST_F(ApplyRowTest, WithoutRecalculationARowWithoutNewPricesWritesTheRest) {
+    BatchWindow bw;
+    bw.wb.db.exec(kWriteLog);
+    const std::size_t r = priceRow(bw, 7000001, RuleCalculo);
+    bw.list.set(r, Field::CodRef, 1000001LL);
+    bw.list.set(r, Field::Tabela, std::string("S"));
+    bw.list.set(r, Field::Quantidade, std::string("12"));
+    const std::string before =
+        table(bw,
+              "SELECT VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6 FROM PRODUTOS WHERE "
+              "CODIGO = 7000001");
+    ApplyRow(bw.f(), bw.list, r, {true, {.noRecalculation = true}});
+    EXPECT_EQ(bw.list.text(r, Field::Calculado), "NÃO");
+    EXPECT_EQ(writeLog(bw), "tabela+ 7000001, quant 7000001");
+    EXPECT_EQ(table(bw, "SELECT CODREF, TITULO FROM TABELA WHERE CODIGO = 7000001"),
+              "1000001 'CALCULO EM LOTE'");
+    EXPECT_EQ(table(bw,
+                    "SELECT VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6 FROM "
+                    "PRODUTOS WHERE CODIGO = 7000001"),
+              before);
+}
+
 }  // namespace
 }  // namespace valtriq::test

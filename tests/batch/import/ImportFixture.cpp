@@ -101,9 +101,19 @@ void ImportScene::writeSheet() const {
 ImportResult ImportScene::import(const std::string& store, int percent,
                                  const ImportProgress& progress) {
     writeSheet();
-    const Worksheet sheet = openImportSheet(sheetFile(), layout);
-    return importSheetRows(form, ImportRequest{layout, sheet, store, percent}, rowsInto(list),
+    const ImportSheet sheet = openImportSheet(sheetFile(), layout);
+    return importSheetRows(form, ImportRequest{layout, *sheet.rows, store, percent}, rowsInto(list),
                            progress);
+}
+
+std::string ImportScene::importFile(const std::filesystem::path& file, const std::string& store) {
+    try {
+        const ImportSheet sheet = openImportSheet(file, layout);
+        importSheetRows(form, ImportRequest{layout, *sheet.rows, store, 0}, rowsInto(list));
+    } catch (const ImportError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 std::string ImportScene::importError(const std::string& store) {

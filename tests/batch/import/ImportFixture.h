@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ class ImportScene {
                                const batch::ImportProgress& progress = {});
     // The message of the error that ended the import, or "" when none did.
     std::string importError(const std::string& store = "VARENS");
+    // A kept sheet file imported as it stands, into `list`; the message of the error that
+    // ended the import, or "" when none did.
+    std::string importFile(const std::filesystem::path& file, const std::string& store = "VARENS");
 
     // List rows by code, in list order.
     std::vector<long long> listCodes() const;

@@ -106,8 +106,9 @@ TEST_F(ImportRows, WithoutAStoreColumnEveryRowIsTheBatchStores) {
     classRow(3, 1000002, "");
     EXPECT_EQ(import().rowsHandled, 3);
     EXPECT_EQ(listCodes(), (std::vector<long long>{1000001, 1000002}));
-    // The blank row that ends the sheet names no product.
-    EXPECT_TRUE(io.shown.empty());
+    // The blank row that ends the sheet is the batch store's as well: code 0, handled as it
+    // is under a store column naming the store.
+    EXPECT_EQ(io.texts(), (std::vector<std::string>{"Código 0 não encontrado"}));
 }
 
 TEST_F(ImportRows, CodesNotInTheStoreAreReportedInSheetOrder) {

@@ -60,6 +60,12 @@ TEST(ToolOptions, TheFormsOfTheCommand) {
     EXPECT_FALSE(plain.listDir || plain.out || plain.xlsx);
     EXPECT_EQ(parseOptions(words(kWho + "--dry-run --list l.xml --dry-run")).finish,
               Finish::DryRun);
+
+    // What a sheet file gives, without any database.
+    const Options dump = parseOptions(words("--dump-sheet f.xlsx --worksheet 2"));
+    EXPECT_EQ(dump.dumpSheet, std::filesystem::path("f.xlsx"));
+    EXPECT_EQ(dump.worksheet, 2);
+    EXPECT_FALSE(parseOptions(words("--dump-sheet f.ods")).worksheet);
 }
 
 TEST(ToolOptions, LinesThatMakeNoCommandAreRefusedWithTheReason) {
@@ -79,6 +85,11 @@ TEST(ToolOptions, LinesThatMakeNoCommandAreRefusedWithTheReason) {
         {kWho + "--list l.xml --dry-run --simulate", "unknown argument '--simulate'"},
         {kWho + "--list l.xml --import-only --percent", "--percent needs a value"},
         {"--user DEMO --store VARENS --list l.xml --import-only", "--dbconfig, --user and --store"},
+        {"--dump-sheet f.xlsx --worksheet 0", "--worksheet takes a worksheet number from 1"},
+        {"--dump-sheet f.xlsx --worksheet A", "--worksheet takes a worksheet number from 1"},
+        {"--worksheet 1", "--worksheet goes with --dump-sheet"},
+        {kWho + "--dump-sheet f.xlsx", "--dump-sheet takes only --worksheet"},
+        {"--dump-sheet f.xlsx --import-only", "--dump-sheet takes only --worksheet"},
     };
     for (const auto& [line, reason] : cases) {
         SCOPED_TRACE(line);
