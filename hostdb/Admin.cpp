@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "hostdb/Client.h"
 #include "hostdb/Impl.h"
 #include "hostdb/ScriptSplitter.h"
 #include "hostdb/Status.h"
@@ -47,22 +48,22 @@ void createDatabase(const std::string& path) {
     addInt(dpb, isc_dpb_sql_dialect, 3);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
-    if (isc_create_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
-                            dpb.data(), 0))
+    if (client().isc_create_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
+                                     dpb.data(), 0))
         throwStatus(status);
-    isc_detach_database(status, &db);
+    client().isc_detach_database(status, &db);
 }
 
 void dropDatabase(const std::string& path) {
     std::vector<char> dpb{isc_dpb_version1};
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
-    if (isc_attach_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
-                            dpb.data()))
+    if (client().isc_attach_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
+                                     dpb.data()))
         throwStatus(status);
-    if (isc_drop_database(status, &db)) {
+    if (client().isc_drop_database(status, &db)) {
         ISC_STATUS_ARRAY ignored;
-        isc_detach_database(ignored, &db);
+        client().isc_detach_database(ignored, &db);
         throwStatus(status);
     }
 }
@@ -75,11 +76,11 @@ void runScript(Connection& connection, std::string_view script) {
         if (passedOver(statementHead(statement))) continue;
         transaction.start();
         ISC_STATUS_ARRAY status;
-        if (isc_dsql_execute_immediate(status, c.db(), transaction.impl().writeHandle(), 0,
-                                       statement.c_str(), SQL_DIALECT_V6, nullptr)) {
+        if (client().isc_dsql_execute_immediate(status, c.db(), transaction.impl().writeHandle(), 0,
+                                                statement.c_str(), SQL_DIALECT_V6, nullptr)) {
             const DatabaseError failed(
                 statusText(status) + "\nStatement: " + statement.substr(0, 300),
-                static_cast<long>(isc_sqlcode(status)), statusCodes(status));
+                static_cast<long>(client().isc_sqlcode(status)), statusCodes(status));
             transaction.rollback();
             throw failed;
         }

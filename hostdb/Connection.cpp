@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hostdb/Client.h"
 #include "hostdb/Impl.h"
 #include "hostdb/Status.h"
 
@@ -88,7 +89,7 @@ void Connection::Impl::endWork() noexcept {
     if (unitOpen()) {
         if (unitTr != 0) {
             ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         }
         unitLost = true;
     }
@@ -107,7 +108,7 @@ void Connection::Impl::drop(Attachment& a) noexcept {
     if (current == &a) {
         if (unitTr != 0) {
             ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         }
         if (unitOpen()) unitLost = true;
         current = nullptr;
@@ -130,7 +131,7 @@ void Connection::Impl::reattach(Attachment& a) {
         }
         if (unitTr != 0) {
             ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         }
         if (unitOpen()) unitLost = true;
     }
@@ -186,7 +187,8 @@ Attachment& Connection::Impl::attachmentFor(const std::string& databaseName) {
 
 void Connection::Impl::executeOnUnit(const std::string& sql) {
     ISC_STATUS_ARRAY status;
-    if (isc_dsql_execute_immediate(status, db(), &unitTr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr))
+    if (client().isc_dsql_execute_immediate(status, db(), &unitTr, 0, sql.c_str(), SQL_DIALECT_V6,
+                                            nullptr))
         throwStatus(status);
 }
 
@@ -201,14 +203,14 @@ void Connection::Impl::endJoinedFrom(int level) noexcept {
 
 void Connection::Impl::startUnitTransaction() {
     ISC_STATUS_ARRAY status;
-    if (isc_start_transaction(status, &unitTr, 1, db(),
-                              static_cast<unsigned short>(sizeof kWriteTpb), kWriteTpb))
+    if (client().isc_start_transaction(status, &unitTr, 1, db(),
+                                       static_cast<unsigned short>(sizeof kWriteTpb), kWriteTpb))
         throwStatus(status);
     try {
         for (int level = 2; level <= unitDepth; ++level)
             executeOnUnit("SAVEPOINT " + savepointName(level));
     } catch (...) {
-        if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+        if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         throw;
     }
 }
@@ -226,8 +228,9 @@ void Connection::Impl::commitUnit() {
     }
     if (unitTr != 0) {
         ISC_STATUS_ARRAY status;
-        if (isc_commit_transaction(status, &unitTr)) {
-            const DatabaseError failed(statusText(status), static_cast<long>(isc_sqlcode(status)),
+        if (client().isc_commit_transaction(status, &unitTr)) {
+            const DatabaseError failed(statusText(status),
+                                       static_cast<long>(client().isc_sqlcode(status)),
                                        statusCodes(status));
             if (attachmentLost(failed) && current != nullptr) current->lost = true;
             throw failed;
@@ -242,7 +245,7 @@ void Connection::Impl::rollbackUnit() noexcept {
     endJoinedFrom(1);
     if (unitTr != 0) {
         ISC_STATUS_ARRAY status;
-        if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+        if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
     }
     unitDepth = 0;
     unitLost = false;
@@ -264,7 +267,7 @@ void Connection::Impl::rollbackInnerUnit(int level) noexcept {
             // The inner writes cannot be taken out alone: nothing of the units around it
             // may be committed either.
             ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
             unitLost = true;
         }
     }
