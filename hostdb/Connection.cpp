@@ -1,10 +1,9 @@
-#include <string.h>  // explicit_bzero
-
 #include <algorithm>
 
 #include "hostdb/Client.h"
 #include "hostdb/Impl.h"
 #include "hostdb/Status.h"
+#include "platform/Wipe.h"
 
 namespace valtriq::hostdb {
 
@@ -17,7 +16,7 @@ constexpr std::size_t kKeptAttachments = 32;
 class Dpb {
   public:
     Dpb() { bytes_.push_back(isc_dpb_version1); }
-    ~Dpb() { explicit_bzero(bytes_.data(), bytes_.size()); }
+    ~Dpb() { platform::wipe(bytes_.data(), bytes_.size()); }
     Dpb(const Dpb&) = delete;
     Dpb& operator=(const Dpb&) = delete;
 
@@ -288,7 +287,7 @@ void Connection::setDatabaseName(std::string connectionString) {
 }
 
 void Connection::clearParams() {
-    for (std::string& p : impl_->params) explicit_bzero(p.data(), p.size());
+    for (std::string& p : impl_->params) platform::wipe(p.data(), p.size());
     impl_->params.clear();
     ++impl_->login;
 }

@@ -3,31 +3,13 @@
 #include <utility>
 
 #include "platform/Library.h"
-#include "platform/WideTextWindows.h"
+#include "platform/SystemError.h"
 
 namespace valtriq::platform {
 
-namespace {
-
-std::string systemMessage(DWORD code) {
-    wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message = n > 0 && text != nullptr ? std::wstring(text, n) : std::wstring();
-    if (text != nullptr) LocalFree(text);
-    while (!message.empty() &&
-           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
-        message.pop_back();
-    const std::string code_text = "erro " + std::to_string(code);
-    return message.empty() ? code_text : utf8FromWide(message) + " (" + code_text + ")";
-}
-
-}  // namespace
-
 Library::Library(const std::filesystem::path& file) {
     // A library that cannot be found is reported here, not in a box of the system's own.
-    UINT previous = 0;
+    DWORD previous = 0;
     const bool quiet = SetThreadErrorMode(SEM_FAILCRITICALERRORS, &previous) != 0;
     HMODULE module = file.has_parent_path()
                          ? LoadLibraryExW(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)
@@ -35,7 +17,7 @@ Library::Library(const std::filesystem::path& file) {
     const DWORD error = GetLastError();
     if (quiet) SetThreadErrorMode(previous, nullptr);
     handle_ = reinterpret_cast<void*>(module);
-    if (module == nullptr) failure_ = systemMessage(error);
+    if (module == nullptr) failure_ = systemErrorText(error);
 }
 
 Library::Library(Library&& other) noexcept

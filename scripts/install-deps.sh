@@ -10,6 +10,9 @@ packages=(
   nlohmann-json3-dev
   liborcus-dev libixion-dev libboost-dev libfreexl-dev libpugixml-dev libxlsxwriter-dev xlsx2csv unzip
   clang libclang-rt-14-dev
+  # The Windows build: mingw-w64 cross compilers, GoogleTest's sources, Wine to run the tests.
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
+  wine64 wine32:i386 wine64-tools libwine-dev xvfb nsis
 )
 
 missing=()
@@ -20,6 +23,8 @@ done
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# wine32 is an i386 package.
+dpkg --print-foreign-architectures | grep -qx i386 || "${as_root[@]}" dpkg --add-architecture i386
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   "${missing[@]}"

@@ -73,7 +73,7 @@ TEST(ClientBinding, TheFirstWholeClientOfTheListIsTheOneBoundAndItsFunctionsAnsw
     isc_db_handle db = 0;
     const std::string absent = (fs::temp_directory_path() / "valtriq-ausente.fdb").string();
     EXPECT_NE(fb.isc_attach_database(status, 0, absent.c_str(), &db, 0, nullptr), 0);
-    EXPECT_EQ(db, 0u);
+    EXPECT_EQ(db, isc_db_handle{});
     char line[512];
     const ISC_STATUS* cursor = status;
     ASSERT_GT(fb.fb_interpret(line, sizeof line, &cursor), 0);

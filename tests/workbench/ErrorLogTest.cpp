@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -83,9 +85,19 @@ TEST_F(ErrorLogFolder, ColonsStandInColumn22) {
     EXPECT_EQ(labelled, 5);
 }
 
+// A folder nobody may write in, where the system has such a thing for files; root writes
+// anyway, and Windows has no such permission for a folder's files.
+bool writeProtectsFiles() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::geteuid() != 0;
+#endif
+}
+
 TEST_F(ErrorLogFolder, UnwritableLogIsSwallowed) {
-    if (::geteuid() == 0) {
-        // root writes anyway; a log path that is a folder cannot be opened for appending.
+    if (!writeProtectsFiles()) {
+        // A log path that is a folder cannot be opened for appending.
         std::filesystem::create_directories(dir / kErrorLogName);
     } else {
         std::filesystem::permissions(

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the tests of the Windows builds (scripts/build-windows.sh) under Wine, one build after
+# the other. Each build's Wine server is started first and kept for the whole run, so that
+# CTest does not wait for a server to linger after each test program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="${VALTRIQ_JOBS:-$(nproc)}"
+status=0
+for build in win64 win32; do
+  export WINEPREFIX="$PWD/build-$build/wineprefix" WINEARCH="$build" WINEDEBUG=-all
+  wineserver --persistent
+  wine cmd /c exit >/dev/null 2>&1 || true  # the prefix's services come up here, once
+  ctest --test-dir "build-$build" --output-on-failure --timeout 600 -j"$jobs" || status=1
+  wineserver --kill
+done
+exit $status
