@@ -24,6 +24,13 @@ void addInt(std::vector<char>& dpb, char tag, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) dpb.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+// The path is UTF-8; the Windows client takes it in the ANSI code page unless told.
+void addUtf8FileName([[maybe_unused]] std::vector<char>& dpb) {
+#ifdef _WIN32
+    addText(dpb, isc_dpb_utf8_filename, "");
+#endif
+}
+
 bool passedOver(const std::string& head) {
     static constexpr std::array<std::string_view, 19> kSkipped = {
         "COMMIT",    "ROLLBACK",    "CREATE DATABASE", "CONNECT",      "SET SQL DIALECT",
@@ -46,6 +53,7 @@ void createDatabase(const std::string& path) {
     addText(dpb, isc_dpb_set_db_charset, "WIN1252");
     addText(dpb, isc_dpb_lc_ctype, "UTF8");
     addInt(dpb, isc_dpb_sql_dialect, 3);
+    addUtf8FileName(dpb);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
     if (client().isc_create_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
@@ -56,6 +64,7 @@ void createDatabase(const std::string& path) {
 
 void dropDatabase(const std::string& path) {
     std::vector<char> dpb{isc_dpb_version1};
+    addUtf8FileName(dpb);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
     if (client().isc_attach_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),

@@ -60,6 +60,11 @@ void Connection::Impl::attachWithLogin(Attachment& a) {
     }
     dpb.add(isc_dpb_lc_ctype, "UTF8");
     dpb.addByte(isc_dpb_sql_dialect, 3);
+#ifdef _WIN32
+    // The database's path is UTF-8 like every text here; the Windows client would take it in
+    // the ANSI code page unless told.
+    dpb.add(isc_dpb_utf8_filename, "");
+#endif
     std::unique_lock<std::mutex> oneAtATime;
     if (attaching) oneAtATime = std::unique_lock<std::mutex>(*attaching);
     a.attach(dpb.bytes());

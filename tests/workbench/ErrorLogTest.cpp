@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "workbench/ErrorLog.h"
 
@@ -41,6 +42,19 @@ struct ErrorLogFolder : ::testing::Test {
     }
 };
 
+// The log's text in the system's 8-bit code page: UTF-8, and on Windows the ANSI code page
+// (Windows-1252 for the stores, and for Wine here), which has these letters in one byte.
+std::string asWritten(std::string text) {
+#ifdef _WIN32
+    const std::pair<std::string, std::string> letters[] = {
+        {"ç", "\xE7"}, {"ã", "\xE3"}, {"á", "\xE1"}, {"ó", "\xF3"}};
+    for (const auto& [utf8, ansi] : letters)
+        for (auto at = text.find(utf8); at != std::string::npos; at = text.find(utf8, at))
+            text.replace(at, utf8.size(), ansi);
+#endif
+    return text;
+}
+
 TEST_F(ErrorLogFolder, FirstAndSecondRecordsByteForByte) {
     LogError(dir, {"lock conflict on no wait transaction", "EIBInterBaseError", "eCodigo",
                    "Cálculo de Preços", at(9, 5, 7)});
@@ -64,7 +78,7 @@ TEST_F(ErrorLogFolder, FirstAndSecondRecordsByteForByte) {
                                  "Objeto com foco......: \r\n"
                                  "Módulo...............: Cálculo de Preços\r\n"
                                  "\r\n";
-    EXPECT_EQ(read(), expected);
+    EXPECT_EQ(read(), asWritten(expected));
 }
 
 TEST_F(ErrorLogFolder, ColonsStandInColumn22) {
