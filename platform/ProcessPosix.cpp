@@ -18,4 +18,16 @@ std::optional<std::filesystem::path> environmentPath(const char* name) {
     return std::filesystem::path(value);
 }
 
+std::optional<std::string> environmentText(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void binaryStandardOutput() {}
+
 }  // namespace valtriq::platform

@@ -1,8 +1,14 @@
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <shellapi.h>  // after windows.h
+
+#include <cstdio>
 #include <string>
 
 #include "platform/Process.h"
+#include "platform/WideTextWindows.h"
 
 namespace valtriq::platform {
 
@@ -30,6 +36,31 @@ std::optional<std::filesystem::path> environmentPath(const char* name) {
     if (got == 0 || got >= n) return std::nullopt;
     value.resize(got);
     return std::filesystem::path(value);
+}
+
+std::optional<std::string> environmentText(const char* name) {
+    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+    const DWORD n = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
+    if (n == 0) return std::nullopt;
+    std::wstring value(n, L'\0');
+    const DWORD got = GetEnvironmentVariableW(wideName.c_str(), value.data(), n);
+    if (got >= n) return std::nullopt;
+    value.resize(got);
+    return utf8FromWide(value);
+}
+
+std::vector<std::string> programArguments(int, char**) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i) args.push_back(utf8FromWide(wide[i]));
+    LocalFree(wide);
+    return args;
+}
+
+void binaryStandardOutput() {
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
 }
 
 }  // namespace valtriq::platform
