@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace valtriq::platform {
 
@@ -19,13 +18,5 @@ std::optional<std::filesystem::path> environmentPath(const char* name);
 
 // An environment variable's text as UTF-8 (read wide on Windows); nothing when unset.
 std::optional<std::string> environmentText(const char* name);
-
-// The program's arguments after its name, as UTF-8: on Windows from the wide command line
-// (the narrow argv there is in the ANSI code page, which cannot hold every name).
-std::vector<std::string> programArguments(int argc, char** argv);
-
-// Standard output as bytes: no CR put before each LF on Windows, so that a program prints
-// the same bytes on every platform.
-void binaryStandardOutput();
 
 }  // namespace valtriq::platform

@@ -24,10 +24,4 @@ std::optional<std::string> environmentText(const char* name) {
     return std::string(value);
 }
 
-std::vector<std::string> programArguments(int argc, char** argv) {
-    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-}
-
-void binaryStandardOutput() {}
-
 }  // namespace valtriq::platform

@@ -1,10 +1,5 @@
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
-#include <shellapi.h>  // after windows.h
-
-#include <cstdio>
 #include <string>
 
 #include "platform/Process.h"
@@ -47,20 +42,6 @@ std::optional<std::string> environmentText(const char* name) {
     if (got >= n) return std::nullopt;
     value.resize(got);
     return utf8FromWide(value);
-}
-
-std::vector<std::string> programArguments(int, char**) {
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> args;
-    for (int i = 1; i < count; ++i) args.push_back(utf8FromWide(wide[i]));
-    LocalFree(wide);
-    return args;
-}
-
-void binaryStandardOutput() {
-    std::fflush(stdout);
-    _setmode(_fileno(stdout), _O_BINARY);
 }
 
 }  // namespace valtriq::platform

@@ -17,6 +17,7 @@
 #include "DatabaseSource.h"
 #include "Run.h"
 #include "Source.h"
+#include "platform/Arguments.h"
 #include "platform/Process.h"
 #include "platform/WideText.h"
 
