@@ -1,9 +1,13 @@
 #include "assembly/InstallBehaviour.h"
 
-#include "batch/Bind.h"
 #include "persist/Bind.h"
 #include "pricing/Bind.h"
 #include "product/Bind.h"
+#include "workbench/BatchButton.h"
+#include "workbench/TFormPrincipal.h"
+#if VALTRIQ_WITH_BATCH
+#include "batch/Bind.h"
+#endif
 
 namespace valtriq {
 
@@ -11,7 +15,11 @@ void installBehaviour(TFormPrincipal& form) {
     bindPricing(form);
     bindProduct(form);
     bindPersist(form);
+#if VALTRIQ_WITH_BATCH
     bindBatch(form);
+#else
+    SetBatchButtonEnabled(form.w, false);
+#endif
 }
 
 }  // namespace valtriq

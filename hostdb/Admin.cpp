@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "hostdb/Client.h"
 #include "hostdb/Impl.h"
 #include "hostdb/ScriptSplitter.h"
 #include "hostdb/Status.h"
@@ -21,6 +22,13 @@ void addInt(std::vector<char>& dpb, char tag, std::uint32_t value) {
     dpb.push_back(tag);
     dpb.push_back(4);
     for (int i = 0; i < 4; ++i) dpb.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// The path is UTF-8; the Windows client takes it in the ANSI code page unless told.
+void addUtf8FileName([[maybe_unused]] std::vector<char>& dpb) {
+#ifdef _WIN32
+    addText(dpb, isc_dpb_utf8_filename, "");
+#endif
 }
 
 bool passedOver(const std::string& head) {
@@ -45,24 +53,26 @@ void createDatabase(const std::string& path) {
     addText(dpb, isc_dpb_set_db_charset, "WIN1252");
     addText(dpb, isc_dpb_lc_ctype, "UTF8");
     addInt(dpb, isc_dpb_sql_dialect, 3);
+    addUtf8FileName(dpb);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
-    if (isc_create_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
-                            dpb.data(), 0))
+    if (client().isc_create_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
+                                     dpb.data(), 0))
         throwStatus(status);
-    isc_detach_database(status, &db);
+    client().isc_detach_database(status, &db);
 }
 
 void dropDatabase(const std::string& path) {
     std::vector<char> dpb{isc_dpb_version1};
+    addUtf8FileName(dpb);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
-    if (isc_attach_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
-                            dpb.data()))
+    if (client().isc_attach_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
+                                     dpb.data()))
         throwStatus(status);
-    if (isc_drop_database(status, &db)) {
+    if (client().isc_drop_database(status, &db)) {
         ISC_STATUS_ARRAY ignored;
-        isc_detach_database(ignored, &db);
+        client().isc_detach_database(ignored, &db);
         throwStatus(status);
     }
 }
@@ -75,11 +85,11 @@ void runScript(Connection& connection, std::string_view script) {
         if (passedOver(statementHead(statement))) continue;
         transaction.start();
         ISC_STATUS_ARRAY status;
-        if (isc_dsql_execute_immediate(status, c.db(), transaction.impl().writeHandle(), 0,
-                                       statement.c_str(), SQL_DIALECT_V6, nullptr)) {
+        if (client().isc_dsql_execute_immediate(status, c.db(), transaction.impl().writeHandle(), 0,
+                                                statement.c_str(), SQL_DIALECT_V6, nullptr)) {
             const DatabaseError failed(
                 statusText(status) + "\nStatement: " + statement.substr(0, 300),
-                static_cast<long>(isc_sqlcode(status)), statusCodes(status));
+                static_cast<long>(client().isc_sqlcode(status)), statusCodes(status));
             transaction.rollback();
             throw failed;
         }

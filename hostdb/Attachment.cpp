@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "hostdb/Client.h"
 #include "hostdb/Impl.h"
 #include "hostdb/Status.h"
 #include "hostdb/Values.h"
@@ -21,41 +22,42 @@ int statementTypeOf(isc_stmt_handle* stmt) {
     ISC_STATUS_ARRAY status;
     const char items[] = {isc_info_sql_stmt_type};
     char buffer[16];
-    if (isc_dsql_sql_info(status, stmt, sizeof items, items, sizeof buffer, buffer))
+    if (client().isc_dsql_sql_info(status, stmt, sizeof items, items, sizeof buffer, buffer))
         throwStatus(status);
     if (buffer[0] != isc_info_sql_stmt_type) return 0;
-    const auto length = static_cast<short>(isc_vax_integer(buffer + 1, 2));
-    return static_cast<int>(isc_vax_integer(buffer + 3, length));
+    const auto length = static_cast<short>(client().isc_vax_integer(buffer + 1, 2));
+    return static_cast<int>(client().isc_vax_integer(buffer + 3, length));
 }
 
 void freeStatement(Statement& s) noexcept {
     if (s.stmt == 0) return;
     ISC_STATUS_ARRAY ignored;
-    isc_dsql_free_statement(ignored, &s.stmt, DSQL_drop);
+    client().isc_dsql_free_statement(ignored, &s.stmt, DSQL_drop);
     s.stmt = 0;
 }
 
 void prepare(Statement& s, isc_db_handle* db, isc_tr_handle* tr) {
     ISC_STATUS_ARRAY status;
-    if (isc_dsql_allocate_statement(status, db, &s.stmt)) throwStatus(status);
+    if (client().isc_dsql_allocate_statement(status, db, &s.stmt)) throwStatus(status);
     s.out.reserve(20);
-    if (isc_dsql_prepare(status, tr, &s.stmt, 0, s.sql.c_str(), SQL_DIALECT_V6, s.out.get())) {
+    if (client().isc_dsql_prepare(status, tr, &s.stmt, 0, s.sql.c_str(), SQL_DIALECT_V6,
+                                  s.out.get())) {
         freeStatement(s);
         throwStatus(status);
     }
     try {
         if (s.out.count() > s.out.capacity()) {
             s.out.reserve(s.out.count());
-            if (isc_dsql_describe(status, &s.stmt, SQL_DIALECT_V6, s.out.get()))
+            if (client().isc_dsql_describe(status, &s.stmt, SQL_DIALECT_V6, s.out.get()))
                 throwStatus(status);
         }
         attachOutput(s.out);
         s.in.reserve(8);
-        if (isc_dsql_describe_bind(status, &s.stmt, SQL_DIALECT_V6, s.in.get()))
+        if (client().isc_dsql_describe_bind(status, &s.stmt, SQL_DIALECT_V6, s.in.get()))
             throwStatus(status);
         if (s.in.count() > s.in.capacity()) {
             s.in.reserve(s.in.count());
-            if (isc_dsql_describe_bind(status, &s.stmt, SQL_DIALECT_V6, s.in.get()))
+            if (client().isc_dsql_describe_bind(status, &s.stmt, SQL_DIALECT_V6, s.in.get()))
                 throwStatus(status);
         }
         s.describedIn.assign(s.in.get()->sqlvar, s.in.get()->sqlvar + s.in.count());
@@ -93,8 +95,8 @@ bool Statement::returnsCursor() const {
 void Attachment::attach(const std::vector<char>& dpb) {
     ISC_STATUS_ARRAY status;
     isc_db_handle handle = 0;
-    if (isc_attach_database(status, 0, databaseName.c_str(), &handle,
-                            static_cast<short>(dpb.size()), dpb.data()))
+    if (client().isc_attach_database(status, 0, databaseName.c_str(), &handle,
+                                     static_cast<short>(dpb.size()), dpb.data()))
         throwStatus(status);
     db = handle;
     lost = false;
@@ -104,20 +106,20 @@ void Attachment::detach() noexcept {
     for (auto& s : statements) freeStatement(*s);
     statements.clear();
     ISC_STATUS_ARRAY status;
-    if (readTr != 0 && isc_rollback_transaction(status, &readTr)) readTr = 0;
-    if (db != 0 && isc_detach_database(status, &db)) db = 0;
+    if (readTr != 0 && client().isc_rollback_transaction(status, &readTr)) readTr = 0;
+    if (db != 0 && client().isc_detach_database(status, &db)) db = 0;
 }
 
 bool Attachment::answers() noexcept {
     ISC_STATUS_ARRAY status;
-    return db != 0 && fb_ping(status, &db) == 0;
+    return db != 0 && client().fb_ping(status, &db) == 0;
 }
 
 isc_tr_handle* Attachment::readTransaction() {
     if (readTr == 0) {
         ISC_STATUS_ARRAY status;
-        if (isc_start_transaction(status, &readTr, 1, &db,
-                                  static_cast<unsigned short>(sizeof kReadTpb), kReadTpb))
+        if (client().isc_start_transaction(status, &readTr, 1, &db,
+                                           static_cast<unsigned short>(sizeof kReadTpb), kReadTpb))
             throwStatus(status);
     }
     return &readTr;

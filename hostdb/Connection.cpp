@@ -1,9 +1,9 @@
-#include <string.h>  // explicit_bzero
-
 #include <algorithm>
 
+#include "hostdb/Client.h"
 #include "hostdb/Impl.h"
 #include "hostdb/Status.h"
+#include "platform/Wipe.h"
 
 namespace valtriq::hostdb {
 
@@ -16,7 +16,7 @@ constexpr std::size_t kKeptAttachments = 32;
 class Dpb {
   public:
     Dpb() { bytes_.push_back(isc_dpb_version1); }
-    ~Dpb() { explicit_bzero(bytes_.data(), bytes_.size()); }
+    ~Dpb() { platform::wipe(bytes_.data(), bytes_.size()); }
     Dpb(const Dpb&) = delete;
     Dpb& operator=(const Dpb&) = delete;
 
@@ -60,6 +60,11 @@ void Connection::Impl::attachWithLogin(Attachment& a) {
     }
     dpb.add(isc_dpb_lc_ctype, "UTF8");
     dpb.addByte(isc_dpb_sql_dialect, 3);
+#ifdef _WIN32
+    // The database's path is UTF-8 like every text here; the Windows client would take it in
+    // the ANSI code page unless told.
+    dpb.add(isc_dpb_utf8_filename, "");
+#endif
     std::unique_lock<std::mutex> oneAtATime;
     if (attaching) oneAtATime = std::unique_lock<std::mutex>(*attaching);
     a.attach(dpb.bytes());
@@ -88,7 +93,7 @@ void Connection::Impl::endWork() noexcept {
     if (unitOpen()) {
         if (unitTr != 0) {
             ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         }
         unitLost = true;
     }
@@ -107,7 +112,7 @@ void Connection::Impl::drop(Attachment& a) noexcept {
     if (current == &a) {
         if (unitTr != 0) {
             ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         }
         if (unitOpen()) unitLost = true;
         current = nullptr;
@@ -130,7 +135,7 @@ void Connection::Impl::reattach(Attachment& a) {
         }
         if (unitTr != 0) {
             ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         }
         if (unitOpen()) unitLost = true;
     }
@@ -186,7 +191,8 @@ Attachment& Connection::Impl::attachmentFor(const std::string& databaseName) {
 
 void Connection::Impl::executeOnUnit(const std::string& sql) {
     ISC_STATUS_ARRAY status;
-    if (isc_dsql_execute_immediate(status, db(), &unitTr, 0, sql.c_str(), SQL_DIALECT_V6, nullptr))
+    if (client().isc_dsql_execute_immediate(status, db(), &unitTr, 0, sql.c_str(), SQL_DIALECT_V6,
+                                            nullptr))
         throwStatus(status);
 }
 
@@ -201,14 +207,14 @@ void Connection::Impl::endJoinedFrom(int level) noexcept {
 
 void Connection::Impl::startUnitTransaction() {
     ISC_STATUS_ARRAY status;
-    if (isc_start_transaction(status, &unitTr, 1, db(),
-                              static_cast<unsigned short>(sizeof kWriteTpb), kWriteTpb))
+    if (client().isc_start_transaction(status, &unitTr, 1, db(),
+                                       static_cast<unsigned short>(sizeof kWriteTpb), kWriteTpb))
         throwStatus(status);
     try {
         for (int level = 2; level <= unitDepth; ++level)
             executeOnUnit("SAVEPOINT " + savepointName(level));
     } catch (...) {
-        if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+        if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         throw;
     }
 }
@@ -226,8 +232,9 @@ void Connection::Impl::commitUnit() {
     }
     if (unitTr != 0) {
         ISC_STATUS_ARRAY status;
-        if (isc_commit_transaction(status, &unitTr)) {
-            const DatabaseError failed(statusText(status), static_cast<long>(isc_sqlcode(status)),
+        if (client().isc_commit_transaction(status, &unitTr)) {
+            const DatabaseError failed(statusText(status),
+                                       static_cast<long>(client().isc_sqlcode(status)),
                                        statusCodes(status));
             if (attachmentLost(failed) && current != nullptr) current->lost = true;
             throw failed;
@@ -242,7 +249,7 @@ void Connection::Impl::rollbackUnit() noexcept {
     endJoinedFrom(1);
     if (unitTr != 0) {
         ISC_STATUS_ARRAY status;
-        if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+        if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
     }
     unitDepth = 0;
     unitLost = false;
@@ -264,7 +271,7 @@ void Connection::Impl::rollbackInnerUnit(int level) noexcept {
             // The inner writes cannot be taken out alone: nothing of the units around it
             // may be committed either.
             ISC_STATUS_ARRAY status;
-            if (isc_rollback_transaction(status, &unitTr)) unitTr = 0;
+            if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
             unitLost = true;
         }
     }
@@ -285,7 +292,7 @@ void Connection::setDatabaseName(std::string connectionString) {
 }
 
 void Connection::clearParams() {
-    for (std::string& p : impl_->params) explicit_bzero(p.data(), p.size());
+    for (std::string& p : impl_->params) platform::wipe(p.data(), p.size());
     impl_->params.clear();
     ++impl_->login;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "hostdb/Client.h"
 #include "hostdb/Impl.h"
 #include "hostdb/Status.h"
 #include "hostdb/Values.h"
@@ -32,7 +33,8 @@ void Query::Impl::runOnce(bool wantRows) {
     XSQLDA* input = s.in.count() > 0 ? s.in.get() : nullptr;
     ISC_STATUS_ARRAY status;
     if (s.returnsCursor()) {
-        if (isc_dsql_execute(status, &runTr, &s.stmt, SQL_DIALECT_V6, input)) throwStatus(status);
+        if (client().isc_dsql_execute(status, &runTr, &s.stmt, SQL_DIALECT_V6, input))
+            throwStatus(status);
         cursorOpen = true;
         if (!wantRows) {
             closeCursor();
@@ -42,7 +44,7 @@ void Query::Impl::runOnce(bool wantRows) {
         fetch();
     } else if (s.out.count() > 0) {
         // A procedure or a RETURNING clause: one row of output values.
-        if (isc_dsql_execute2(status, &runTr, &s.stmt, SQL_DIALECT_V6, input, s.out.get()))
+        if (client().isc_dsql_execute2(status, &runTr, &s.stmt, SQL_DIALECT_V6, input, s.out.get()))
             throwStatus(status);
         if (!wantRows) return;
         active = true;
@@ -50,7 +52,8 @@ void Query::Impl::runOnce(bool wantRows) {
         for (int i = 0; i < s.out.count(); ++i)
             row[static_cast<std::size_t>(i)] = readValue(s.out, i, conn->db(), &runTr);
     } else {
-        if (isc_dsql_execute(status, &runTr, &s.stmt, SQL_DIALECT_V6, input)) throwStatus(status);
+        if (client().isc_dsql_execute(status, &runTr, &s.stmt, SQL_DIALECT_V6, input))
+            throwStatus(status);
         active = wantRows;
     }
 }
@@ -114,7 +117,7 @@ void Query::Impl::fetch() {
     }
     Statement& s = *statement;
     ISC_STATUS_ARRAY status;
-    const ISC_STATUS rc = isc_dsql_fetch(status, &s.stmt, SQL_DIALECT_V6, s.out.get());
+    const ISC_STATUS rc = client().isc_dsql_fetch(status, &s.stmt, SQL_DIALECT_V6, s.out.get());
     if (rc == 100) {
         eof = true;
         row.assign(s.aliases.size(), Field::null());
@@ -132,7 +135,7 @@ void Query::Impl::closeCursor() noexcept {
     cursorOpen = false;
     if (statement == nullptr || statement->stmt == 0) return;
     ISC_STATUS_ARRAY ignored;
-    isc_dsql_free_statement(ignored, &statement->stmt, DSQL_close);
+    client().isc_dsql_free_statement(ignored, &statement->stmt, DSQL_close);
 }
 
 void Query::Impl::release() noexcept {

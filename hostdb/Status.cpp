@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "hostdb/Client.h"
 #include "hostdb/Database.h"
 
 namespace valtriq::hostdb {
@@ -28,7 +29,7 @@ std::string statusText(const ISC_STATUS* status) {
     std::string text;
     const ISC_STATUS* cursor = status;
     char line[1024];
-    while (fb_interpret(line, sizeof line, &cursor) > 0) {
+    while (client().fb_interpret(line, sizeof line, &cursor) > 0) {
         if (!text.empty()) text += '\n';
         text += line;
     }
@@ -40,7 +41,7 @@ void check(const ISC_STATUS* status) {
 }
 
 void throwStatus(const ISC_STATUS* status) {
-    throw DatabaseError(statusText(status), static_cast<long>(isc_sqlcode(status)),
+    throw DatabaseError(statusText(status), static_cast<long>(client().isc_sqlcode(status)),
                         statusCodes(status));
 }
 

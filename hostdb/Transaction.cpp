@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "hostdb/Client.h"
 #include "hostdb/Impl.h"
 #include "hostdb/Status.h"
 
@@ -19,15 +20,16 @@ void Transaction::Impl::rollbackOwn() noexcept {
     if (tr == 0) return;
     if (conn != nullptr) conn->closeCursorsOf(this);
     ISC_STATUS_ARRAY status;
-    if (isc_rollback_transaction(status, &tr)) tr = 0;
+    if (client().isc_rollback_transaction(status, &tr)) tr = 0;
 }
 
 isc_tr_handle* Transaction::Impl::writeHandle() {
     if (joined) return &conn->unitTr;
     if (tr == 0) {
         ISC_STATUS_ARRAY status;
-        if (isc_start_transaction(status, &tr, 1, conn->db(),
-                                  static_cast<unsigned short>(sizeof kWriteTpb), kWriteTpb))
+        if (client().isc_start_transaction(status, &tr, 1, conn->db(),
+                                           static_cast<unsigned short>(sizeof kWriteTpb),
+                                           kWriteTpb))
             throwStatus(status);
     }
     return &tr;
@@ -101,8 +103,9 @@ void Transaction::commit() {
     }
     if (t.tr != 0) {
         ISC_STATUS_ARRAY status;
-        if (isc_commit_transaction(status, &t.tr)) {
-            const DatabaseError failed(statusText(status), static_cast<long>(isc_sqlcode(status)),
+        if (client().isc_commit_transaction(status, &t.tr)) {
+            const DatabaseError failed(statusText(status),
+                                       static_cast<long>(client().isc_sqlcode(status)),
                                        statusCodes(status));
             if (attachmentLost(failed) && t.conn->current != nullptr) {
                 t.conn->current->lost = true;
@@ -128,7 +131,7 @@ void Transaction::rollback() {
     t.active = false;
     if (t.tr == 0) return;
     ISC_STATUS_ARRAY status;
-    const bool failed = isc_rollback_transaction(status, &t.tr) != 0;
+    const bool failed = client().isc_rollback_transaction(status, &t.tr) != 0;
     t.tr = 0;
     if (failed) throwStatus(status);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "hostdb/Client.h"
 #include "hostdb/LocalTime.h"
 #include "hostdb/Status.h"
 
@@ -48,37 +49,37 @@ ISC_QUAD writeBlob(const std::string& text, isc_db_handle* db, isc_tr_handle* tr
     ISC_STATUS_ARRAY status;
     isc_blob_handle blob = 0;
     ISC_QUAD id{};
-    if (isc_create_blob2(status, db, tr, &blob, &id, 0, nullptr)) throwStatus(status);
+    if (client().isc_create_blob2(status, db, tr, &blob, &id, 0, nullptr)) throwStatus(status);
     for (std::size_t at = 0; at < text.size(); at += 32000) {
         const auto n = static_cast<unsigned short>(std::min<std::size_t>(32000, text.size() - at));
-        if (isc_put_segment(status, &blob, n, text.data() + at)) {
+        if (client().isc_put_segment(status, &blob, n, text.data() + at)) {
             ISC_STATUS_ARRAY ignored;
-            isc_cancel_blob(ignored, &blob);
+            client().isc_cancel_blob(ignored, &blob);
             throwStatus(status);
         }
     }
-    if (isc_close_blob(status, &blob)) throwStatus(status);
+    if (client().isc_close_blob(status, &blob)) throwStatus(status);
     return id;
 }
 
 std::string readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* tr) {
     ISC_STATUS_ARRAY status;
     isc_blob_handle blob = 0;
-    if (isc_open_blob2(status, db, tr, &blob, &id, 0, nullptr)) throwStatus(status);
+    if (client().isc_open_blob2(status, db, tr, &blob, &id, 0, nullptr)) throwStatus(status);
     std::string text;
     char buffer[16384];
     for (;;) {
         unsigned short got = 0;
-        const ISC_STATUS rc = isc_get_segment(status, &blob, &got, sizeof buffer, buffer);
+        const ISC_STATUS rc = client().isc_get_segment(status, &blob, &got, sizeof buffer, buffer);
         if (rc != 0 && rc != isc_segment) {
             if (rc == isc_segstr_eof) break;
             ISC_STATUS_ARRAY ignored;
-            isc_close_blob(ignored, &blob);
+            client().isc_close_blob(ignored, &blob);
             throwStatus(status);
         }
         text.append(buffer, got);
     }
-    if (isc_close_blob(status, &blob)) throwStatus(status);
+    if (client().isc_close_blob(status, &blob)) throwStatus(status);
     return text;
 }
 

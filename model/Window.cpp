@@ -1,6 +1,7 @@
 #include "model/Window.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -211,8 +212,8 @@ void Window::showSelected(Control& c, bool all) {
 
 void Window::focusNext(bool forward) {
     if (order_.empty()) return;
-    const auto n = static_cast<long>(order_.size());
-    long start = 0;
+    const auto n = static_cast<std::ptrdiff_t>(order_.size());
+    std::ptrdiff_t start = 0;
     if (!focused_.empty()) {
         auto it = std::find(order_.begin(), order_.end(), focused_);
         start = it - order_.begin();
@@ -221,8 +222,8 @@ void Window::focusNext(bool forward) {
     } else {
         start = n - 1;
     }
-    for (long step = 1; step <= n; ++step) {
-        const long i = ((start + (forward ? step : -step)) % n + n) % n;
+    for (std::ptrdiff_t step = 1; step <= n; ++step) {
+        const std::ptrdiff_t i = ((start + (forward ? step : -step)) % n + n) % n;
         const std::string& candidate = order_[static_cast<std::size_t>(i)];
         if ((*this)[candidate].tabStop && canFocus(candidate)) {
             setFocus(candidate);

@@ -2,6 +2,7 @@
 
 #include "model/Errors.h"
 #include "pricing/StoreRoutines.h"
+#include "workbench/BatchButton.h"
 
 namespace valtriq::pricing {
 
@@ -31,7 +32,8 @@ void chCalculadoClick(TFormPrincipal& f) {
     Window& w = f.w;
     const bool automatic = w.checked("chCalculado");
     w.setVisible("btCalcular", !automatic);
-    for (const char* b : {"Button5", "btRepetir", "btGravar"}) w.setEnabled(b, automatic);
+    SetBatchButtonEnabled(w, automatic);
+    for (const char* b : {"btRepetir", "btGravar"}) w.setEnabled(b, automatic);
     w.setFocus("eCodigo");
 }
 

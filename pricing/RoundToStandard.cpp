@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pricing/Int128.h"
+
 namespace valtriq::pricing {
 
 namespace {
-
-__extension__ typedef __int128 Int128;
 
 // A value in its 15-significant-digit decimal form: mantissa x 10^exponent.
 struct Decimal15 {
@@ -24,7 +24,7 @@ Decimal15 decimal15(double v) {
     const bool negative = *p == '-';
     if (negative) ++p;
     for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') d.mantissa = d.mantissa * 10 + (*p - '0');
+        if (*p >= '0' && *p <= '9') d.mantissa = d.mantissa.times10() + Int128(*p - '0');
     d.exponent = std::atoi(p + 1) - 14;
     if (negative) d.mantissa = -d.mantissa;
     return d;
@@ -46,11 +46,12 @@ bool closerToLo(double value, double lo, double hi) {
     if (spread > 20) return value - lo < hi - value;  // too far apart for a decimal tie
     const auto scaled = [base](const Decimal15& d) {
         Int128 m = d.mantissa;
-        for (int i = base; i < d.exponent; ++i) m *= 10;
+        for (int i = base; i < d.exponent; ++i) m = m.times10();
         return m;
     };
     // value - lo < hi - value  <=>  2 value < lo + hi
-    return 2 * scaled(v) < scaled(l) + scaled(h);
+    const Int128 sv = scaled(v);
+    return sv + sv < scaled(l) + scaled(h);
 }
 
 }  // namespace

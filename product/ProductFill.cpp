@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "pricing/ProfitMargin.h"
 #include "product/FieldText.h"
+#include "workbench/BatchButton.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
@@ -52,7 +53,7 @@ void fillPermissions(TFormPrincipal& f) {
     const bool mayCalculate = f.state.PermissaoCalculo;
     w.setEnabled("btGravar", mayCalculate && w.checked("chCalculado"));
     w.setEnabled("btRepetir", mayCalculate && w.checked("chCalculado"));
-    w.setEnabled("Button5", mayCalculate);
+    SetBatchButtonEnabled(w, mayCalculate);
     ApplyPromotionRule(f);
 }
 

@@ -10,13 +10,14 @@ packages=(
   nlohmann-json3-dev
   liborcus-dev libixion-dev libboost-dev zlib1g-dev libpugixml-dev libxlsxwriter-dev xlsx2csv unzip
   clang libclang-rt-14-dev
-  # fbclient.dll for Wine (scripts/build-wine-fbclient.sh) and its test under Wine, 64-bit
-  # and 32-bit: Wine with its winebuild, mingw-w64, a 32-bit Linux compiler for the 32-bit
-  # library's Linux side, and Linux's Firebird client of each architecture.
-  wine wine64 wine32:i386 wine64-tools
+  # The Windows build and its tests under Wine: mingw-w64 cross compilers, GoogleTest's
+  # sources, Wine with its winebuild (fbclient.dll for Wine, scripts/build-wine-fbclient.sh),
+  # a 32-bit Linux compiler for that library's 32-bit Linux side, Linux's Firebird client of
+  # each architecture, Xvfb for the windows, nsis for the installer.
+  wine wine64 wine32:i386 wine64-tools libwine-dev
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
-  gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix
-  gcc-multilib libfbclient2:i386
+  gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
+  gcc-multilib libfbclient2:i386 xvfb nsis
 )
 
 missing=()

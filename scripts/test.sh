@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, checks the formatting, builds, starts the Firebird server on 127.0.0.1 and runs
-# every test through CTest, in the full build and in the one without the window.
+# every test through CTest, in the full build and in the one without the window; then
+# cross-builds the Windows core for 64-bit and 32-bit Windows and runs its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -30,6 +31,13 @@ ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)" ||
   failed+=("tests of build/")
 ctest --test-dir build-nogui --output-on-failure --timeout 600 -j"$(nproc)" ||
   failed+=("tests of build-nogui/")
+
+# The Windows builds: their tests need no database, only Wine.
+if scripts/build-windows.sh >/dev/null; then
+  scripts/test-windows.sh || failed+=("tests of build-win64/ and build-win32/ under Wine")
+else
+  failed+=("Windows builds (scripts/build-windows.sh)")
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
   printf 'FAILED: %s\n' "${failed[@]}" >&2

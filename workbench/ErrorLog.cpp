@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "model/NumberText.h"
+#include "platform/WideText.h"
 
 namespace valtriq {
 
@@ -35,7 +36,8 @@ void LogError(const std::filesystem::path& folder, const ErrorRecord& record) {
         const bool exists = std::filesystem::exists(path, ec);
         std::ofstream out(path, std::ios::binary | std::ios::app);
         if (!out) return;
-        out << formatErrorRecord(record, exists);
+        // In the system's 8-bit code page: the ANSI code page on Windows, UTF-8 elsewhere.
+        out << platform::ansiFromUtf8(formatErrorRecord(record, exists));
     } catch (...) {
         // A record that cannot be written is lost; the user still gets the message box.
     }

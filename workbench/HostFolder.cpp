@@ -1,16 +1,16 @@
 #include "workbench/HostFolder.h"
 
-#include <cstdlib>
 #include <system_error>
+
+#include "platform/Process.h"
 
 namespace valtriq {
 
 std::filesystem::path hostFolder() {
-    if (const char* home = std::getenv("QZV_HOME"); home && *home) return home;
+    if (auto home = platform::environmentPath("QZV_HOME")) return *home;
+    if (auto exe = platform::executableFolder(); !exe.empty()) return exe;
     std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::current_path(ec);
-    return exe.parent_path();
+    return std::filesystem::current_path(ec);
 }
 
 }  // namespace valtriq

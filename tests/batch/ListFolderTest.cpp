@@ -1,12 +1,13 @@
-// Where lists are kept: the user's ListaCalculo, or the folder VALTRIQ_LIST_DIR names.
+// Where lists are kept: c:\ListaCalculo on Windows, the user's ListaCalculo elsewhere, or the
+// folder VALTRIQ_LIST_DIR names.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "batch/files/ListFolder.h"
+#include "tests/support/Environment.h"
 #include "tests/support/TempDir.h"
 
 namespace valtriq::batch {
@@ -14,51 +15,47 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for the life of the object and puts the old value back.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
+using test::ScopedEnvironment;
 
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+// Where lists go when nothing else is named: "c:\ListaCalculo\" on Windows, whatever HOME
+// says, and the home's ListaCalculo elsewhere.
+fs::path defaultFolder(const fs::path& home) {
+#ifdef _WIN32
+    (void)home;
+    return fs::path(L"c:\\ListaCalculo");
+#else
+    return home / "ListaCalculo";
+#endif
+}
 
-TEST(ListFolder, TheHomeFolderUnlessTheEnvironmentNamesAnother) {
+TEST(ListFolder, ThePlatformsFolderUnlessTheEnvironmentNamesAnother) {
     test::TempDir home;
-    ScopedEnv h("HOME", home.path().c_str());
+    const ScopedEnvironment h("HOME", home.path().string());
+    const fs::path lists = defaultFolder(home.path());
     {
-        ScopedEnv dir("VALTRIQ_LIST_DIR", nullptr);
-        EXPECT_EQ(listFolder(), home.path() / "ListaCalculo");
-        EXPECT_EQ(workingListFile(), home.path() / "ListaCalculo" / "CalcTemp.xml");
-        EXPECT_EQ(namedListFile("pneus março"), home.path() / "ListaCalculo" / "pneus março.xml");
-        EXPECT_FALSE(fs::exists(home.path() / "ListaCalculo"));
-        EXPECT_EQ(ensureListFolder(), home.path() / "ListaCalculo");
-        EXPECT_TRUE(fs::is_directory(home.path() / "ListaCalculo"));
+        const ScopedEnvironment dir("VALTRIQ_LIST_DIR", std::nullopt);
+        EXPECT_EQ(listFolder(), lists);
+        EXPECT_EQ(workingListFile(), lists / "CalcTemp.xml");
+        EXPECT_EQ(namedListFile("pneus março"), lists / fs::path(u8"pneus março.xml"));
+#ifndef _WIN32  // the Wine prefix keeps c:\ListaCalculo from one run to the next
+        EXPECT_FALSE(fs::exists(lists));
+#endif
+        EXPECT_EQ(ensureListFolder(), lists);
+        EXPECT_TRUE(fs::is_directory(lists));
     }
     {
-        const fs::path other = home.path() / "outra" / "pasta";
-        ScopedEnv dir("VALTRIQ_LIST_DIR", other.c_str());
-        EXPECT_EQ(listFolder(), other);
-        EXPECT_EQ(workingListFile(), other / "CalcTemp.xml");
+        const fs::path other = home.path() / "outra" / fs::path(u8"pasta de São João");
+        const ScopedEnvironment dir("VALTRIQ_LIST_DIR",
+                                    home.path().string() + "/outra/pasta de São João");
         ensureListFolder();
         EXPECT_TRUE(fs::is_directory(other));
+        EXPECT_TRUE(fs::equivalent(listFolder(), other));
+        EXPECT_TRUE(fs::equivalent(workingListFile().parent_path(), other));
+        EXPECT_EQ(workingListFile().filename(), "CalcTemp.xml");
     }
     {
-        ScopedEnv dir("VALTRIQ_LIST_DIR", "");  // set but empty counts as not set
-        EXPECT_EQ(listFolder(), home.path() / "ListaCalculo");
+        const ScopedEnvironment dir("VALTRIQ_LIST_DIR", "");  // set but empty counts as not set
+        EXPECT_EQ(listFolder(), lists);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "PricingForm.h"
 #include "pricing/CounterPrices.h"
+#include "workbench/BatchButton.h"
 
 namespace valtriq::testing {
 namespace {
@@ -119,7 +120,9 @@ TEST(ChCalculadoClick, SwitchesBetweenAutomaticAndManual) {
     EXPECT_EQ(form.w.focused(), "eCodigo");
     form.w.userClick("chCalculado");  // tick again
     EXPECT_FALSE(form.w["btCalcular"].visible);
-    for (const char* b : {"Button5", "btRepetir", "btGravar"}) EXPECT_TRUE(form.w[b].enabled) << b;
+    for (const char* b : {"btRepetir", "btGravar"}) EXPECT_TRUE(form.w[b].enabled) << b;
+    // "Automático" comes back only where the batch is built.
+    EXPECT_EQ(form.w["Button5"].enabled, kBatchBuilt);
 }
 
 TEST(ChCalculadoClick, PrecoPadraoRunsTheSameHandler) {

@@ -1,12 +1,14 @@
 // Settings files on disk: read as Windows editors save them, rewritten whole or not at all.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +32,7 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
 
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename());
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
     return names;
 }
 
@@ -41,6 +43,7 @@ std::string utf16(std::string_view ascii, bool littleEndian) {
     return out;
 }
 
+#ifndef _WIN32
 // Root passes every permission check; for the scope, this process does not, so a read-only
 // folder is read-only for it as it is for the buyer's account.
 class WithoutPermissionOverride {
@@ -65,6 +68,7 @@ class WithoutPermissionOverride {
     __user_cap_data_struct saved_[2]{};
     bool lowered_ = false;
 };
+#endif
 
 struct IniFileOnDisk : ::testing::Test {
     test::TempDir dir;
@@ -155,6 +159,7 @@ TEST_F(IniFileOnDisk, ManyKeysGoInOneRewriteOrNotAtAll) {
             {"NORMAL", "Preco" + std::to_string(i), std::string(1, static_cast<char>('D' + i))});
     entries.push_back({"NORMAL", "RegraPrecoCalculo", "0"});
 
+#ifndef _WIN32
     const int watch = ::inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
@@ -170,6 +175,9 @@ TEST_F(IniFileOnDisk, ManyKeysGoInOneRewriteOrNotAtAll) {
         at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
     }
     EXPECT_EQ(renamesIntoPlace, 1);
+#else
+    ini.write(entries);
+#endif
     EXPECT_EQ(test::readFile(file),
               "[LINHA]\r\nCabecalho=1\r\n[NORMAL]\r\nPreco1=E\r\nPreco2=F\r\nPreco3=G\r\n"
               "Preco4=H\r\nPreco5=I\r\nPreco6=J\r\nRegraPrecoCalculo=0\r\n");
@@ -180,17 +188,37 @@ TEST_F(IniFileOnDisk, ManyKeysGoInOneRewriteOrNotAtAll) {
     entries.back().value = "0\r\n[LINHA]";
     EXPECT_THROW(ini.write(entries), IniFileError);
     EXPECT_EQ(test::readFile(file), before);
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename()});
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename().string()});
 }
 
 TEST_F(IniFileOnDisk, ARewriteLeavesNoTemporaryFileAndKeepsThePermissions) {
     writeBytes(file, "[ABA]\r\nAba=1\r\n");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     for (int i = 0; i < 3; ++i) ini.writeString("ABA", "Aba", std::to_string(i));
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename()});
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename().string()});
+#ifndef _WIN32
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+#endif
     EXPECT_EQ(ini.readInteger("ABA", "Aba", -1), 2);
 }
+
+#ifdef _WIN32
+// A file another program holds open without letting it be replaced (as most editors and the
+// C runtime's own streams open files): the write is refused and the file stays as it was.
+TEST_F(IniFileOnDisk, AFileHeldOpenElsewhereIsLeftAsItWas) {
+    const std::string before = "[LINHA]\r\nCabecalho=1\r\n";
+    writeBytes(file, before);
+    {
+        std::ifstream held(file, std::ios::binary);
+        ASSERT_TRUE(held);
+        EXPECT_THROW(ini.writeString("LINHA", "Cabecalho", "2"), IniFileError);
+    }
+    EXPECT_EQ(test::readFile(file), before);
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename().string()});
+    ini.writeString("LINHA", "Cabecalho", "2");
+    EXPECT_EQ(ini.readInteger("LINHA", "Cabecalho", 0), 2);
+}
+#else
 
 TEST_F(IniFileOnDisk, ALinkIsFollowedAndStaysALink) {
     const fs::path real = dir.path() / "real.ini";
@@ -220,7 +248,7 @@ TEST_F(IniFileOnDisk, AReadOnlyFolderLeavesTheOldFileAsItWas) {
     }
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(test::readFile(file), before);
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename()});
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename().string()});
 }
 
 TEST_F(IniFileOnDisk, AWriteCutShortLeavesTheOldFileAsItWas) {
@@ -237,8 +265,10 @@ TEST_F(IniFileOnDisk, AWriteCutShortLeavesTheOldFileAsItWas) {
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(test::readFile(file), before);
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename()});
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{file.filename().string()});
 }
+
+#endif
 
 }  // namespace
 }  // namespace valtriq::settings

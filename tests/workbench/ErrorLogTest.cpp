@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "workbench/ErrorLog.h"
 
@@ -39,6 +42,19 @@ struct ErrorLogFolder : ::testing::Test {
     }
 };
 
+// The log's text in the system's 8-bit code page: UTF-8, and on Windows the ANSI code page
+// (Windows-1252 for the stores, and for Wine here), which has these letters in one byte.
+std::string asWritten(std::string text) {
+#ifdef _WIN32
+    const std::pair<std::string, std::string> letters[] = {
+        {"ç", "\xE7"}, {"ã", "\xE3"}, {"á", "\xE1"}, {"ó", "\xF3"}};
+    for (const auto& [utf8, ansi] : letters)
+        for (auto at = text.find(utf8); at != std::string::npos; at = text.find(utf8, at))
+            text.replace(at, utf8.size(), ansi);
+#endif
+    return text;
+}
+
 TEST_F(ErrorLogFolder, FirstAndSecondRecordsByteForByte) {
     LogError(dir, {"lock conflict on no wait transaction", "EIBInterBaseError", "eCodigo",
                    "Cálculo de Preços", at(9, 5, 7)});
@@ -62,7 +78,7 @@ TEST_F(ErrorLogFolder, FirstAndSecondRecordsByteForByte) {
                                  "Objeto com foco......: \r\n"
                                  "Módulo...............: Cálculo de Preços\r\n"
                                  "\r\n";
-    EXPECT_EQ(read(), expected);
+    EXPECT_EQ(read(), asWritten(expected));
 }
 
 TEST_F(ErrorLogFolder, ColonsStandInColumn22) {
@@ -83,9 +99,19 @@ TEST_F(ErrorLogFolder, ColonsStandInColumn22) {
     EXPECT_EQ(labelled, 5);
 }
 
+// A folder nobody may write in, where the system has such a thing for files; root writes
+// anyway, and Windows has no such permission for a folder's files.
+bool writeProtectsFiles() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::geteuid() != 0;
+#endif
+}
+
 TEST_F(ErrorLogFolder, UnwritableLogIsSwallowed) {
-    if (::geteuid() == 0) {
-        // root writes anyway; a log path that is a folder cannot be opened for appending.
+    if (!writeProtectsFiles()) {
+        // A log path that is a folder cannot be opened for appending.
         std::filesystem::create_directories(dir / kErrorLogName);
     } else {
         std::filesystem::permissions(

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "assembly/OpenWorkbench.h"
+#include "platform/WideText.h"
 #include "workbench/DbConfig.h"
 #include "workbench/Stores.h"
 
@@ -10,7 +11,8 @@ namespace valtriq::calc {
 
 void DatabaseSource::prepare(TFormPrincipal& f) {
     if (!std::filesystem::exists(login_.dbConfig))
-        throw std::runtime_error("no such dbconfig.ini: " + login_.dbConfig.string());
+        throw std::runtime_error("no such dbconfig.ini: " +
+                                 platform::utf8FromPath(login_.dbConfig));
     std::string home = login_.homeDatabase;
     if (home.empty()) {
         WorkbenchState configured;

@@ -7,16 +7,19 @@
 //                                                           VALTRIQ_PASSWORD)
 //   (- for CASE.json reads the case from standard input)
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CaseFile.h"
 #include "DatabaseSource.h"
 #include "Run.h"
 #include "Source.h"
+#include "platform/Arguments.h"
+#include "platform/Process.h"
+#include "platform/WideText.h"
 
 namespace {
 
@@ -32,11 +35,14 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Arguments and paths as UTF-8 on every platform; the JSON printed as the same bytes.
+    const std::vector<std::string> args = valtriq::platform::programArguments(argc, argv);
+    valtriq::platform::binaryStandardOutput();
     std::string path, dbconfig, user;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if ((a == "--dbconfig" || a == "--user") && i + 1 < argc) {
-            (a == "--dbconfig" ? dbconfig : user) = argv[++i];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--dbconfig" || a == "--user") && i + 1 < args.size()) {
+            (a == "--dbconfig" ? dbconfig : user) = args[++i];
         } else if (a == "-" || (!a.empty() && a[0] != '-')) {
             if (!path.empty()) return usage();
             path = a;
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
         if (path == "-") {
             j = nlohmann::json::parse(std::cin);
         } else {
-            std::ifstream in(path);
+            std::ifstream in(valtriq::platform::pathFromUtf8(path));
             if (!in) {
                 std::cerr << "valtriq-calc: cannot open " << path << "\n";
                 return 2;
@@ -61,9 +67,9 @@ int main(int argc, char** argv) {
         const valtriq::calc::CaseFile c = valtriq::calc::parseCase(j, !onDatabases);
         std::unique_ptr<valtriq::calc::Source> source;
         if (onDatabases) {
-            const char* password = std::getenv("VALTRIQ_PASSWORD");
-            source = std::make_unique<valtriq::calc::DatabaseSource>(
-                valtriq::calc::DatabaseLogin{dbconfig, user, password ? password : "", {}});
+            const auto password = valtriq::platform::environmentText("VALTRIQ_PASSWORD");
+            source = std::make_unique<valtriq::calc::DatabaseSource>(valtriq::calc::DatabaseLogin{
+                valtriq::platform::pathFromUtf8(dbconfig), user, password.value_or(""), {}});
         } else {
             source = std::make_unique<valtriq::calc::CaseRows>(c);
         }

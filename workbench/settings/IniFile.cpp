@@ -1,11 +1,7 @@
 #include "workbench/settings/IniFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
+#include "platform/WideText.h"
+#include "workbench/settings/FileBytes.h"
 #include "workbench/settings/IniEncoding.h"
 #include "workbench/settings/IniError.h"
 #include "workbench/settings/ReplaceFile.h"
@@ -14,42 +10,14 @@ namespace valtriq::settings {
 
 namespace {
 
-[[noreturn]] void unreadable(const std::filesystem::path& path, int error) {
-    throw IniFileError("Unable to read " + path.string() + ": " + std::strerror(error));
-}
-
-// The file's bytes, nothing when there is no file.
-std::optional<std::string> readBytes(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        unreadable(path, errno);
-    }
-    std::string bytes;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            unreadable(path, error);  // a folder of that name, too
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
-}
-
 // The file's decoded text, nothing when there is no file.
 std::optional<DecodedText> load(const std::filesystem::path& path) {
-    const auto bytes = readBytes(path);
+    const auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;
     try {
         return decodeText(*bytes);
     } catch (const IniFileError& e) {
-        throw IniFileError(path.string() + ": " + e.what());
+        throw IniFileError(platform::utf8FromPath(path) + ": " + e.what());
     }
 }
 

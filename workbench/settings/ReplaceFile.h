@@ -9,8 +9,9 @@ namespace valtriq::settings {
 // Writes the bytes to a new file beside the target and renames it over the target, so the
 // target always holds either its old content or the new one, never part of either, even
 // when the process dies on the way. A symbolic link is followed and its target replaced.
-// The file keeps its permissions (a new one is rw-r--r--). Throws IniFileError, leaving the old
-// file as it was and no temporary file behind.
+// The file keeps its permissions (a new one is rw-r--r--; on Windows it takes the folder's,
+// as files there usually do). Throws IniFileError, leaving the old file as it was and no
+// temporary file behind.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace valtriq::settings

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs the tests of the Windows builds (scripts/build-windows.sh) under Wine, one build after
+# the other, on a virtual display of their own (Xvfb), where the message boxes come up.
+# Each build's Wine server is started first and kept for the whole run, so that CTest does
+# not wait for a server to linger after each test program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ -z "${VALTRIQ_WINE_DISPLAY:-}" ]; then
+  # The Wine prefixes' desktops open on this display, so everything runs inside it.
+  exec xvfb-run --auto-servernum env VALTRIQ_WINE_DISPLAY=1 "$0" "$@"
+fi
+jobs="${VALTRIQ_JOBS:-$(nproc)}"
+status=0
+for build in win64 win32; do
+  export WINEPREFIX="$PWD/build-$build/wineprefix" WINEARCH="$build" WINEDEBUG=-all
+  wineserver --persistent
+  wine cmd /c exit >/dev/null 2>&1 || true  # the prefix's services and desktop come up here
+  ctest --test-dir "build-$build" --output-on-failure --timeout 600 -j"$jobs" || status=1
+  wineserver --kill
+done
+exit $status
