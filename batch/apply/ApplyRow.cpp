@@ -58,7 +58,8 @@ bool writeRowValues(TFormPrincipal& f, const BatchList& list, std::size_t row) {
 
 }  // namespace
 
-RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run) {
+RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run,
+                    RowCommitLog* log) {
     const ListValue lucro = list.value(row, Field::Lucro);
     const ListValue custo = list.value(row, Field::CustoSaida);
     const auto undo = [&] {
@@ -69,32 +70,39 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
     try {
         hostdb::Connection::UnitOfWork unit(f.AIBQZV);
         f.w.modify("eProgressBar", [row](Control& c) { c.position = static_cast<int>(row + 1); });
-        RowOutcome out;
-        out.written = writeRowValues(f, list, row);
+        const bool valuesWritten = writeRowValues(f, list, row);
+        RowOutcome out = valuesWritten ? RowOutcome::written() : RowOutcome::refused({});
         if (run.calculatePrices) {
             if (run.apply.noRecalculation) {
-                PriceDirectly(f, list, row, run.apply, out);
+                out = PriceDirectly(f, list, row, run.apply);
                 // A row whose prices cannot be written without the main window (one of them
                 // 0, no new price, a code the store lacks) is written not at all: its unit
                 // goes, flags and all.
-                if (!out.written) {
+                if (!out.isWritten()) {
                     undo();
                     return out;
                 }
             } else {
-                PriceWithRecalculation(f, list, row, run.apply, out);
+                out = PriceWithRecalculation(f, list, row, run.apply);
             }
         }
+        if (log != nullptr) {
+            log->preparing(row, unit.transactionId());
+            unit.prepare();
+            log->committing(row, out);
+        }
         unit.commit();
-        list.set(row, Field::Calculado, std::string(out.written ? "SIM" : "NÃO"));
+        list.set(row, Field::Calculado, out.mark());
         return out;
     } catch (const RightRefusal& e) {
         // A right the user lacks refuses this row, not the run: the row's unit is gone.
         undo();
         f.io.showMessage({e.what(), "", MessageIcon::Information, MessageButtons::Ok});
-        RowOutcome refused;
-        refused.refusal = e.what();
-        return refused;
+        return RowOutcome::refused(e.what());
+    } catch (const RowRefusal& e) {
+        // Said already where the check was made (the save's box), or only in the result.
+        undo();
+        return RowOutcome::refused(e.what());
     } catch (...) {
         undo();
         throw;

@@ -159,7 +159,7 @@ TEST_F(ApplyRowTest, TheRowWritesInTheOrderOfItsSteps) {
         if (!c.newPrices)
             for (int k = 1; k <= 6; ++k) bw.setNew(r, k, 0);
         const RowOutcome out = ApplyRow(bw.f(), bw.list, r, c.run);
-        EXPECT_TRUE(out.written);
+        EXPECT_TRUE(out.isWritten());
         EXPECT_EQ(bw.list.text(r, Field::Calculado), "SIM");
         EXPECT_EQ(writeLog(bw), c.log);
     }
@@ -195,15 +195,17 @@ TEST_F(ApplyRowTest, AnErrorInTheMiddleOfARowLeavesNothingOfIt) {
     }
 }
 
-// Refused rows keep what the row wrote before its prices, as a row the save gate refuses
-// does, and nothing of their prices: no price, no calculation record, no previous prices
-// replaced by the unchanged current ones.
+// A row the save or the user's rights refuse writes nothing at all: not its prices (no price,
+// no calculation record, no previous prices replaced by the unchanged current ones) and not
+// what it wrote before them, its flags included. A row that is not priced for want of a
+// price, or of a code the store has, keeps its other writes.
 TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
     struct Case {
         const char* name;
         std::function<void(BatchWindow&, std::size_t)> arrange;
         const char* shown;    // the box the workbench showed, if any
         const char* refusal;  // why, as the run records it
+        bool keepsItsFlags;
     };
     const Case cases[] = {
         {"a 50 000 code without the right to calculate it",
@@ -213,26 +215,26 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
              bw.list.set(r, Field::CodRef, 5000001LL);
          },
          "Usuário não tem permissão para calcular essa tabela",
-         "Usuário não tem permissão para calcular essa tabela"},
+         "Usuário não tem permissão para calcular essa tabela", false},
         {"a loss the row may save and the user may not",
          [](BatchWindow& bw, std::size_t r) {
              bw.wb.state.PermissaoCalculoNegativo = false;
              bw.setNew(r, 1, 1);
          },
          "Usuário não tem permissão para gravar cálculo com lucro negativo.",
-         "Usuário não tem permissão para gravar cálculo com lucro negativo."},
+         "Usuário não tem permissão para gravar cálculo com lucro negativo.", false},
         // Price 4 of 0 leaves the counter prices at 0 too.
         {"a price of 0", [](BatchWindow& bw, std::size_t r) { bw.list.set(r, preco(4), 0.0); },
          "O preço 30 60 90 dias deve ser maior que zero.",
-         "O preço 30 60 90 dias deve ser maior que zero."},
+         "O preço 30 60 90 dias deve ser maior que zero.", false},
         {"no cash price", [](BatchWindow& bw, std::size_t r) { bw.list.set(r, preco(1), 0.0); },
-         nullptr, "Código 1000001 não gravado: sem preço à vista"},
+         nullptr, "Código 1000001 não gravado: sem preço à vista", true},
         {"a code the store does not have",
          [](BatchWindow& bw, std::size_t r) {
              bw.list.set(r, Field::Codigo, 1000099LL);
              bw.list.set(r, Field::CodRef, 1000099LL);
          },
-         "Código não encontrado", "Código não encontrado"},
+         "Código não encontrado", "Código não encontrado", true},
         // The load locks the prices of a product in a restricted promotion for a user who
         // may not reprice it.
         {"prices locked for the user",
@@ -241,7 +243,8 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
              bw.wb.state.PromocoesRestritas = {"77"};
              bw.wb.state.PermissaoCalculoPromocoes = false;
          },
-         nullptr, "Código 1000001 não gravado: os preços deste produto estão bloqueados"},
+         "Código 1000001 não gravado: os preços deste produto estão bloqueados para o usuário",
+         "Código 1000001 não gravado: os preços deste produto estão bloqueados", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,9 +262,9 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
         const std::string pricesBefore = prices();
         const RowOutcome out = ApplyRow(
             bw.f(), bw.list, r, {true, {.keepPreviousPrices = true, .allowNegativeProfit = true}});
-        EXPECT_FALSE(out.written);
+        EXPECT_FALSE(out.isWritten());
         EXPECT_EQ(bw.list.text(r, Field::Calculado), "NÃO");
-        EXPECT_EQ(out.refusal.substr(0, std::string(c.refusal).size()), c.refusal);
+        EXPECT_EQ(out.reason().substr(0, std::string(c.refusal).size()), c.refusal);
         if (c.shown) {
             EXPECT_EQ(bw.wb.io.texts(), std::vector<std::string>{c.shown});
         } else {
@@ -270,10 +273,12 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
         EXPECT_EQ(calculo(), calculoBefore);
         EXPECT_EQ(prices(), pricesBefore);
         EXPECT_EQ(table(bw, "SELECT COUNT(*) FROM PRECO_ANTERIOR"), "0");
-        // What the row writes before its prices stays.
-        EXPECT_EQ(table(bw, "SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = " +
-                                bw.list.text(r, Field::Codigo)),
-                  "7");
+        const std::string flag3 = table(
+            bw, "SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = " + bw.list.text(r, Field::Codigo));
+        if (c.keepsItsFlags)
+            EXPECT_EQ(flag3, "7");
+        else
+            EXPECT_TRUE(flag3 == "none" || flag3 == "null") << flag3;
     }
 }
 
@@ -297,8 +302,8 @@ TEST_F(ApplyRowTest, ALossIsSavedOnlyWhenTheListAllowsItAndTheUserMay) {
         EXPECT_EQ(table(bw, "SELECT COUNT(*) FROM CALCULO WHERE CODIGO = 1000001 AND LUCRO < 0"),
                   std::string(c.mark) == "SIM" ? "1" : "0");
         if (!c.listAllows) {
-            EXPECT_EQ(out.refusal.rfind("Código 1000001 não gravado: lucro de -", 0), 0u)
-                << out.refusal;
+            EXPECT_EQ(out.reason().rfind("Código 1000001 não gravado: lucro de -", 0), 0u)
+                << out.reason();
         }
     }
 }

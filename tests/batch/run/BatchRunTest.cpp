@@ -214,7 +214,7 @@ TEST(BatchCommandRun, AnErrorEndsTheRunAtItsRowAndContinuarFinishesTheRest) {
     EXPECT_EQ(BatchCommand::marks(cmd.results[1].list), "SIM SIM NÃO SIM SIM");
     EXPECT_FALSE(cmd.results[1].continueShown);
     EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM SIM NÃO SIM SIM");
-    EXPECT_EQ(cmd.session.FailedRow, std::nullopt);  // the last run ran to its end
+    EXPECT_EQ(cmd.command.failedRow, std::nullopt);  // the last run ran to its end
 
     // Nothing of the failed row, not even what it wrote before its prices.
     EXPECT_EQ(cmd.table("SELECT PRODUTO, FLAG3 FROM N_PROMOCAO ORDER BY PRODUTO"),
@@ -243,7 +243,7 @@ TEST(BatchCommandRun, TheRowAtWhichAnErrorEndedTheRunIsKept) {
     for (long long code = 1000001; code <= 1000003; ++code) cmd.addRow(code);
     cmd.wb.db.exec(refusePricesOf(1000002));
     cmd.run();
-    EXPECT_EQ(cmd.session.FailedRow, std::optional<std::size_t>(2));
+    EXPECT_EQ(cmd.command.failedRow, std::optional<std::size_t>(2));
     EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM NÃO -");
     EXPECT_FALSE(cmd.wb.state.BatchRunning);
     EXPECT_FALSE(cmd.wb.state.BatchSaving);
@@ -317,7 +317,7 @@ TEST(BatchCommandRun, ARowTheUsersRightsRefuseIsRefusedAloneAndTheRunGoesOn) {
         ASSERT_EQ(cmd.results.size(), 1u);
         EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), c.marks);
         EXPECT_FALSE(cmd.results[0].continueShown);
-        EXPECT_EQ(cmd.session.FailedRow, std::nullopt);
+        EXPECT_EQ(cmd.command.failedRow, std::nullopt);
         const std::vector<std::string> texts = cmd.wb.io.texts();
         ASSERT_EQ(texts.size(), 2u);
         const std::size_t refused = std::string(c.marks) == "NÃO NÃO NÃO" ? 3 : 1;
@@ -356,7 +356,7 @@ TEST(BatchCommandRun, PararEndsTheRunAfterItsRowAndContinuarRunsTheRestAlike) {
     EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM SIM - - -");
     EXPECT_TRUE(cmd.results[0].continueShown);
     EXPECT_EQ(BatchCommand::marks(cmd.results[1].list), "SIM SIM SIM SIM SIM");
-    EXPECT_EQ(cmd.session.FailedRow, std::nullopt);
+    EXPECT_EQ(cmd.command.failedRow, std::nullopt);
     // Only the confirmation: a stop is no error.
     EXPECT_EQ(cmd.wb.io.texts(), std::vector<std::string>{"Deseja apena atualizar os preços "
                                                           "de todos os 5 itens?"});
@@ -477,7 +477,6 @@ TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
         cmd.run();
         ASSERT_EQ(cmd.results.size(), 1u);
         EXPECT_EQ(cmd.results[0].percShown, c.percShown);
-        EXPECT_EQ(cmd.session.CalculatePrices, c.prices);
         EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM");
     }
 }
@@ -501,9 +500,11 @@ TEST(BatchCommandRun, TheResultWindowExportsTheListWithTheGridsVisibleColumns) {
         result.userClick("btFechar");
     };
     cmd.run();
-    ASSERT_EQ(cmd.wb.io.filesAsked.size(), 1u);
-    EXPECT_TRUE(cmd.wb.io.filesAsked[0].save);
-    EXPECT_EQ(cmd.wb.io.filesAsked[0].choice.defaultExtension, "xlsx");
+    // The list came in by "Abrir"; the export asks for the one file it saves.
+    ASSERT_EQ(cmd.wb.io.filesAsked.size(), 2u);
+    EXPECT_FALSE(cmd.wb.io.filesAsked[0].save);
+    EXPECT_TRUE(cmd.wb.io.filesAsked[1].save);
+    EXPECT_EQ(cmd.wb.io.filesAsked[1].choice.defaultExtension, "xlsx");
     EXPECT_EQ(cmd.wb.io.texts().back(), "Lista exportada: " + file.string());
 
     const auto book = openSpreadsheet(file);
