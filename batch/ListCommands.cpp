@@ -111,8 +111,17 @@ void TFrmLote::Simular() {
 }
 
 void TFrmLote::SaveWorkingList() {
-    ensureListFolder();
-    writeListFile(csDados, workingListFile());
+    // A list folder that cannot be written (read-only, full) costs the working copy only:
+    // said in a box of its own, and the window closes as asked.
+    try {
+        ensureListFolder();
+        writeListFile(csDados, workingListFile());
+    } catch (const std::exception& e) {
+        tell(*this,
+             "A lista de trabalho não pôde ser guardada (" + workingListFile().string() +
+                 "): " + e.what(),
+             MessageIcon::Warning);
+    }
 }
 
 }  // namespace valtriq::batch

@@ -56,6 +56,17 @@ bool writeRowValues(TFormPrincipal& f, const BatchList& list, std::size_t row) {
     return written;
 }
 
+// Firebird's codes for a value that does not convert to its column: a character the
+// column's character set cannot hold, a text that is no number.
+constexpr long kTransliterationFailed = 335544565;  // isc_transliteration_failed
+constexpr long kConvertError = 335544334;           // isc_convert_error
+
+bool refusedValue(const hostdb::DatabaseError& e) {
+    for (long code : e.gdsCodes())
+        if (code == kTransliterationFailed || code == kConvertError) return true;
+    return false;
+}
+
 }  // namespace
 
 RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run,
@@ -103,6 +114,12 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
         // Said already where the check was made (the save's box), or only in the result.
         undo();
         return RowOutcome::refused(e.what());
+    } catch (const hostdb::DatabaseError& e) {
+        undo();
+        // A value of the row the store cannot take (a character its code page does not hold,
+        // a letter in a numeric flag) refuses the row, not the run.
+        if (refusedValue(e)) return RowOutcome::refused(e.what());
+        throw;
     } catch (...) {
         undo();
         throw;

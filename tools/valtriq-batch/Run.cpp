@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "assembly/InstallBehaviour.h"
 #include "assembly/OpenWorkbench.h"
 #include "batch/ApplyBatch.h"
 #include "batch/ColumnLayout.h"
+#include "batch/Utf8Text.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
 #include "batch/files/SheetError.h"
@@ -92,11 +95,21 @@ void requireFile(const fs::path& file, const char* what) {
         throw CannotRun(std::string("the ") + what + " is not a regular file: " + file.string());
 }
 
+// A settings file is text: UTF-8, no NUL bytes.
+void requireText(const fs::path& file, const char* what) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string::npos || !batch::isValidUtf8(bytes))
+        throw CannotRun(std::string("the ") + what + " is not text (UTF-8): " + file.string());
+}
+
 // Everything the run reads before the window shows, read once to know it can be.
 void checkFiles(const Options& o) {
     requireFile(o.dbconfig, "dbconfig.ini");
     if (o.layout) {
         requireFile(*o.layout, "layout file");
+        requireText(*o.layout, "layout file");
         batch::ColumnLayout layout;
         try {
             batch::LoadColumnLayout(*o.layout, layout);

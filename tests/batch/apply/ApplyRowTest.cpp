@@ -195,6 +195,28 @@ TEST_F(ApplyRowTest, AnErrorInTheMiddleOfARowLeavesNothingOfIt) {
     }
 }
 
+// A value the store cannot take (a character its code page does not hold, a letter in a
+// numeric flag) refuses its row alone, with the database's reason, and leaves nothing of it:
+// the run goes on to the next row.
+TEST_F(ApplyRowTest, AValueTheStoreCannotTakeRefusesItsRowAlone) {
+    const std::pair<Field, const char*> cases[] = {
+        {Field::Obs, "REAJUSTE \xE2\x98\x83"},  // a snowman: no Windows-1252 character
+        {Field::Flag2, "N"},                    // flags are whole numbers
+    };
+    for (const auto& [field, value] : cases) {
+        SCOPED_TRACE(value);
+        BatchWindow bw;
+        const std::size_t r = fullRow(bw);
+        bw.list.set(r, field, std::string(value));
+        const std::string before = storeRows(bw);
+        const RowOutcome out = ApplyRow(bw.f(), bw.list, r, {true, {.noRecalculation = true}});
+        EXPECT_EQ(out.result(), RowResult::Refused);
+        EXPECT_FALSE(out.reason().empty());
+        EXPECT_EQ(bw.list.text(r, Field::Calculado), "NÃO");
+        EXPECT_EQ(storeRows(bw), before);
+    }
+}
+
 // A row the save or the user's rights refuse writes nothing at all: not its prices (no price,
 // no calculation record, no previous prices replaced by the unchanged current ones) and not
 // what it wrote before them, its flags included. A row that is not priced for want of a

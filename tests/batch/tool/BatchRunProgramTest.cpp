@@ -255,6 +255,26 @@ TEST_F(BatchRunProgram, AListFileIsRunWithItsPricesAlthoughTheWindowLeavesExecut
     }
 }
 
+// A list folder where the working list cannot be written (a folder stands where the file
+// would be): every row is written all the same, the run reports as it ran (status 0, the
+// JSON), and the list not kept is a message of its own.
+TEST_F(BatchRunProgram, AListFolderThatCannotBeWrittenCostsTheListOnlyNotTheRunsOutcome) {
+    const fs::path lists = scratch.path() / "listas";
+    fs::create_directories(lists / "CalcTemp.xml" / "pasta");
+    const Output o = runSheet("--percent 5 --all --list-dir " + quoted(lists.string()));
+    ASSERT_EQ(o.status, 0) << o.text;
+    const json j = parsed(o);
+    EXPECT_EQ(j["written"], 12);
+    EXPECT_EQ(j["rows"].size(), 12u);
+    bool told = false;
+    for (const auto& m : j["messages"])
+        told =
+            told || m.get<std::string>().rfind("A lista de trabalho não pôde ser guardada", 0) == 0;
+    EXPECT_TRUE(told) << j["messages"].dump();
+    EXPECT_EQ(j["errors"], json::array());
+    EXPECT_NE(scalar("SELECT VARENS2 FROM PRODUTOS WHERE CODIGO = 1010011"), "32,9");
+}
+
 // COMPRAS may not move a product into the restricted promotion 20: that row alone is
 // refused, whole, and the run ends normally.
 TEST_F(BatchRunProgram, ARowTheUsersRightsRefuseIsRefusedAndTheRunEndsNormally) {
