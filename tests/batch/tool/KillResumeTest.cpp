@@ -229,8 +229,10 @@ class KillResume : public ::testing::Test {
         }
         const fs::path left = lists / "CalcTemp.xml";
         const fs::path resume = fs::exists(left) ? left : list;
+        // A folder of locks of its own again: the killed program may have held one of
+        // Firebird's mutexes in its folder, and would freeze whoever used it next.
         Program again(common(demo) + " --list " + quoted(resume) + " --list-dir " + quoted(lists),
-                      work.path() / (name + "-resumed.out"), lock);
+                      work.path() / (name + "-resumed.out"), work.path() / ("lock-" + name + "-2"));
         const int status = again.wait();
         EXPECT_EQ(status, 0) << valtriq::test::readFile(work.path() / (name + "-resumed.out"));
         const std::string tables = tablesOf((demo / "varens.fdb").string());
