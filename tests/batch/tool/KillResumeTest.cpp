@@ -108,12 +108,21 @@ class Program {
     Program& operator=(const Program&) = delete;
 
     void kill() {
+        if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
+    bool running() {
+        int status = 0;
+        if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) == 0) return pid_ > 0;
+        exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        pid_ = -1;
+        return false;
+    }
     // Its exit status, once it has ended; -1 when a signal ended it.
     int wait() {
+        if (pid_ <= 0) return exit_;
         int status = 0;
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
@@ -122,6 +131,7 @@ class Program {
 
   private:
     pid_t pid_ = -1;
+    int exit_ = -1;
 };
 
 std::string quoted(const fs::path& p) {
@@ -205,8 +215,8 @@ class KillResume : public ::testing::Test {
         Program p(
             common(demo) + " --list " + quoted(list) + " --list-dir " + quoted(demo / "listas"),
             work.path() / "whole.out", work.path() / "lock-whole");
-        // The rows start with the run's journal.
-        while (!fs::exists(demo / "listas" / "CalcTemp.journal") &&
+        // The rows start once the list window has closed, leaving the working list.
+        while (!fs::exists(demo / "listas" / "CalcTemp.xml") && p.running() &&
                Clock::now() - start < std::chrono::seconds(60))
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         beforeRows = Clock::now() - start;
