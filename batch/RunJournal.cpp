@@ -62,6 +62,7 @@ std::optional<JournalContents> readJournal(const fs::path& file) {
     std::string line;
     if (!std::getline(in, line) || line.rfind(kMagic, 0) != 0) return std::nullopt;
     j.database = line.substr(std::strlen(kMagic));
+    std::optional<std::int64_t> lastDecided;  // the transaction of the last C line
     while (std::getline(in, line)) {
         std::istringstream words(line);
         std::string kind, transaction, mark, lucro, custo;
@@ -77,6 +78,9 @@ std::optional<JournalContents> readJournal(const fs::path& file) {
             j.marks[row] = {code, mark, numberFrom(lucro), numberFrom(custo), true};
         } else if (kind == "M" && words >> mark) {
             j.marks[row] = {code, mark, std::nullopt, std::nullopt, false};
+        } else if (kind == "A") {
+            j.marks[row] = {code, "NÃO", std::nullopt, std::nullopt, false};
+            if (lastDecided) j.decided.erase(*lastDecided);
         }
     }
     return j;
@@ -153,8 +157,14 @@ void RunJournal::committing(std::size_t row, const RowOutcome& outcome) {
            numberOr(list_.value(row, Field::CustoSaida)) + "\n");
 }
 
+void RunJournal::aborted(std::size_t row) {
+    aborted_ = true;
+    append("A " + std::to_string(row) + " " + std::to_string(list_.integer(row, Field::Codigo)) +
+           "\n");
+}
+
 void RunJournal::rowDone(const RunRow& r) {
-    if (committed_ != r.row) {
+    if (committed_ != r.row || aborted_) {
         append("M " + std::to_string(r.row) + " " + std::to_string(r.code) + " " +
                r.outcome.mark() + "\n");
     } else if (!r.outcome.isWritten()) {
@@ -165,6 +175,7 @@ void RunJournal::rowDone(const RunRow& r) {
     }
     committed_.reset();
     prepared_.reset();
+    aborted_ = false;
     if (std::chrono::steady_clock::now() - written_ >= kListInterval) writeList();
 }
 

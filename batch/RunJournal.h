@@ -10,6 +10,7 @@
 //   P <row> <code> <transaction>                   the row's writes, about to be prepared
 //   C <row> <code> <transaction|-> <mark> <Lucro|-> <CustoSaida|->   decided: committed
 //   M <row> <code> <mark>                          marked without a commit (refused, failed)
+//   A <row> <code>                                 its commit failed; rolled back after all
 //
 // A row's transaction is prepared between its P and C lines and committed after its C line:
 // a run killed in between leaves it prepared ("in limbo"), and the journal says which way it
@@ -46,6 +47,7 @@ class RunJournal : public RowCommitLog {
     bool keeping() const { return fd_ >= 0; }
     void preparing(std::size_t row, std::optional<std::int64_t> transaction) override;
     void committing(std::size_t row, const RowOutcome& outcome) override;
+    void aborted(std::size_t row) override;
     // After each row: a row marked without a commit is written down, and the list written
     // whole when a second has passed since it last was.
     void rowDone(const RunRow& row);
@@ -65,6 +67,7 @@ class RunJournal : public RowCommitLog {
     int fd_ = -1;
     std::optional<std::int64_t> prepared_;  // the transaction of the row being committed
     std::optional<std::size_t> committed_;  // the row of the last C line
+    bool aborted_ = false;                  // ... and its A line
     bool undecided_ = false;  // a row decided for commit failed to commit: keep the journal
     std::chrono::steady_clock::time_point written_;
     std::optional<std::string> failure_;

@@ -113,6 +113,9 @@ class Connection {
         // was written.
         std::optional<std::int64_t> transactionId() const;
         void prepare();
+        // Ends an outermost unit rolling it back, now: true when Firebird did so; false when
+        // it could not be reached (a prepared transaction then stays prepared).
+        bool rollback() noexcept;
 
       private:
         Connection& connection_;

@@ -54,6 +54,22 @@ void Connection::UnitOfWork::prepare() {
     }
 }
 
+bool Connection::UnitOfWork::rollback() noexcept {
+    Impl& c = connection_.impl();
+    if (done_ || level_ != 1 || level_ > c.unitDepth) return false;
+    done_ = true;
+    for (Transaction::Impl* t : c.transactions)
+        if (t->joined) c.closeCursorsOf(t);
+    bool rolledBack = true;
+    if (c.unitTr != 0) {
+        ISC_STATUS_ARRAY status;
+        rolledBack = isc_rollback_transaction(status, &c.unitTr) == 0;
+        c.unitTr = 0;  // what could not be rolled back is the database's to end now
+    }
+    c.rollbackUnit();
+    return rolledBack;
+}
+
 std::vector<std::int64_t> Connection::limboTransactions() {
     Impl& c = *impl_;
     c.requireConnected();

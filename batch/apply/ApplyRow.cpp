@@ -101,8 +101,17 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
             log->preparing(row, unit.transactionId());
             unit.prepare();
             log->committing(row, out);
+            try {
+                unit.commit();
+            } catch (...) {
+                // Decided for commit: unless it can be rolled back now, it stays prepared,
+                // and whoever finds it next commits it, as the log says.
+                if (unit.rollback()) log->aborted(row);
+                throw;
+            }
+        } else {
+            unit.commit();
         }
-        unit.commit();
         list.set(row, Field::Calculado, out.mark());
         return out;
     } catch (const RightRefusal& e) {

@@ -34,6 +34,8 @@ class RowCommitLog {
     virtual void preparing(std::size_t row, std::optional<std::int64_t> transaction) = 0;
     // The row's transaction is prepared: it is committed next, with this outcome.
     virtual void committing(std::size_t row, const RowOutcome& outcome) = 0;
+    // Its commit failed and it was rolled back after all.
+    virtual void aborted(std::size_t row) = 0;
 };
 
 // The row's writes in their order: promotion flags, purchase notes, origin, removal from
