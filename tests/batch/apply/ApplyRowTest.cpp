@@ -195,6 +195,51 @@ TEST_F(ApplyRowTest, AnErrorInTheMiddleOfARowLeavesNothingOfIt) {
     }
 }
 
+// A product under a restricted promotion, for a user who may not reprice it: its prices are
+// not written without the window either, nor its commission promotion (the window locks
+// both), and the row goes whole, with the reason. With the right, the row is written.
+TEST_F(ApplyRowTest, ARestrictedPromotionRefusesTheRowsTheWindowWouldLock) {
+    struct Case {
+        const char* what;
+        RunOptions run;
+        const char* flag1;  // the commission promotion the row gives
+        bool right;         // PermissaoCalculoPromocoes
+        bool written;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"prices without the window", {true, {.noRecalculation = true}}, "", false, false,
+         "Código 1000001 não gravado: os preços deste produto estão bloqueados"},
+        {"prices without the window, with the right", {true, {.noRecalculation = true}}, "",
+         true, true, ""},
+        {"the commission promotion in a list without prices", {false, {}}, "5", false, false,
+         "Usuário não tem permissão para alterar a promoção de comissão de 0 para 5"},
+        {"another flag in a list without prices", {false, {}}, "", false, true, ""},
+        {"the commission promotion, with the right", {false, {}}, "5", true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchWindow bw;
+        bw.wb.db.exec("INSERT INTO N_PROMOCAO (PRODUTO, FLAG2) VALUES (1000001, 77)");
+        bw.wb.state.PromocoesRestritas = {"77"};
+        bw.wb.state.PermissaoCalculoPromocoes = c.right;
+        const std::size_t r = priceRow(bw, 1000001, RuleIndividual);
+        for (int k = 1; k <= 6; ++k) bw.setNew(r, k, 90.0 + k);
+        bw.list.set(r, Field::Flag3, std::string("7"));
+        if (*c.flag1) bw.list.set(r, Field::Flag1, std::string(c.flag1));
+        const std::string before = storeRows(bw);
+        const RowOutcome out = ApplyRow(bw.f(), bw.list, r, c.run);
+        EXPECT_EQ(out.isWritten(), c.written) << out.reason();
+        EXPECT_EQ(out.reason().substr(0, std::string(c.reason).size()), c.reason);
+        EXPECT_EQ(bw.list.text(r, Field::Calculado), c.written ? "SIM" : "NÃO");
+        if (c.written) {
+            EXPECT_EQ(table(bw, "SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = 1000001"), "7");
+        } else {
+            EXPECT_EQ(storeRows(bw), before);
+        }
+    }
+}
+
 // A value the store cannot take (a character its code page does not hold, a letter in a
 // numeric flag) refuses its row alone, with the database's reason, and leaves nothing of it:
 // the run goes on to the next row.
