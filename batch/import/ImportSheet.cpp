@@ -79,8 +79,11 @@ ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, co
                              const ImportProgress& progress) {
     const RowPlan plan = planRows(request);
     const auto total = static_cast<long long>(plan.rows.size()) + (plan.failure ? 1 : 0);
-    const FamilyRowsContext context{request.layout, AnyPrevious(request.layout), request.batchStore,
-                                    request.percent};
+    const FamilyRowsContext context{
+        request.layout, AnyPrevious(request.layout), request.batchStore, request.percent,
+        [&f](const std::string& text) {
+            f.io.showMessage({text, {}, MessageIcon::Warning, MessageButtons::Ok});
+        }};
 
     // The families are read a stretch of rows at a time, each stretch in bulk just before its
     // first row is handled; a failure there is the failure of the first row of the stretch
