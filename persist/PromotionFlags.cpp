@@ -32,7 +32,8 @@ bool confirm(TFormPrincipal& f, const char* question) {
 }
 
 const char* const kStoredNumericPromotion = "Select flag2 From n_promocao Where produto = :produto";
-const char* const kStoredPromotions = "Select flag1, flag2 From n_promocao Where produto = :produto";
+const char* const kStoredPromotions =
+    "Select flag1, flag2 From n_promocao Where produto = :produto";
 
 bool isRestricted(const WorkbenchState& s, long long promotion) {
     const auto& list = s.PromocoesRestritas;
@@ -103,8 +104,8 @@ std::optional<std::string> commissionChangeRefusal(TFormPrincipal& f, long long 
     const auto [commission, numeric] = storedPromotions(f, produto);
     if (commission == to || !isRestricted(f.state, numeric)) return std::nullopt;
     return "Usuário não tem permissão para alterar a promoção de comissão de " +
-           std::to_string(commission) + " para " + std::to_string(to) + ": o produto está na promoção " +
-           std::to_string(numeric) + ", que é restrita.";
+           std::to_string(commission) + " para " + std::to_string(to) +
+           ": o produto está na promoção " + std::to_string(numeric) + ", que é restrita.";
 }
 
 void tell(TFormPrincipal& f, const std::string& text) {
