@@ -460,6 +460,38 @@ TEST(BatchCommandRun, TheRowsMessagesAreKeptForOneBoxAtTheEnd) {
 
 // The result window shows the price columns when the run set prices, and its Perc column
 // also when "Todas as empresas" was ticked; its rows are the working list the run saved.
+// A list folder where the working list cannot be written costs the list only: every row is
+// written, the result window shows the run's list, and the list not kept is said after it.
+TEST(BatchCommandRun, AListFolderThatCannotBeWrittenIsToldAfterTheResultAndTheRunStands) {
+    BatchCommand cmd(2);
+    cmd.addRow(1000001);
+    cmd.addRow(1000002);
+    std::filesystem::create_directories(cmd.listFolder() / "CalcTemp.xml" / "pasta");
+    std::string shown;
+    cmd.inResultWindow = [&](Window& result, std::size_t) {
+        const GridSource& grid = result.grid("DBGrid1");
+        for (int r = 0; r < grid.rowCount(); ++r)
+            shown += grid.cellText(r, spec(Field::Calculado).gridPosition) + " ";
+        result.userClick("btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.results.size(), 1u);
+    EXPECT_EQ(shown, "SIM SIM ");
+    EXPECT_EQ(BatchCommand::marks(cmd.command.list), "SIM SIM");
+    EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM CALCULO WHERE CALCULO_LOTE = 'S'"), "4");
+    // Said when the list window closed (its own copy), and after the result window.
+    const std::vector<std::string>& seq = cmd.wb.io.sequence;
+    const auto list = std::find(seq.begin(), seq.end(), "modal:TFrmLote");
+    ASSERT_NE(list, seq.end());
+    const auto result = std::find(std::next(list), seq.end(), "modal:TFrmLote");
+    ASSERT_NE(result, seq.end());
+    const auto told = std::find_if(result, seq.end(), [](const std::string& s) {
+        return s.rfind("message:A lista de trabalho não pôde ser guardada", 0) == 0;
+    });
+    EXPECT_NE(told, seq.end()) << "after the result window";
+    EXPECT_EQ(cmd.command.listNotKept.size(), 1u);
+}
+
 TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
     struct Case {
         bool prices, allStores, percShown;

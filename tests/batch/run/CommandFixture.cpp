@@ -99,7 +99,11 @@ void BatchCommand::run() {
             return Answer::None;
         }
         ResultSeen seen;
-        seen.list = readListFile(workingListFile());
+        // As the run saved it; a list folder that cannot be written has none.
+        try {
+            seen.list = readListFile(workingListFile());
+        } catch (const ListFileError&) {
+        }
         seen.caption = w.caption;
         seen.runEnabled = w["btCalcular"].enabled || w["btSimular"].enabled;
         seen.exportShown = w["btExportar"].visible;
