@@ -104,10 +104,11 @@ RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
     run.end();
     RunEnd end{run.rowsLeft(), mode.dryRun, std::nullopt, std::nullopt, std::nullopt};
     if (run.failedRow()) end.failedRow = *run.failedRow() + 1;
-    if (journal) {
+    if (journal && journal->keeping()) {
         journal->finish();
         if (journal->failure()) end.listNotKept = notKeptText(*journal->failure());
     } else {
+        // A dry run, or a run that could keep no journal: the list as it ends.
         end.listNotKept = keepWorkingList(working);
     }
     if (mode.collectMessages && run.counts().refused > 0)

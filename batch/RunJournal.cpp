@@ -96,13 +96,20 @@ fs::path journalFile(const fs::path& listFile) {
 
 RunJournal::RunJournal(const BatchList& list, fs::path listFile, std::string database)
     : list_(list), listFile_(std::move(listFile)), header_(kMagic + database + "\n") {
+    const fs::path journal = journalFile(listFile_);
+    std::error_code ec;
+    if (fs::exists(journal, ec)) {
+        // An earlier run's, not finished yet (its store's database was out of reach): it is
+        // kept for RecoverRun, and this run goes without one.
+        fail("a execução anterior da lista ainda não foi concluída (" + journal.string() + ")");
+        return;
+    }
     try {
         writeListFile(list_, listFile_);
     } catch (const std::exception& e) {
         fail(e.what());
         return;
     }
-    const fs::path journal = journalFile(listFile_);
     fd_ = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) {
         fail("O diário da lista " + journal.string() +

@@ -37,14 +37,15 @@ std::filesystem::path journalFile(const std::filesystem::path& listFile);
 
 class RunJournal : public RowCommitLog {
   public:
-    // Writes the list whole and starts the journal. A list that cannot be written leaves the
-    // run without a journal (failure() says why), and the run goes on.
+    // Writes the list whole and starts the journal. A list that cannot be written, or the
+    // journal of an earlier run not yet finished, leaves the run without a journal
+    // (failure() says why), and the run goes on.
     RunJournal(const BatchList& list, std::filesystem::path listFile, std::string database);
     ~RunJournal() override;
     RunJournal(const RunJournal&) = delete;
     RunJournal& operator=(const RunJournal&) = delete;
 
-    bool keeping() const { return fd_ >= 0; }
+    bool keeping() const override { return fd_ >= 0; }
     void preparing(std::size_t row, std::optional<std::int64_t> transaction) override;
     void committing(std::size_t row, const RowOutcome& outcome) override;
     void aborted(std::size_t row) override;

@@ -97,9 +97,10 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
                 out = PriceWithRecalculation(f, list, row, run.apply);
             }
         }
-        if (log != nullptr) {
+        if (log != nullptr && log->keeping()) {
             log->preparing(row, unit.transactionId());
-            unit.prepare();
+            // Prepared only when the log holds its transaction: nobody else could end it.
+            if (log->keeping()) unit.prepare();
             log->committing(row, out);
             try {
                 unit.commit();

@@ -29,6 +29,8 @@ class RowRefusal : public Error {
 class RowCommitLog {
   public:
     virtual ~RowCommitLog() = default;
+    // Whether it still records: a log that cannot is told nothing, and rows commit as usual.
+    virtual bool keeping() const = 0;
     // Before the row's transaction is prepared: the Firebird transaction that holds its
     // writes (none when it wrote nothing).
     virtual void preparing(std::size_t row, std::optional<std::int64_t> transaction) = 0;

@@ -106,6 +106,13 @@ TEST(RunJournal, TheListIsWrittenWhenTheRunStartsAndEndsAndTheJournalGoesWithIts
     EXPECT_FALSE(fs::exists(journalFile(list)));
     EXPECT_EQ(journal.failure(), std::nullopt);
 
+    // The journal of an earlier run not yet finished is kept: this run goes without one.
+    std::ofstream(journalFile(list)) << "valtriq-lote 1 outra.fdb\nP 0 1000001 77\n";
+    RunJournal second(rows, list, "loja.fdb");
+    EXPECT_FALSE(second.keeping());
+    EXPECT_TRUE(second.failure().has_value());
+    EXPECT_EQ(test::readFile(journalFile(list)), "valtriq-lote 1 outra.fdb\nP 0 1000001 77\n");
+
     // A folder where the list cannot be written: no journal, and why.
     fs::create_directories(lists.path() / "Bloqueada.xml" / "pasta");
     RunJournal blocked(rows, lists.path() / "Bloqueada.xml", "loja.fdb");
