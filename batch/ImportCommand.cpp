@@ -38,7 +38,7 @@ void ImportSpreadsheet(TFrmLote& lote) {
     if (!layoutConfirmed(lote)) return;
     lote.LoadLayout();  // as the dialog wrote it
     const bool prices = CalculatePricesFor(lote.layout);
-    lote.session.CalculatePrices = prices;
+    lote.CalculatePrices = prices;
     w.setChecked("eSalvarPrecos", false);
     lote.ShowColumnsFor(prices);
     if (prices) {

@@ -32,8 +32,7 @@ void TFrmLote::ShowAsResult(bool canContinue) {
 }
 
 void TFrmLote::Continuar() {
-    session.RunBatch = false;
-    session.ContinueRun = true;
+    ClosedBy = ListWindowClose::Continuar;
     w.closeModal(Answer::Ok);
 }
 

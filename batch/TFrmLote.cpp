@@ -12,8 +12,8 @@ namespace {
 constexpr int kPanelColour = 0xF0F0F0;
 }  // namespace
 
-TFrmLote::TFrmLote(TFormPrincipal& f, BatchSession& s)
-    : w("TFrmLote"), form(f), session(s), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
+TFrmLote::TFrmLote(TFormPrincipal& f)
+    : w("TFrmLote"), form(f), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
     w.caption = "Calculo em Lote";
     // Button2 empties the list and Esc belongs to the insert panel: the window closes
     // only by "Fechar", "Executar" or its close box.
@@ -154,6 +154,19 @@ void TFrmLote::SetRunEnabled(bool enabled) {
 
 std::size_t TFrmLote::AppendRow(BatchList::Row values) {
     return grid.append(std::move(values));
+}
+
+ListWindowResult TFrmLote::Result() const {
+    ListWindowResult r;
+    r.closedBy = ClosedBy;
+    r.rows = csDados;
+    r.options.calculatePrices = CalculatePrices;
+    r.options.apply.noRecalculation = w.checked("eNaoCalcular");
+    r.options.apply.keepPreviousPrices = w.checked("eSalvarPrecos");
+    r.options.apply.allowNegativeProfit = w.checked("eLucroNegativo");
+    r.options.apply.higherOfNewAndCurrent = w.checked("eMaiorValor");
+    r.options.apply.allStores = w.checked("eTodasEmpresas");
+    return r;
 }
 
 void TFrmLote::showCount() {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "batch/BatchList.h"
-#include "batch/BatchSession.h"
 #include "batch/ColumnLayout.h"
 #include "batch/ListGrid.h"
+#include "batch/apply/ApplyOptions.h"
 #include "hostdb/Database.h"
 #include "model/Window.h"
 
@@ -20,22 +20,44 @@ class TFormPrincipal;
 
 namespace valtriq::batch {
 
+// How the window was closed.
+enum class ListWindowClose {
+    Fechar,     // "Fechar" or the close box: nothing runs
+    Executar,   // the list is run
+    Simular,    // the list is run and every write undone
+    Continuar,  // a result window: its unmarked rows are run
+};
+
+// What the window hands back when it closes: how, its rows, and the options of a run as its
+// boxes left them.
+struct ListWindowResult {
+    ListWindowClose closedBy = ListWindowClose::Fechar;
+    BatchList rows;
+    RunOptions options;
+};
+
 class TFrmLote {
   public:
     // Reads the column layout beside the form's dbconfig.ini.
-    TFrmLote(TFormPrincipal& form, BatchSession& session);
+    explicit TFrmLote(TFormPrincipal& form);
     ~TFrmLote();
     TFrmLote(const TFrmLote&) = delete;
     TFrmLote& operator=(const TFrmLote&) = delete;
 
     Window w;
     TFormPrincipal& form;  // its interaction, its store connection, the selected store
-    BatchSession& session;
     BatchList csDados;
     ListGrid grid{csDados};  // the rows of DBGrid1; change csDados through it
     ColumnLayout layout;
     std::string BatchStore;  // set before the window is shown
     bool StopAsked = false;  // "Parar" was pressed
+    // The run calculates prices: an import with prices, rows typed in, or a list opened
+    // whose rows hold new prices.
+    bool CalculatePrices = false;
+    ListWindowClose ClosedBy = ListWindowClose::Fechar;
+
+    // The window's result, as it stands (read once it has closed).
+    ListWindowResult Result() const;
 
     // config_columns.ini beside the form's dbconfig.ini (or the file the form names in its
     // place), read into `layout`.

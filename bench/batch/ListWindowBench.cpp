@@ -48,14 +48,13 @@ struct Workbench {
     WorkbenchState state;
     ScriptedInteraction io;
     TFormPrincipal form{state, io};
-    BatchSession session;
     Workbench() { form.DbConfigPath = host.path() / "dbconfig.ini"; }
 };
 
 void BM_ListWindowFilledRowByRow(benchmark::State& s) {
     Workbench wb;
     for (auto _ : s) {
-        TFrmLote lote(wb.form, wb.session);
+        TFrmLote lote(wb.form);
         for (int r = 0; r < kRows; ++r) lote.AppendRow(row(r));
         benchmark::DoNotOptimize(lote.csDados.size());
     }
@@ -67,7 +66,7 @@ BENCHMARK(BM_ListWindowFilledRowByRow)->Unit(benchmark::kMillisecond);
 void BM_ListWindowFilledOnScreen(benchmark::State& s) {
     Workbench wb;
     for (auto _ : s) {
-        TFrmLote lote(wb.form, wb.session);
+        TFrmLote lote(wb.form);
         QDialog box;
         ui::WindowView view(lote.w, &box, ui::dialogLayout(lote.w.name()));
         ui::Binder binder(view);
@@ -85,7 +84,7 @@ BENCHMARK(BM_ListWindowFilledOnScreen)->Unit(benchmark::kMillisecond);
 
 void BM_ListWindowOpenedAndScrolled(benchmark::State& s) {
     Workbench wb;
-    TFrmLote lote(wb.form, wb.session);
+    TFrmLote lote(wb.form);
     for (int r = 0; r < kRows; ++r) lote.AppendRow(row(r));
     lote.ShowColumnsFor(true);
     for (auto _ : s) {

@@ -41,7 +41,7 @@ struct ImportCommand : ::testing::Test {
         writeSheet({{1000001.0, "VARENS", 99.9, "s"},
                     {1234567.0, "VARENS", 5.0, ""},
                     {1000002.0, "DORVALE", 45.0, ""}});
-        lote = std::make_unique<TFrmLote>(*fx.form, fx.session);
+        lote = std::make_unique<TFrmLote>(*fx.form);
         lote->BatchStore = "VARENS";
         w = &lote->w;
         // The layout dialog confirmed as it stands, by its Ok.
@@ -109,7 +109,7 @@ TEST_F(ImportCommand, TheStepsOfAnImportInOrder) {
     EXPECT_TRUE(w->checked("eSalvarPrecos"));  // Yes to the question
     EXPECT_TRUE((*w)["eNaoCalcular"].enabled);
     EXPECT_TRUE((*w)["btCalcular"].enabled);
-    EXPECT_TRUE(fx.session.CalculatePrices);
+    EXPECT_TRUE(lote->CalculatePrices);
     EXPECT_EQ(w->text("eQtd"), "Qtd.: 2");
     EXPECT_TRUE(lote->grid.visible(Field::Perc));
     EXPECT_TRUE(lote->grid.visible(Field::Tabela));
@@ -132,7 +132,7 @@ TEST_F(ImportCommand, WithoutPricesNothingIsAskedAndNotCalculatingStaysOff) {
                                                         "message:Código 0 não encontrado"}));
     EXPECT_FALSE(w->checked("eSalvarPrecos"));
     EXPECT_FALSE((*w)["eNaoCalcular"].enabled);
-    EXPECT_FALSE(fx.session.CalculatePrices);
+    EXPECT_FALSE(lote->CalculatePrices);
     // Without a store column the other store's row is the batch store's too.
     EXPECT_EQ(codes(), (std::vector<long long>{5000001}));
 }

@@ -22,7 +22,7 @@ struct ListWindow : ::testing::Test {
 
     void SetUp() override { open(); }
     void open() {
-        lote = std::make_unique<TFrmLote>(*fx.form, fx.session);
+        lote = std::make_unique<TFrmLote>(*fx.form);
         lote->BatchStore = "VARENS";
         w = &lote->w;
     }
@@ -296,7 +296,6 @@ TEST_F(ListWindow, AbrirReplacesTheListAndABrokenFileLeavesItAsItWas) {
     writeListFile(saved, fx.listFolder() / "maio.xml");
     std::ofstream(fx.listFolder() / "quebrado.xml") << "<DATAPACKET><METADATA>";
     addRows(3);
-    fx.session.CalculatePrices = true;
     w->setEnabled("btCalcular", false);
 
     fx.io.queueFile((fx.listFolder() / "quebrado.xml").string());
@@ -314,10 +313,52 @@ TEST_F(ListWindow, AbrirReplacesTheListAndABrokenFileLeavesItAsItWas) {
     EXPECT_EQ(lote->csDados, saved);
     EXPECT_EQ(w->text("eQtd"), "Qtd.: 1");
     EXPECT_EQ(cell(0, Field::Codigo), "2000001");
-    EXPECT_TRUE(fx.session.CalculatePrices);   // not changed by opening a list
-    EXPECT_FALSE((*w)["btCalcular"].enabled);  // nor is "Executar"
+    EXPECT_FALSE((*w)["btCalcular"].enabled);  // "Executar" is not changed by opening a list
     ASSERT_EQ(fx.io.filesAsked.size(), 3u);
     EXPECT_EQ(fx.io.filesAsked[0].choice.folder, fx.listFolder().string());
+}
+
+TEST_F(ListWindow, AListOpenedWithNewPricesRunsWithThemAndOneLeftPartWayCanBeContinued) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, const char*>> rows;  // new price 1, mark
+        bool prices;                                       // the run calculates prices
+        bool continuar;
+    };
+    const Case cases[] = {
+        {"new prices, none run", {{31.5, ""}, {0, ""}}, true, false},
+        {"no new prices: flags only", {{0, ""}, {0, ""}}, false, false},
+        {"run part-way", {{31.5, "SIM"}, {40, "NÃO"}, {29.9, ""}}, true, true},
+        {"run to its end", {{31.5, "SIM"}, {40, "NÃO"}}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        BatchList saved;
+        for (const auto& [price, mark] : c.rows) {
+            BatchList::Row r = listRow(1000001 + static_cast<long long>(saved.size()), 80);
+            r[index(Field::NovoPreco1)] = price;
+            if (*mark) r[index(Field::Calculado)] = std::string(mark);
+            saved.append(r);
+        }
+        std::filesystem::create_directories(fx.listFolder());
+        writeListFile(saved, fx.listFolder() / "lista.xml");
+        fx.io.queueFile((fx.listFolder() / "lista.xml").string());
+        w->userClick("Button4");
+        ASSERT_EQ(lote->csDados.size(), c.rows.size());
+        EXPECT_EQ(lote->CalculatePrices, c.prices);
+        EXPECT_EQ(lote->Result().options.calculatePrices, c.prices);
+        EXPECT_EQ((*w)["eNaoCalcular"].enabled, c.prices);
+        EXPECT_EQ(w->isShowing("btContinuar"), c.continuar);
+        if (c.continuar) {
+            fx.io.onModal = [&](Window& shown) {
+                shown.userClick("btContinuar");
+                return Answer::Ok;
+            };
+            fx.io.showModal(*w);
+            EXPECT_EQ(lote->Result().closedBy, ListWindowClose::Continuar);
+        }
+    }
 }
 
 TEST_F(ListWindow, ClosingInAnyWaySavesTheWorkingListAndOnlyExecutarAsksForARun) {
@@ -325,25 +366,25 @@ TEST_F(ListWindow, ClosingInAnyWaySavesTheWorkingListAndOnlyExecutarAsksForARun)
         const char* how;
         const char* button;  // nullptr: the close box
         Answer answer;
-        bool runBefore;
-        bool run;
+        ListWindowClose closedBy;
     };
     const Case cases[] = {
-        {"Executar", "btCalcular", Answer::Ok, false, true},
-        {"Fechar", "btFechar", Answer::Cancel, true, false},
-        {"the close box leaves it", nullptr, Answer::Cancel, false, false},
+        {"Executar", "btCalcular", Answer::Ok, ListWindowClose::Executar},
+        {"Simular", "btSimular", Answer::Ok, ListWindowClose::Simular},
+        {"Fechar", "btFechar", Answer::Cancel, ListWindowClose::Fechar},
+        {"the close box leaves it", nullptr, Answer::Cancel, ListWindowClose::Fechar},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(fx.listFolder());
         open();
         addRows(2);
-        fx.session.RunBatch = c.runBefore;
         fx.io.onModal = [&](Window& shown) {
             if (c.button) shown.userClick(c.button);
             return Answer::Ok;
         };
         EXPECT_EQ(fx.io.showModal(*w), c.answer) << c.how;
-        EXPECT_EQ(fx.session.RunBatch, c.run) << c.how;
+        EXPECT_EQ(lote->Result().closedBy, c.closedBy) << c.how;
+        EXPECT_EQ(lote->Result().rows, lote->csDados) << c.how;
         const auto working = fx.listFolder() / "CalcTemp.xml";
         ASSERT_TRUE(std::filesystem::exists(working)) << c.how;
         EXPECT_EQ(readListFile(working), lote->csDados) << c.how;

@@ -170,8 +170,7 @@ TEST(DialogScreens, TheColumnDialogAndTheBatchListHaveAWidgetPerControlLaidOutAp
     batch::TFormConfig columns(io, "/nowhere/config_columns.ini");
     WorkbenchState state;
     TFormPrincipal form(state, io);
-    batch::BatchSession session;
-    batch::TFrmLote list(form, session);
+    batch::TFrmLote list(form);
     list.w.setVisible("Panel2", true);  // over the grid: looked at on its own
     for (Window* model : {&columns.w, &list.w}) {
         QDialog box;

@@ -58,7 +58,7 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
     }
 
     InteractionOverride over(fx.form->io, qt);
-    TFrmLote lote{*fx.form, fx.session};
+    TFrmLote lote{*fx.form};
     lote.BatchStore = "VARENS";
     test::ModalWatcher watcher;
     bool confirmedOnScreen = false;
@@ -101,7 +101,7 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
 TEST(ImportScreen, TheProgressOfALongSheetFitsBesideParar) {
     test::ListWindowFixture fx;
     ui::QtInteraction qt;
-    TFrmLote lote{*fx.form, fx.session};
+    TFrmLote lote{*fx.form};
     test::ModalWatcher watcher;
     std::vector<test::CutText> cut;
     bool shown = false;

@@ -60,7 +60,7 @@ class ListWindowScreen : public ::testing::Test {
     test::ListWindowFixture fx;
     ui::QtInteraction qt;
     InteractionOverride over;
-    TFrmLote lote{*fx.form, fx.session};
+    TFrmLote lote{*fx.form};
     ModalWatcher watcher;
 };
 
@@ -93,7 +93,7 @@ TEST_F(ListWindowScreen, TheGridShowsEveryRowWithItsTitlesAndOnlyTheColumnsTheLa
                                         "Flag 1", "Gravado"}));
     EXPECT_EQ(firstCode, "2000000");
     EXPECT_EQ(lastPrice, "349,00");
-    EXPECT_FALSE(fx.session.RunBatch);
+    EXPECT_EQ(lote.Result().closedBy, ListWindowClose::Fechar);
 }
 
 // Types into the grid's own cell editor, as a person double-clicking a cell does.
@@ -156,14 +156,13 @@ TEST_F(ListWindowScreen, TheInsertPanelAddsATypedCodeAndHidesOnEsc) {
     ASSERT_EQ(lote.csDados.size(), static_cast<std::size_t>(kRows + 1));
     EXPECT_EQ(lote.csDados.text(kRows, Field::Produto), "GUIDAO ARO 26 PRETO");
     EXPECT_EQ(count, QString("Qtd.: %1").arg(kRows + 1));
-    EXPECT_TRUE(fx.session.RunBatch);
+    EXPECT_EQ(lote.Result().closedBy, ListWindowClose::Executar);
     EXPECT_TRUE(std::filesystem::exists(fx.listFolder() / "CalcTemp.xml"));
 }
 
 TEST_F(ListWindowScreen, TheCloseBoxClosesWithoutARunAndLeavesTheWorkingList) {
-    fx.session.RunBatch = false;
     EXPECT_EQ(show([](QDialog& d) { d.close(); }), Answer::Cancel);
-    EXPECT_FALSE(fx.session.RunBatch);
+    EXPECT_EQ(lote.Result().closedBy, ListWindowClose::Fechar);
     const auto working = fx.listFolder() / "CalcTemp.xml";
     ASSERT_TRUE(std::filesystem::exists(working));
     EXPECT_EQ(readListFile(working).size(), static_cast<std::size_t>(kRows));

@@ -214,7 +214,7 @@ TEST(BatchCommandRun, AnErrorEndsTheRunAtItsRowAndContinuarFinishesTheRest) {
     EXPECT_EQ(BatchCommand::marks(cmd.results[1].list), "SIM SIM NÃO SIM SIM");
     EXPECT_FALSE(cmd.results[1].continueShown);
     EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM SIM NÃO SIM SIM");
-    EXPECT_EQ(cmd.session.FailedRow, std::nullopt);  // the last run ran to its end
+    EXPECT_EQ(cmd.command.failedRow, std::nullopt);  // the last run ran to its end
 
     // Nothing of the failed row, not even what it wrote before its prices.
     EXPECT_EQ(cmd.table("SELECT PRODUTO, FLAG3 FROM N_PROMOCAO ORDER BY PRODUTO"),
@@ -243,7 +243,7 @@ TEST(BatchCommandRun, TheRowAtWhichAnErrorEndedTheRunIsKept) {
     for (long long code = 1000001; code <= 1000003; ++code) cmd.addRow(code);
     cmd.wb.db.exec(refusePricesOf(1000002));
     cmd.run();
-    EXPECT_EQ(cmd.session.FailedRow, std::optional<std::size_t>(2));
+    EXPECT_EQ(cmd.command.failedRow, std::optional<std::size_t>(2));
     EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM NÃO -");
     EXPECT_FALSE(cmd.wb.state.BatchRunning);
     EXPECT_FALSE(cmd.wb.state.BatchSaving);
@@ -317,7 +317,7 @@ TEST(BatchCommandRun, ARowTheUsersRightsRefuseIsRefusedAloneAndTheRunGoesOn) {
         ASSERT_EQ(cmd.results.size(), 1u);
         EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), c.marks);
         EXPECT_FALSE(cmd.results[0].continueShown);
-        EXPECT_EQ(cmd.session.FailedRow, std::nullopt);
+        EXPECT_EQ(cmd.command.failedRow, std::nullopt);
         const std::vector<std::string> texts = cmd.wb.io.texts();
         ASSERT_EQ(texts.size(), 2u);
         const std::size_t refused = std::string(c.marks) == "NÃO NÃO NÃO" ? 3 : 1;
@@ -356,7 +356,7 @@ TEST(BatchCommandRun, PararEndsTheRunAfterItsRowAndContinuarRunsTheRestAlike) {
     EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM SIM - - -");
     EXPECT_TRUE(cmd.results[0].continueShown);
     EXPECT_EQ(BatchCommand::marks(cmd.results[1].list), "SIM SIM SIM SIM SIM");
-    EXPECT_EQ(cmd.session.FailedRow, std::nullopt);
+    EXPECT_EQ(cmd.command.failedRow, std::nullopt);
     // Only the confirmation: a stop is no error.
     EXPECT_EQ(cmd.wb.io.texts(), std::vector<std::string>{"Deseja apena atualizar os preços "
                                                           "de todos os 5 itens?"});
@@ -460,6 +460,38 @@ TEST(BatchCommandRun, TheRowsMessagesAreKeptForOneBoxAtTheEnd) {
 
 // The result window shows the price columns when the run set prices, and its Perc column
 // also when "Todas as empresas" was ticked; its rows are the working list the run saved.
+// A list folder where the working list cannot be written costs the list only: every row is
+// written, the result window shows the run's list, and the list not kept is said after it.
+TEST(BatchCommandRun, AListFolderThatCannotBeWrittenIsToldAfterTheResultAndTheRunStands) {
+    BatchCommand cmd(2);
+    cmd.addRow(1000001);
+    cmd.addRow(1000002);
+    std::filesystem::create_directories(cmd.listFolder() / "CalcTemp.xml" / "pasta");
+    std::string shown;
+    cmd.inResultWindow = [&](Window& result, std::size_t) {
+        const GridSource& grid = result.grid("DBGrid1");
+        for (int r = 0; r < grid.rowCount(); ++r)
+            shown += grid.cellText(r, spec(Field::Calculado).gridPosition) + " ";
+        result.userClick("btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.results.size(), 1u);
+    EXPECT_EQ(shown, "SIM SIM ");
+    EXPECT_EQ(BatchCommand::marks(cmd.command.list), "SIM SIM");
+    EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM CALCULO WHERE CALCULO_LOTE = 'S'"), "4");
+    // Said when the list window closed (its own copy), and after the result window.
+    const std::vector<std::string>& seq = cmd.wb.io.sequence;
+    const auto list = std::find(seq.begin(), seq.end(), "modal:TFrmLote");
+    ASSERT_NE(list, seq.end());
+    const auto result = std::find(std::next(list), seq.end(), "modal:TFrmLote");
+    ASSERT_NE(result, seq.end());
+    const auto told = std::find_if(result, seq.end(), [](const std::string& s) {
+        return s.rfind("message:A lista de trabalho não pôde ser guardada", 0) == 0;
+    });
+    EXPECT_NE(told, seq.end()) << "after the result window";
+    EXPECT_EQ(cmd.command.listNotKept.size(), 1u);
+}
+
 TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
     struct Case {
         bool prices, allStores, percShown;
@@ -477,7 +509,6 @@ TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
         cmd.run();
         ASSERT_EQ(cmd.results.size(), 1u);
         EXPECT_EQ(cmd.results[0].percShown, c.percShown);
-        EXPECT_EQ(cmd.session.CalculatePrices, c.prices);
         EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM");
     }
 }
@@ -501,9 +532,11 @@ TEST(BatchCommandRun, TheResultWindowExportsTheListWithTheGridsVisibleColumns) {
         result.userClick("btFechar");
     };
     cmd.run();
-    ASSERT_EQ(cmd.wb.io.filesAsked.size(), 1u);
-    EXPECT_TRUE(cmd.wb.io.filesAsked[0].save);
-    EXPECT_EQ(cmd.wb.io.filesAsked[0].choice.defaultExtension, "xlsx");
+    // The list came in by "Abrir"; the export asks for the one file it saves.
+    ASSERT_EQ(cmd.wb.io.filesAsked.size(), 2u);
+    EXPECT_FALSE(cmd.wb.io.filesAsked[0].save);
+    EXPECT_TRUE(cmd.wb.io.filesAsked[1].save);
+    EXPECT_EQ(cmd.wb.io.filesAsked[1].choice.defaultExtension, "xlsx");
     EXPECT_EQ(cmd.wb.io.texts().back(), "Lista exportada: " + file.string());
 
     const auto book = openSpreadsheet(file);

@@ -82,7 +82,7 @@ class RunScreen : public ::testing::Test {
     void run() {
         f.w.dispatch([this] {
             BatchRunningScope running(state);
-            RunBatchList(f, running, session, list, {true, {}});
+            RunBatchList(f, running, session, list, RunOptions{true, {}});
         });
     }
     template <typename T>
