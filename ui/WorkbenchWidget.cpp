@@ -18,7 +18,10 @@ WorkbenchWidget::WorkbenchWidget(WorkbenchState& state, QWidget* parent)
     installBehaviour(*form_);
     static const FormLayout layout = mainWindowLayout();
     view_ = std::make_unique<WindowView>(form_->w, this, &layout);
-    binder_ = std::make_unique<Binder>(*view_);
+    binder_ = std::make_unique<Binder>(*view_, io_.refreshes());
+    // The status a person must see while a long operation runs is on screen at once: the
+    // status panel, the status line and the run's status label.
+    binder_->refreshAtOnce({"Panel1", kStatusLine, "Label8"});
     QWidget* line = view_->widget(kStatusLine);
     if (auto* l = qobject_cast<QLabel*>(line)) {
         l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

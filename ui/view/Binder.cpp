@@ -19,14 +19,58 @@
 namespace valtriq::ui {
 
 Binder::Binder(WindowView& view, QObject* parent)
-    : QObject(parent), view_(view), model_(view.model()) {
+    : QObject(parent),
+      view_(view),
+      model_(view.model()),
+      own_(std::make_unique<PendingRefreshes>()),
+      refreshes_(*own_) {
     for (const auto& [name, widget] : view_.widgets()) connectWidget(name, widget);
+    refreshes_.attach(this);
     model_.setObserver(this);
+    if (model_.dispatching()) dispatchStarted();
+    refreshAll();
+}
+
+Binder::Binder(WindowView& view, PendingRefreshes& shared, QObject* parent)
+    : QObject(parent), view_(view), model_(view.model()), refreshes_(shared) {
+    for (const auto& [name, widget] : view_.widgets()) connectWidget(name, widget);
+    refreshes_.attach(this);
+    model_.setObserver(this);
+    if (model_.dispatching()) dispatchStarted();
     refreshAll();
 }
 
 Binder::~Binder() {
     model_.setObserver(nullptr);
+    refreshes_.detach(this);
+    if (inEvent_) refreshes_.eventEnded();
+}
+
+void Binder::dispatchStarted() {
+    if (inEvent_) return;
+    inEvent_ = true;
+    refreshes_.eventStarted();
+}
+
+void Binder::dispatchEnded() {
+    if (!inEvent_) return;
+    inEvent_ = false;
+    refreshes_.eventEnded();
+}
+
+void Binder::refreshPending() {
+    // Refreshing sets no model control, but a widget resized on the way may move anchored
+    // controls: what changes meanwhile is taken in the same pass.
+    while (!pending_.empty()) {
+        std::vector<std::string> names;
+        names.swap(pending_);
+        pendingNames_.clear();
+        for (const std::string& name : names) refresh(name);
+    }
+    if (focusPending_) {
+        focusPending_ = false;
+        showModelFocus();
+    }
 }
 
 void Binder::refreshAll() {
@@ -47,8 +91,12 @@ void Binder::refresh(const std::string& name) {
 }
 
 void Binder::controlChanged(const Control& control) {
-    refresh(control.name);
     if (control.transient && !control.text.empty()) expireLater(control);
+    if (!refreshes_.holding() || atOnce_.count(control.name) > 0) {
+        refresh(control.name);
+        return;
+    }
+    if (pendingNames_.insert(control.name).second) pending_.push_back(control.name);
 }
 
 void Binder::expireLater(const Control& control) {
@@ -64,6 +112,11 @@ void Binder::expireLater(const Control& control) {
 }
 
 void Binder::focusChanged(const std::string&) {
+    // The widget taking the focus may be one whose showing waits too.
+    if (refreshes_.holding()) {
+        focusPending_ = true;
+        return;
+    }
     showModelFocus();
 }
 
