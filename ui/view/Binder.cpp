@@ -24,16 +24,21 @@ Binder::Binder(WindowView& view, QObject* parent)
       model_(view.model()),
       own_(std::make_unique<PendingRefreshes>()),
       refreshes_(*own_) {
-    for (const auto& [name, widget] : view_.widgets()) connectWidget(name, widget);
-    refreshes_.attach(this);
-    model_.setObserver(this);
-    if (model_.dispatching()) dispatchStarted();
-    refreshAll();
+    bind();
 }
 
 Binder::Binder(WindowView& view, PendingRefreshes& shared, QObject* parent)
     : QObject(parent), view_(view), model_(view.model()), refreshes_(shared) {
+    bind();
+}
+
+void Binder::bind() {
     for (const auto& [name, widget] : view_.widgets()) connectWidget(name, widget);
+    // The widgets made when a container is first shown are bound as they come.
+    view_.onBuilt = [this](const std::vector<std::string>& names) {
+        for (const std::string& name : names) connectWidget(name, view_.widget(name));
+        for (const std::string& name : names) refresh(name);
+    };
     refreshes_.attach(this);
     model_.setObserver(this);
     if (model_.dispatching()) dispatchStarted();
@@ -41,6 +46,7 @@ Binder::Binder(WindowView& view, PendingRefreshes& shared, QObject* parent)
 }
 
 Binder::~Binder() {
+    view_.onBuilt = nullptr;
     model_.setObserver(nullptr);
     refreshes_.detach(this);
     if (inEvent_) refreshes_.eventEnded();
@@ -82,6 +88,8 @@ void Binder::refresh(const std::string& name) {
     if (!w) return;
     const Control& c = model_[name];
     applyControl(w, c);
+    // A container shown for the first time gets the widgets inside it now.
+    if (c.visible && view_.waitsToBeShown(name)) view_.buildWhenShown(name);
     // A field's caption comes and goes with the field.
     auto caption = captions_.find(name);
     if (caption != captions_.end() && caption->second) {

@@ -62,6 +62,7 @@ class Binder : public QObject, public WindowObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void bind();
     void connectWidget(const std::string& name, QWidget* widget);
     void refresh(const std::string& name);
     bool keyPressed(const std::string& name, QKeyEvent& event);
