@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -57,9 +58,13 @@ class Numbers : public GridSource {
         thirdShown = true;
         notifyColumnsChanged();
     }
-    void appendRow() {
-        values.push_back(0);
+    void appendRow(int value = 0) {
+        values.push_back(value);
         notifyRowsInserted(rowCount() - 1, 1);
+    }
+    void removeRow(int r) {
+        values.erase(values.begin() + r);
+        notifyRowsRemoved(r, 1);
     }
 };
 
@@ -108,8 +113,12 @@ TEST_F(GridOnScreen, ColumnsRowsAndTheCurrentRowFollowTheSource) {
     EXPECT_TRUE(table->isColumnHidden(2));
     rows.showThird();
     EXPECT_FALSE(table->isColumnHidden(2));
-    rows.appendRow();
-    EXPECT_EQ(table->model()->rowCount(), 20001);
+    // Rows appended show once the loop turns, in one insertion however many they are.
+    QSignalSpy inserted(table->model(), &QAbstractItemModel::rowsInserted);
+    for (int i = 1; i <= 100; ++i) rows.appendRow(i);
+    EXPECT_TRUE(test::waitUntil([&] { return table->model()->rowCount() == 20100; }));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(table->model()->index(20099, 1).data().toString(), "100");
     // Moves of the model's current row show once the loop turns, the last one winning.
     model.dispatch([&] {
         for (int r = 400; r <= 500; ++r) rows.setCurrentRow(r);
@@ -119,6 +128,21 @@ TEST_F(GridOnScreen, ColumnsRowsAndTheCurrentRowFollowTheSource) {
     table->setCurrentIndex(table->model()->index(42, 1));
     EXPECT_EQ(rows.current, 42);
     EXPECT_EQ(model.focused(), "DBGrid1");
+}
+
+// Any other change of the rows first tells the view of the rows appended before it, so
+// the view never shows a row at a place it no longer has.
+TEST_F(GridOnScreen, ARowRemovedBeforeTheAppendedRowsShowLeavesTheViewInStep) {
+    rows.appendRow(7);
+    rows.appendRow(8);
+    rows.removeRow(0);
+    EXPECT_EQ(table->model()->rowCount(), 20001);
+    EXPECT_EQ(table->model()->index(19999, 1).data().toString(), "7");
+    EXPECT_EQ(table->model()->index(20000, 1).data().toString(), "8");
+    rows.appendRow(9);
+    test::settle();
+    EXPECT_EQ(table->model()->rowCount(), 20002);
+    EXPECT_EQ(table->model()->index(20001, 1).data().toString(), "9");
 }
 
 TEST_F(GridOnScreen, AnEditReachesTheModelAfterTheEditorClosesAndARefusalKeepsTheCell) {

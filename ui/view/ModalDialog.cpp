@@ -41,7 +41,8 @@ Answer dialogButtonRole(const Control& c) {
     return Answer::None;
 }
 
-Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors) {
+Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors,
+                      PendingRefreshes* refreshes) {
     if (errors) dialog.setErrorHandler(errors);
     const bool generic = dialog.genericButtonRoles;
     ModelDialog box(owner, generic);
@@ -49,7 +50,8 @@ Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler
     box.setWindowTitle(QString::fromStdString(dialog.caption));
     const FormLayout* layout = dialogLayout(dialog.name());
     WindowView view(dialog, &box, layout);
-    Binder binder(view);
+    PendingRefreshes own;
+    Binder binder(view, refreshes ? *refreshes : own);
     Answer answer = Answer::Cancel;
     const auto close = [&answer, &box](Answer a) {
         answer = a;
