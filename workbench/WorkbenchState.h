@@ -28,6 +28,9 @@ struct WorkbenchState {
     bool BatchRunning = false;
     bool BatchSaving = false;
     bool BatchAutomatico = false;
+    // The code the batch row being saved took out of its promotional table (0: none); the
+    // row's save does not put it back.
+    long long BatchOutOfTable = 0;
     std::string BatchFile;
     // The full path of the supplier sheet imported last, for the life of the plug-in.
     std::string LastSpreadsheet;
