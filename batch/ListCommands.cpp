@@ -43,8 +43,9 @@ void TFrmLote::Todos() {
 }
 
 void TFrmLote::LimparLista() {
+    // Emptying cannot be undone: a careless Enter says no.
     const Message question{"Confirma limpar lista ativa?", "Confirmação", MessageIcon::Question,
-                           MessageButtons::YesNo};
+                           MessageButtons::YesNo, Answer::No};
     if (form.io.showMessage(question) == Answer::Yes) grid.clear();
     EnableRunWhenRows();
 }
@@ -79,6 +80,7 @@ void TFrmLote::Abrir() {
         return;
     }
     grid.replaced();
+    EnableRunWhenRows();
 }
 
 void TFrmLote::Fechar() {

@@ -26,7 +26,11 @@ std::vector<ExportColumn> shownColumns(const ListGrid& grid) {
 }  // namespace
 
 void TFrmLote::ShowAsResult(bool canContinue) {
+    showsResult_ = true;
     SetRunEnabled(false);
+    // The result has no store to import for, and its list is the run's record.
+    for (const char* command : {"Button1", "Button8", "btnPromo", "Button2"})
+        w.setEnabled(command, false);
     w.setVisible("btExportar", true);
     w.setVisible("btContinuar", canContinue);
 }

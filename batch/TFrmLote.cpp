@@ -148,6 +148,7 @@ void TFrmLote::EnableRunWhenRows() {
 }
 
 void TFrmLote::SetRunEnabled(bool enabled) {
+    enabled = enabled && !showsResult_;
     w.setEnabled("btCalcular", enabled);
     w.setEnabled("btSimular", enabled);
 }

@@ -47,11 +47,14 @@ class TFrmLote {
     void ShowPercColumn(bool shown);
     // The percentage of the spin box eValor.
     long long Percentage() const;
-    // "Executar" (and "Simular" beside it) is enabled exactly when the list has rows.
+    // "Executar" (and "Simular" beside it) is enabled exactly when the list has rows; never
+    // in a window that shows a result.
     void EnableRunWhenRows();
     void SetRunEnabled(bool enabled);
-    // The window shows a run's result: "Executar" and "Simular" disabled, the export
-    // offered, and "Continuar" when rows were left unmarked by a stop or an error.
+    // The window shows a run's result: "Executar" and "Simular" disabled, and so are the
+    // commands that would change the list or the store's tables ("Importar Excel", "Inserir
+    // Item", "Tirar Tabela", "Limpar Lista"); the export offered, and "Continuar" when rows
+    // were left unmarked by a stop or an error.
     void ShowAsResult(bool canContinue);
 
     // A row at the end of the list, shown and current; returns its index.
@@ -62,6 +65,7 @@ class TFrmLote {
     void LimparLista();
     void DeletarItem();
     void Salvar();
+    // A saved list replaces the list; it can be run when it has rows.
     void Abrir();
     void Fechar();
     void Executar();
@@ -84,6 +88,7 @@ class TFrmLote {
     void showCount();
     bool insertCode();
 
+    bool showsResult_ = false;
     // Statements on the store connection, each in a transaction of its own.
     hostdb::Transaction traLote;
     hostdb::Query qryLote;

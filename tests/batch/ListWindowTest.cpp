@@ -255,6 +255,7 @@ TEST_F(ListWindow, ClearingAndDeletingKeepTheCountAndExecutarInStep) {
     EXPECT_FALSE((*w)["btCalcular"].enabled);
     EXPECT_EQ(fx.io.shown.back().message.text, "Confirma limpar lista ativa?");
     EXPECT_EQ(fx.io.shown.back().message.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fx.io.shown.back().message.defaultAnswer, Answer::No);
 
     w->userClick("Button6");  // nothing to delete
     EXPECT_FALSE((*w)["btCalcular"].enabled);
@@ -314,10 +315,19 @@ TEST_F(ListWindow, AbrirReplacesTheListAndABrokenFileLeavesItAsItWas) {
     EXPECT_EQ(lote->csDados, saved);
     EXPECT_EQ(w->text("eQtd"), "Qtd.: 1");
     EXPECT_EQ(cell(0, Field::Codigo), "2000001");
-    EXPECT_TRUE(fx.session.CalculatePrices);   // not changed by opening a list
-    EXPECT_FALSE((*w)["btCalcular"].enabled);  // nor is "Executar"
+    EXPECT_TRUE(fx.session.CalculatePrices);  // not changed by opening a list
+    // A list opened with rows can be run and simulated at once; one without rows cannot.
+    EXPECT_TRUE((*w)["btCalcular"].enabled);
+    EXPECT_TRUE((*w)["btSimular"].enabled);
     ASSERT_EQ(fx.io.filesAsked.size(), 3u);
     EXPECT_EQ(fx.io.filesAsked[0].choice.folder, fx.listFolder().string());
+
+    writeListFile(BatchList{}, fx.listFolder() / "vazia.xml");
+    fx.io.queueFile((fx.listFolder() / "vazia.xml").string());
+    w->userClick("Button4");
+    EXPECT_TRUE(lote->csDados.empty());
+    EXPECT_FALSE((*w)["btCalcular"].enabled);
+    EXPECT_FALSE((*w)["btSimular"].enabled);
 }
 
 TEST_F(ListWindow, ClosingInAnyWaySavesTheWorkingListAndOnlyExecutarAsksForARun) {

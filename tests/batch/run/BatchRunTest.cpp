@@ -482,6 +482,38 @@ TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
     }
 }
 
+// The result window is the run's record: nothing in it imports, inserts, clears or takes
+// the listed products out of the tables, and nothing enables a run there; closed, it leaves
+// the working list with the run's rows.
+TEST(BatchCommandRun, TheResultWindowOffersNoneOfTheListsEditingCommands) {
+    BatchCommand cmd(2);
+    cmd.addRow(1000001);
+    cmd.addRow(1000002);
+    const char* const editing[] = {"Button1", "Button8", "btnPromo", "Button2"};
+    std::vector<std::string> enabled;
+    std::size_t rowsAfterClicks = 0;
+    bool runEnabled = true;
+    cmd.inResultWindow = [&](Window& result, std::size_t) {
+        for (const char* command : editing)
+            if (result[command].enabled) enabled.push_back(command);
+        cmd.wb.io.queueAnswer(Answer::Yes);  // were a question asked
+        for (const char* command : editing) result.userClick(command);
+        // Neither the percentage nor an opened list makes the result runnable.
+        result.userClick("Button1111");
+        rowsAfterClicks = result.grid("DBGrid1").rowCount();
+        runEnabled = result["btCalcular"].enabled || result["btSimular"].enabled;
+        result.userClick("btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.results.size(), 1u);
+    EXPECT_TRUE(enabled.empty()) << enabled.front();
+    EXPECT_EQ(rowsAfterClicks, 2u);
+    EXPECT_FALSE(runEnabled);
+    EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM SIM");
+    // The only box of the command is its confirmation.
+    EXPECT_EQ(cmd.wb.io.texts(), std::vector<std::string>{"Deseja calcular todos os 2 itens?"});
+}
+
 // The result as a workbook a buyer can send on: the grid's visible columns, in its order,
 // under its titles, and the rows with their marks.
 TEST(BatchCommandRun, TheResultWindowExportsTheListWithTheGridsVisibleColumns) {
