@@ -3,6 +3,7 @@
 #include "batch/ImportProgress.h"
 #include "batch/TFormConfig.h"
 #include "batch/TFrmLote.h"
+#include "batch/UnknownCodes.h"
 #include "batch/files/ListFolder.h"
 #include "batch/import/ImportPrices.h"
 #include "batch/import/ImportSheet.h"
@@ -55,16 +56,29 @@ void ImportSpreadsheet(TFrmLote& lote) {
     // A file that does not open leaves the list as it is.
     const Worksheet sheet = openImportSheet(*path, lote.layout);
     lote.grid.clear();
-    {
+    // On a screen the codes the store lacks are told together once the sheet is read (also
+    // when a row's error or "Parar" ends it); without one each is told as it comes.
+    UnknownCodes unknown;
+    const auto tellUnknown = [&] {
+        if (!unknown.empty()) f.io.showMessage(unknown.message());
+    };
+    try {
         ImportProgressShown progress(lote);
         const ListRows into{
             [&lote](std::size_t more) { lote.csDados.reserve(lote.csDados.size() + more); },
             [&lote](BatchList::Row&& row) { lote.AppendRow(std::move(row)); }};
+        ImportProgress callbacks = progress.callbacks();
+        if (!lote.session.ShowRowMessages)
+            callbacks.codeNotFound = [&unknown](long long code) { unknown.add(code); };
         importSheetRows(
             f,
             ImportRequest{lote.layout, sheet, lote.BatchStore, static_cast<int>(lote.Percentage())},
-            into, progress.callbacks());
+            into, callbacks);
+    } catch (...) {
+        tellUnknown();
+        throw;
     }
+    tellUnknown();
     lote.EnableRunWhenRows();
 }
 
