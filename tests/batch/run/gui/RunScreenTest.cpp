@@ -189,6 +189,46 @@ TEST_F(RunScreen, TheProgressShowsAndPararEndsTheRunAfterItsRow) {
     EXPECT_TRUE(texts[1].startsWith("Registros não gravados: 1 de 12")) << texts[1].toStdString();
 }
 
+// Whatever the status panel says during the run, the progress bar and "Parar" stand over it:
+// what is seen, and what a click reaches, at their middle is the bar and the button.
+TEST_F(RunScreen, TheStatusPanelNeverCoversTheProgressOrParar) {
+    widget.interaction().setRepaintInterval(std::chrono::milliseconds(0));
+    boxes.answers = {"Sim"};
+    int ticks = 0, panelShown = 0;
+    QStringList covered;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* bar = widgetNamed<QProgressBar>("eProgressBar");
+        auto* parar = widgetNamed<QPushButton>("btParar");
+        if (!bar->isVisible()) return;
+        ++ticks;
+        if (!widgetNamed<QWidget>("Panel1")->isVisible()) return;
+        ++panelShown;
+        for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(parar)}) {
+            const QPoint middle = w->mapTo(&widget, w->rect().center());
+            QWidget* top = widget.childAt(middle);
+            const QString seen =
+                w->objectName() + " under " + (top ? top->objectName() : QString("nothing"));
+            if (top != w && !w->isAncestorOf(top) && !covered.contains(seen)) covered << seen;
+        }
+        if (panelShown == 1) {
+            EXPECT_TRUE(widget.grab().save(
+                QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-status-panel.png")));
+        }
+    });
+    watch.start();
+    boxes.onDialog = [&](QDialog& d) {
+        if (d.objectName() == "TFrmLote") d.findChild<QPushButton*>("btFechar")->click();
+    };
+    run();
+    watch.stop();
+    EXPECT_GT(ticks, 0);
+    // The row without a cash price leaves the panel up until the next row's load.
+    EXPECT_GT(panelShown, 0);
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(", ").toStdString();
+}
+
 // Rows quicker than the repaint interval are not each followed by a paint of the window:
 // the poll between rows delivers what waits (timers, paints, a click on "Parar") once the
 // interval has passed since the last poll.
