@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "batch/Utf8Text.h"
 #include "model/Errors.h"
+#include "model/NumberText.h"
 
 namespace valtriq::batch {
 
@@ -14,6 +16,23 @@ Field fieldAt(int column) {
 
 std::size_t position(Field f) {
     return static_cast<std::size_t>(spec(f).gridPosition);
+}
+
+// The texts the import takes trimmed and in upper case (the ABC class, the table mark, the
+// purchase notes and the remark) are typed into the grid the same way: a class "b" typed
+// there is the class "B" of the sheets, and a mark "s" puts the product into its table.
+bool upperCased(Field f) {
+    switch (f) {
+        case Field::ABC:
+        case Field::Tabela:
+        case Field::Compras1:
+        case Field::Compras2:
+        case Field::Compras3:
+        case Field::Obs:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -62,7 +81,7 @@ void ListGrid::setCellText(int row, int column, const std::string& text) {
     const Field f = fieldAt(column);
     if (spec(f).readOnly) return;
     try {
-        list_.set(static_cast<std::size_t>(row), f, text);
+        list_.set(static_cast<std::size_t>(row), f, upperCased(f) ? upperText(trim(text)) : text);
     } catch (const ConvertError& e) {
         if (refused) refused(e.what());
         return;

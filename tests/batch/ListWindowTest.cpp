@@ -121,7 +121,13 @@ TEST_F(ListWindow, AnEditedCellConvertsAsTheListDoesOrIsRefusedAndKeepsItsValue)
         {Field::Flag6, "3,5", "3", true},
         {Field::Origem, "x", "", true},
         {Field::Tabela, "SN", "S", false},  // cut to the field's width
-        {Field::Obs, "sem nota", "sem nota", false},
+        // Typed as the import reads them from a sheet: trimmed, in upper case.
+        {Field::Tabela, " n ", "N", false},
+        {Field::ABC, "b", "B", false},
+        {Field::Compras2, "s", "S", false},
+        {Field::Obs, "sem nota ", "SEM NOTA", false},
+        {Field::Obs, "ação", "AÇÃO", false},
+        {Field::Flag1, "a", "a", false},  // flags are taken as they are
         // Read-only cells take nothing, and say nothing.
         {Field::Codigo, "9", "1000001", false},
         {Field::Produto, "OUTRO", "PRODUTO 1000001", false},
