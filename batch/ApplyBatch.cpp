@@ -8,6 +8,7 @@
 #include "batch/TFrmLote.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
+#include "product/Reset.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -106,6 +107,10 @@ void finishCommand(TFormPrincipal& f, BatchRunningScope& running) {
     f.state.BatchSaving = false;
     f.w.setChecked("eRodape", true);
     f.w.setFocus("eCodigo");
+    // Entering the code field cleared the form of the last row's product; its code (a
+    // promotional code, say) and the header of its reference product go with it.
+    f.w.setText("eCodigo", "");
+    product::ClearProductHeader(f);
 }
 
 }  // namespace

@@ -482,6 +482,34 @@ TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
     }
 }
 
+// After the run the main window holds no product: not the last row's code (here a
+// promotional one) beside the header of its reference product.
+TEST(BatchCommandRun, AfterTheRunTheMainWindowShowsNoProduct) {
+    BatchCommand cmd(1);
+    cmd.addRow(1000001);
+    const std::size_t promo = cmd.addRow(5000001);
+    cmd.rows.set(promo, Field::CodRef, 1000001LL);
+    std::string codeDuring, headerDuring;
+    cmd.wb.io.onStopPoll = [&] {
+        codeDuring = cmd.wb.w().text("eCodigo");
+        return false;
+    };
+    cmd.inResultWindow = [&](Window& result, std::size_t) {
+        headerDuring = cmd.wb.w().text("lblCodigo");
+        result.userClick("btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(BatchCommand::marks(cmd.results.at(0).list), "SIM SIM");
+    EXPECT_EQ(codeDuring, "1000001");  // each row loads its code as a buyer would
+    EXPECT_EQ(headerDuring, "1000001 ");
+    const Window& w = cmd.wb.w();
+    EXPECT_EQ(w.text("eCodigo"), "");
+    EXPECT_EQ(w.text("lblCodigo"), "");
+    EXPECT_EQ(w.text("lblProduto"), "");
+    EXPECT_EQ(w.text("lblItens"), "");
+    EXPECT_EQ(w.focused(), "eCodigo");
+}
+
 // The result window is the run's record: nothing in it imports, inserts, clears or takes
 // the listed products out of the tables, and nothing enables a run there; closed, it leaves
 // the working list with the run's rows.
