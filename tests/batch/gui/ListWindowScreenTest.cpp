@@ -16,6 +16,7 @@
 #include "model/ForwardingInteraction.h"
 #include "tests/batch/ListWindowFixture.h"
 #include "tests/ui/ModalWatcher.h"
+#include "tests/ui/QtWarnings.h"
 #include "tests/ui/TextFit.h"
 #include "ui/view/QtInteraction.h"
 
@@ -110,6 +111,7 @@ void editCell(QTableView& grid, int row, int column, const QString& typed) {
 }
 
 TEST_F(ListWindowScreen, ACellEditedInTheGridIsStoredOrRefusedWithAMessage) {
+    const test::QtWarnings warnings;  // an editor closed twice says so here
     lote.ShowColumnsFor(true);
     std::string shownAfter;
     show([&](QDialog& d) {
@@ -130,6 +132,8 @@ TEST_F(ListWindowScreen, ACellEditedInTheGridIsStoredOrRefusedWithAMessage) {
     EXPECT_EQ(lote.csDados.number(121, Field::NovoPreco1), 7.5);
     EXPECT_EQ(messages(watcher), QStringList{"'doze' is not a valid floating point value"});
     EXPECT_EQ(lote.grid.currentRow(), 121);
+    const QStringList twice = warnings.containing("does not belong to this view");
+    EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
 }
 
 TEST_F(ListWindowScreen, TheInsertPanelAddsATypedCodeAndHidesOnEsc) {
