@@ -1,5 +1,6 @@
 #include "batch/ApplyBatch.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "batch/BatchRun.h"
@@ -59,10 +60,19 @@ struct RunEnd {
     std::optional<Message> summary;  // of the rows not written, on a screen
 };
 
+// The prices written to the rows over the runs of one command ("Continuar" adds to them).
+void keepWritten(std::vector<WrittenPrices>& kept, const std::vector<WrittenPrices>& run) {
+    kept.resize(run.size());
+    for (std::size_t r = 0; r < run.size(); ++r)
+        if (std::any_of(run[r].begin(), run[r].end(), [](const auto& p) { return p.has_value(); }))
+            kept[r] = run[r];
+}
+
 // The rows, one per step; between two rows the window repaints and only a click on
 // "Parar" gets through.
 RunEnd runRows(TFormPrincipal& f, BatchSession& session, BatchList& working,
-               const RunOptions& options, const RunMode& mode) {
+               const RunOptions& options, const RunMode& mode,
+               std::vector<WrittenPrices>& written) {
     BatchRun run(f, working, options, mode);
     {
         const StopButtonOnMainWindow parar(f);
@@ -72,6 +82,7 @@ RunEnd runRows(TFormPrincipal& f, BatchSession& session, BatchList& working,
         }
     }
     run.end();
+    keepWritten(written, run.writtenPrices());
     session.FailedRow.reset();
     if (run.failedRow()) session.FailedRow = *run.failedRow() + 1;
     RunEnd end{run.rowsLeft(), mode.dryRun, std::nullopt};
@@ -83,7 +94,8 @@ RunEnd runRows(TFormPrincipal& f, BatchSession& session, BatchList& working,
 // The second list window, over the working list as saved; true when it was closed with
 // "Continuar", `working` then holding its rows.
 bool showResult(TFormPrincipal& f, BatchSession& session, BatchList& working,
-                const RunOptions& options, const RunEnd& end) {
+                const RunOptions& options, const RunEnd& end,
+                const std::vector<WrittenPrices>& written) {
     TFrmLote result(f, session);
     if (end.dryRun) result.w.caption += " (simulação: nada foi gravado)";
     result.ShowColumnsFor(options.calculatePrices);
@@ -91,6 +103,7 @@ bool showResult(TFormPrincipal& f, BatchSession& session, BatchList& working,
     result.w.setChecked("eTodasEmpresas", options.apply.allStores);
     loadListFile(result.csDados, workingListFile());
     result.grid.replaced();
+    result.ShowWrittenPrices(written, options.calculatePrices);
     result.ShowAsResult(end.rowsLeft && !end.dryRun);
     session.ContinueRun = false;
     f.io.showModal(result.w);
@@ -171,9 +184,10 @@ void RunBatchList(TFormPrincipal& f, BatchRunningScope& running, BatchSession& s
         RunMode mode;
         mode.dryRun = session.DryRun;
         mode.collectMessages = !session.ShowRowMessages;
+        std::vector<WrittenPrices> written;
         for (;;) {
             showProgressBar(f, working.size());
-            const RunEnd end = runRows(f, session, working, options, mode);
+            const RunEnd end = runRows(f, session, working, options, mode, written);
             f.w.setVisible("eProgressBar", false);
             f.io.beep(kErrorBeep);
             f.w.setText("Label8", "");
@@ -181,7 +195,7 @@ void RunBatchList(TFormPrincipal& f, BatchRunningScope& running, BatchSession& s
             ensureListFolder();
             writeListFile(working, workingListFile());
             if (end.summary) f.io.showMessage(*end.summary);
-            if (!showResult(f, session, working, options, end)) break;
+            if (!showResult(f, session, working, options, end, written)) break;
             running.resume();
             mode.unmarkedOnly = true;
             ReopenIfLost(f);

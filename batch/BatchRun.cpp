@@ -20,7 +20,12 @@ void showWrittenPrices(BatchList& list, std::size_t row, const RowOutcome& out) 
 
 BatchRun::BatchRun(TFormPrincipal& f, BatchList& list, const RunOptions& options,
                    const RunMode& mode)
-    : f_(f), list_(list), options_(options), mode_(mode), messages_(f.io.target()) {
+    : f_(f),
+      list_(list),
+      options_(options),
+      mode_(mode),
+      messages_(f.io.target()),
+      written_(list.size()) {
     for (std::size_t row = 0; row < list_.size(); ++row) {
         if (mode_.unmarkedOnly && !list_.text(row, Field::Calculado).empty()) continue;
         if (!mode_.unmarkedOnly) list_.setNull(row, Field::Calculado);
@@ -54,6 +59,7 @@ void BatchRun::apply(std::size_t row) {
         }
         ++(out.written ? counts_.written : counts_.refused);
         if (!out.refusal.empty()) notes_.push_back({row, code, out.refusal});
+        if (out.written) written_[row] = out.prices;
         if (mode_.dryRun && out.written) showWrittenPrices(list_, row, out);
         note = out.refusal;
     } catch (const std::exception& e) {

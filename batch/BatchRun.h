@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "batch/BatchList.h"
+#include "batch/ListGrid.h"
 #include "batch/RunMessages.h"
 #include "batch/RunProgress.h"
 #include "batch/apply/ApplyOptions.h"
@@ -67,6 +68,8 @@ class BatchRun {
     bool rowsLeft() const { return next_ < pending_.size(); }
     // Why rows were not written: refusals, the rows' kept boxes, the error.
     std::vector<RowNote> notes() const;
+    // The prices written to each row's code, by list row (none for a row not written).
+    const std::vector<WrittenPrices>& writtenPrices() const { return written_; }
 
   private:
     void apply(std::size_t row);
@@ -87,6 +90,7 @@ class BatchRun {
     bool ended_ = false;
     std::optional<std::size_t> failedAt_;
     std::vector<RowNote> notes_;
+    std::vector<WrittenPrices> written_;
     std::chrono::steady_clock::time_point started_;
 };
 

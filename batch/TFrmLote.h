@@ -38,7 +38,7 @@ class TFrmLote {
     bool StopAsked = false;  // "Parar" was pressed
 
     // config_columns.ini beside the form's dbconfig.ini (or the file the form names in its
-    // place), read into `layout`.
+    // place), read into `layout`, with the limit of the price variation.
     std::filesystem::path layoutFile() const;
     void LoadLayout();
 
@@ -56,6 +56,9 @@ class TFrmLote {
     // Item", "Tirar Tabela", "Limpar Lista"); the export offered, and "Continuar" when rows
     // were left unmarked by a stop or an error.
     void ShowAsResult(bool canContinue);
+    // The prices the run wrote for each row, shown beside the list's prices and exported
+    // with them; the variation then compares what was written.
+    void ShowWrittenPrices(std::vector<WrittenPrices> written, bool prices);
 
     // A row at the end of the list, shown and current; returns its index.
     std::size_t AppendRow(BatchList::Row values);

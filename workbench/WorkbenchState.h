@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "workbench/Stores.h"
+#include "workbench/VariationLimit.h"
 
 namespace valtriq {
 
@@ -34,6 +35,9 @@ struct WorkbenchState {
     std::string BatchFile;
     // The full path of the supplier sheet imported last, for the life of the plug-in.
     std::string LastSpreadsheet;
+    // How far a new cash price may move from the current one before the windows highlight
+    // it, in percent (config_columns.ini, read at the activation and by the batch window).
+    double VariationLimit = kDefaultVariationLimit;
 
     // Connection string of a store, "" for a text that is no store.
     const std::string& storeDatabase(const std::string& storeCode) const;

@@ -56,7 +56,7 @@ class ListWindowScreen : public ::testing::Test {
     }
 
     static QTableView* gridOf(QDialog& d) { return d.findChild<QTableView*>("DBGrid1"); }
-    int column(Field f) const { return spec(f).gridPosition; }
+    int column(Field f) const { return lote.grid.columnOf(f); }
 
     test::ListWindowFixture fx;
     ui::QtInteraction qt;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "batch/ListGrid.h"
@@ -543,19 +544,25 @@ TEST(BatchCommandRun, TheResultWindowOffersNoneOfTheListsEditingCommands) {
 }
 
 // The result as a workbook a buyer can send on: the grid's visible columns, in its order,
-// under its titles, and the rows with their marks.
-TEST(BatchCommandRun, TheResultWindowExportsTheListWithTheGridsVisibleColumns) {
+// under its titles, and the rows with their marks, the prices each row wrote beside the
+// ones it had, and how far its cash price moved.
+TEST(BatchCommandRun, TheResultWindowExportsTheListWithThePricesWritten) {
     BatchCommand cmd(2);
     cmd.addRow(1000001);
     cmd.addRow(1000002);
-    cmd.rows.set(1, novoPreco(1), 0.0);  // no cash price: not saved
+    cmd.rows.set(0, novoPreco(1), 60.0);  // from 40: a move of +50 %
+    cmd.rows.set(1, novoPreco(1), 0.0);   // no cash price: not saved
     cmd.rows.set(1, preco(1), 0.0);
     const std::filesystem::path file = cmd.lists.path() / "resultado.xlsx";
     std::vector<std::string> titles;
+    bool highlighted = false;
     cmd.inResultWindow = [&](Window& result, std::size_t) {
         const GridSource& grid = result.grid("DBGrid1");
-        for (int c = 0; c < grid.columnCount(); ++c)
-            if (grid.columnVisible(c)) titles.push_back(grid.columnTitle(c));
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            if (!grid.columnVisible(c)) continue;
+            titles.push_back(grid.columnTitle(c));
+            if (titles.back() == "Variação %") highlighted = grid.cellColour(0, c) != -1;
+        }
         cmd.wb.io.queueFile(file.string());
         result.userClick("btExportar");
         result.userClick("btFechar");
@@ -565,27 +572,43 @@ TEST(BatchCommandRun, TheResultWindowExportsTheListWithTheGridsVisibleColumns) {
     EXPECT_TRUE(cmd.wb.io.filesAsked[0].save);
     EXPECT_EQ(cmd.wb.io.filesAsked[0].choice.defaultExtension, "xlsx");
     EXPECT_EQ(cmd.wb.io.texts().back(), "Lista exportada: " + file.string());
+    EXPECT_TRUE(highlighted);  // beyond the 40 % the file does not change
 
     const auto book = openSpreadsheet(file);
     const Worksheet sheet = book->worksheet(1);
-    // Codigo, CodRef, Produto, Empresa, Perc, Custo, Lucro, Gravado, Preco1..6,
-    // NovoPreco1..6: the layout shows no flags, origin, table mark or purchase notes.
-    ASSERT_EQ(titles.size(), 20u);
-    std::size_t gravado = 0, lucro = 0;
+    // Codigo, CodRef, Produto, Empresa, Perc, Custo, Lucro, Variação %, Gravado, Preco1..6,
+    // NovoPreco1..6, PrecoGravado1..6: the layout shows no flags, origin, table mark or
+    // purchase notes.
+    ASSERT_EQ(titles.size(), 27u);
+    std::map<std::string, int> column;
     for (std::size_t c = 0; c < titles.size(); ++c) {
         const SheetCell title = sheet.cellAt(0, static_cast<int>(c));
         ASSERT_TRUE(title.isText()) << c;
         EXPECT_EQ(title.text(), titles[c]);
-        if (titles[c] == "Gravado") gravado = c;
-        if (titles[c] == "Lucro") lucro = c;
+        column[titles[c]] = static_cast<int>(c);
     }
     EXPECT_TRUE(sheet.cellAt(0, static_cast<int>(titles.size())).isEmpty());
-    ASSERT_NE(gravado, 0u);
     EXPECT_EQ(sheet.cellAt(1, 0).number(), 1000001);
-    EXPECT_EQ(sheet.cellAt(1, static_cast<int>(gravado)).text(), "SIM");
-    EXPECT_EQ(sheet.cellAt(2, static_cast<int>(gravado)).text(), "NÃO");
-    EXPECT_DOUBLE_EQ(sheet.cellAt(1, static_cast<int>(lucro)).number(),
+    EXPECT_EQ(sheet.cellAt(1, column.at("Gravado")).text(), "SIM");
+    EXPECT_EQ(sheet.cellAt(2, column.at("Gravado")).text(), "NÃO");
+    EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("Lucro")).number(),
                      cmd.workingList().number(0, Field::Lucro));
+    // What the run wrote, as the store holds it, beside the prices the row had.
+    const hostdb::MapRow written = cmd.wb.db.rows(
+        "SELECT VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6 FROM PRODUTOS WHERE "
+        "CODIGO = 1000001")[0];
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const std::string n = std::to_string(k);
+        EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("PrecoGravado" + n)).number(),
+                         written["VARENS" + n].asDouble());
+        constexpr double kHad[] = {40, 45, 50, 55, 60, 65};
+        EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("Preco" + n)).number(), kHad[k - 1]);
+        EXPECT_TRUE(sheet.cellAt(2, column.at("PrecoGravado" + n)).isEmpty());
+    }
+    EXPECT_DOUBLE_EQ(written["VARENS1"].asDouble(), 60);
+    EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("Variação %")).number(), 50);
+    EXPECT_TRUE(sheet.cellAt(2, column.at("Variação %")).isEmpty());
     EXPECT_TRUE(sheet.cellAt(3, 0).isEmpty());
 }
 
