@@ -97,6 +97,8 @@ int ListGrid::columnWidth(int column) const {
     const GridColumn& c = columns_[static_cast<std::size_t>(column)];
     if (c == GridColumn(Field::Produto)) return 40;
     if (c == GridColumn(Field::Obs)) return 30;
+    // The titles of the written prices are longer than the usual width.
+    if (std::holds_alternative<Figure>(c) && c != GridColumn(Figure::Variation)) return 17;
     return 0;
 }
 

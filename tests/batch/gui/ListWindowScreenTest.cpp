@@ -97,6 +97,39 @@ TEST_F(ListWindowScreen, TheGridShowsEveryRowWithItsTitlesAndOnlyTheColumnsTheLa
     EXPECT_FALSE(fx.session.RunBatch);
 }
 
+// The imported list before a run: "Variação %" beside the margin, yellow on the rows whose
+// new cash price moves more than 40 % from the current one.
+TEST_F(ListWindowScreen, TheVariationOfANewCashPriceBeyondTheLimitStandsOutInTheGrid) {
+    lote.ShowColumnsFor(true);
+    // Row 5 of the list: from 55 to 5,50, a comma typed one place too far left.
+    lote.csDados.set(5, Field::Preco1, 55.0);
+    lote.csDados.set(5, Field::NovoPreco1, 5.5);
+    lote.csDados.set(6, Field::Preco1, 50.0);
+    lote.csDados.set(6, Field::NovoPreco1, 52.0);
+    lote.grid.replaced();
+    QString moved, near;
+    bool movedColoured = false, nearColoured = true;
+    show([&](QDialog& d) {
+        QTableView* grid = gridOf(d);
+        const int c = lote.grid.columnOf(Figure::Variation);
+        EXPECT_FALSE(grid->isColumnHidden(c));
+        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), "Variação %");
+        moved = grid->model()->index(5, c).data().toString();
+        near = grid->model()->index(6, c).data().toString();
+        movedColoured = grid->model()->index(5, c).data(Qt::BackgroundRole).isValid();
+        nearColoured = grid->model()->index(6, c).data(Qt::BackgroundRole).isValid();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        test::settle();
+        EXPECT_TRUE(
+            d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-list-variation.png")));
+        d.findChild<QPushButton*>("btFechar")->click();
+    });
+    EXPECT_EQ(moved.toStdString(), "-90,0");
+    EXPECT_EQ(near.toStdString(), "+4,0");
+    EXPECT_TRUE(movedColoured);
+    EXPECT_FALSE(nearColoured);
+}
+
 // Types into the grid's own cell editor, as a person double-clicking a cell does.
 void editCell(QTableView& grid, int row, int column, const QString& typed) {
     const QModelIndex cell = grid.model()->index(row, column);

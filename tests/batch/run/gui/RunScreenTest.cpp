@@ -20,6 +20,7 @@
 #include "batch/ColumnLayout.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
+#include "model/NumberText.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/WaitingInput.h"
@@ -227,6 +228,56 @@ TEST_F(RunScreen, TheStatusPanelNeverCoversTheProgressOrParar) {
     // The row without a cash price leaves the panel up until the next row's load.
     EXPECT_GT(panelShown, 0);
     EXPECT_TRUE(covered.isEmpty()) << covered.join(", ").toStdString();
+}
+
+// The result on screen: each row's "Variação %" beside its margin, yellow where the cash
+// price moved beyond the limit, and the prices the run wrote after the new ones.
+TEST_F(RunScreen, TheResultShowsThePricesWrittenAndHowFarTheCashPriceMoved) {
+    list.set(0, novoPreco(1), 70.0);  // from 40: +75 %
+    boxes.answers = {"Sim"};
+    QString variation, written1, written4;
+    QColor moved;
+    bool stillColoured = true;
+    boxes.onDialog = [&](QDialog& d) {
+        if (d.objectName() != "TFrmLote") return;
+        auto* grid = d.findChild<QTableView*>("DBGrid1");
+        const QAbstractItemModel* m = grid->model();
+        int varCol = -1, gravado1 = -1, gravado4 = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString title = m->headerData(c, Qt::Horizontal).toString();
+            if (title == "Variação %") varCol = c;
+            if (title == "PrecoGravado1") gravado1 = c;
+            if (title == "PrecoGravado4") gravado4 = c;
+        }
+        ASSERT_GE(varCol, 0);
+        ASSERT_GE(gravado1, 0);
+        EXPECT_FALSE(grid->isColumnHidden(varCol));
+        EXPECT_FALSE(grid->isColumnHidden(gravado1));
+        variation = m->index(0, varCol).data().toString();
+        moved = m->index(0, varCol).data(Qt::BackgroundRole).value<QBrush>().color();
+        stillColoured = m->index(2, varCol).data(Qt::BackgroundRole).isValid();
+        written1 = m->index(0, gravado1).data().toString();
+        written4 = m->index(0, gravado4).data().toString();
+        grid->setCurrentIndex(m->index(2, 0));  // the moved row's yellow in sight
+        settle(100);
+        EXPECT_TRUE(
+            d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-result-variation.png")));
+        grid->scrollTo(m->index(0, gravado4));
+        settle(100);
+        EXPECT_TRUE(
+            d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-result-written.png")));
+        d.findChild<QPushButton*>("btFechar")->click();
+    };
+    run();
+    EXPECT_EQ(variation.toStdString(), "+75,0");
+    EXPECT_EQ(moved, QColor(0xFF, 0xFF, 0x99));
+    EXPECT_FALSE(stillColoured);  // a row within the limit keeps the grid's own colours
+    EXPECT_EQ(written1.toStdString(), "70,00");
+    // The fourth price as the store now holds it.
+    EXPECT_EQ(
+        written4.toStdString(),
+        formatFixed(varens.scalar("SELECT VARENS4 FROM PRODUTOS WHERE CODIGO = 1000001").asDouble(),
+                    2));
 }
 
 // Rows quicker than the repaint interval are not each followed by a paint of the window:
