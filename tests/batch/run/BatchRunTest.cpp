@@ -347,12 +347,22 @@ TEST(BatchCommandRun, PararEndsTheRunAfterItsRowAndContinuarRunsTheRestAlike) {
     };
     int polls = 0;
     cmd.wb.io.onStopPoll = [&] { return ++polls == 2; };
-    cmd.inResultWindow = [](Window& result, std::size_t index) {
+    // The fourth price each row wrote, as each result window shows it ("" for none).
+    std::vector<std::string> written4;
+    cmd.inResultWindow = [&written4](Window& result, std::size_t index) {
+        const auto& grid = dynamic_cast<const ListGrid&>(result.grid("DBGrid1"));
+        std::string shown;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            shown += (r ? " " : "") + grid.cellText(r, grid.columnOf(Figure::Written4));
+        written4.push_back(shown);
         // What the result window's boxes say is not the run's options.
         result.setChecked("eNaoCalcular", false);
         result.userClick(index == 0 ? "btContinuar" : "btFechar");
     };
     cmd.run();
+    // The continued run's result keeps what the first run wrote.
+    EXPECT_EQ(written4,
+              (std::vector<std::string>{"70,00 70,00   ", "70,00 70,00 70,00 70,00 70,00"}));
     ASSERT_EQ(cmd.results.size(), 2u);
     EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM SIM - - -");
     EXPECT_TRUE(cmd.results[0].continueShown);
