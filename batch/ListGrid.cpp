@@ -93,10 +93,13 @@ bool ListGrid::columnVisible(int column) const {
 }
 
 int ListGrid::columnWidth(int column) const {
-    // Descriptions and remarks are long texts; the rest fit the grid's usual width.
+    // Descriptions and remarks are long texts; most of the rest fit the grid's usual width.
     const GridColumn& c = columns_[static_cast<std::size_t>(column)];
     if (c == GridColumn(Field::Produto)) return 40;
     if (c == GridColumn(Field::Obs)) return 30;
+    // Short numbers: narrow, so that "Gravado" stays in view beside the margin.
+    if (c == GridColumn(Field::Perc)) return 5;
+    if (c == GridColumn(Figure::Variation)) return 11;
     // The titles of the written prices are longer than the usual width.
     if (std::holds_alternative<Figure>(c) && c != GridColumn(Figure::Variation)) return 17;
     return 0;
