@@ -1,5 +1,6 @@
 #include "batch/ApplyBatch.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "batch/BatchRun.h"
@@ -9,6 +10,7 @@
 #include "batch/TFrmLote.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
+#include "product/Reset.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -77,10 +79,18 @@ std::optional<std::string> keepWorkingList(const BatchList& working) {
     return std::nullopt;
 }
 
+// The prices written to the rows over the runs of one command ("Continuar" adds to them).
+void keepWritten(std::vector<WrittenPrices>& kept, const std::vector<WrittenPrices>& run) {
+    kept.resize(run.size());
+    for (std::size_t r = 0; r < run.size(); ++r)
+        if (std::any_of(run[r].begin(), run[r].end(), [](const auto& p) { return p.has_value(); }))
+            kept[r] = run[r];
+}
+
 // The rows, one per step; between two rows the window repaints and only a click on
 // "Parar" gets through. A real run keeps its marks on disk as its rows commit.
 RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
-               const RunMode& mode) {
+               const RunMode& mode, std::vector<WrittenPrices>& written) {
     BatchRun run(f, working, options, mode);
     std::optional<RunJournal> journal;
     std::optional<std::string> notKept;
@@ -102,6 +112,7 @@ RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
         }
     }
     run.end();
+    keepWritten(written, run.writtenPrices());
     RunEnd end{run.rowsLeft(), mode.dryRun, std::nullopt, std::nullopt, std::nullopt};
     if (run.failedRow()) end.failedRow = *run.failedRow() + 1;
     if (journal && journal->keeping()) {
@@ -119,8 +130,8 @@ RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
 // The second list window, over the working list as saved (as the run left it, when it
 // could not be saved); true when it was closed with "Continuar", `working` then holding
 // its rows.
-bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options,
-                const RunEnd& end) {
+bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options, const RunEnd& end,
+                const std::vector<WrittenPrices>& written) {
     TFrmLote result(f);
     if (end.dryRun) result.w.caption += " (simulação: nada foi gravado)";
     result.ShowColumnsFor(options.calculatePrices);
@@ -131,6 +142,7 @@ bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options
     else
         loadListFile(result.csDados, workingListFile());
     result.grid.replaced();
+    result.ShowWrittenPrices(written, options.calculatePrices);
     result.ShowAsResult(end.rowsLeft && !end.dryRun);
     f.io.showModal(result.w);
     working = result.csDados;
@@ -144,6 +156,10 @@ void finishCommand(TFormPrincipal& f, BatchRunningScope& running) {
     f.state.BatchSaving = false;
     f.w.setChecked("eRodape", true);
     f.w.setFocus("eCodigo");
+    // Entering the code field cleared the form of the last row's product; its code (a
+    // promotional code, say) and the header of its reference product go with it.
+    f.w.setText("eCodigo", "");
+    product::ClearProductHeader(f);
 }
 
 void tellNotKept(TFormPrincipal& f, const std::string& why) {
@@ -168,6 +184,7 @@ BatchCommandResult ApplyBatch(TFormPrincipal& f, const BatchSession& session) {
     {
         TFrmLote lote(f);
         lote.BatchStore = BatchStoreOf(f);
+        lote.ShowRowMessages = session.ShowRowMessages;
         lote.SetRunEnabled(false);
         f.io.showModal(lote.w);
         chosen = lote.Result();
@@ -207,9 +224,10 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
         mode.dryRun = how == ListWindowClose::Simular;
         mode.unmarkedOnly = how == ListWindowClose::Continuar;
         mode.collectMessages = !session.ShowRowMessages;
+        std::vector<WrittenPrices> written;
         for (;;) {
             showProgressBar(f, working.size());
-            const RunEnd end = runRows(f, working, options, mode);
+            const RunEnd end = runRows(f, working, options, mode, written);
             result.ran = true;
             result.failedRow = end.failedRow;
             f.w.setVisible("eProgressBar", false);
@@ -217,7 +235,7 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
             f.w.setText("Label8", "");
             running.release();
             if (end.summary) f.io.showMessage(*end.summary);
-            const bool again = showResult(f, working, options, end);
+            const bool again = showResult(f, working, options, end, written);
             result.list = working;
             if (end.listNotKept) {
                 // After the result: the run's outcome stands, the list alone was not kept.

@@ -20,7 +20,12 @@ void showWrittenPrices(BatchList& list, std::size_t row, const RowOutcome& out) 
 
 BatchRun::BatchRun(TFormPrincipal& f, BatchList& list, const RunOptions& options,
                    const RunMode& mode)
-    : f_(f), list_(list), options_(options), mode_(mode), messages_(f.io.target()) {
+    : f_(f),
+      list_(list),
+      options_(options),
+      mode_(mode),
+      messages_(f.io.target()),
+      written_(list.size()) {
     for (std::size_t row = 0; row < list_.size(); ++row) {
         if (mode_.unmarkedOnly && !list_.text(row, Field::Calculado).empty()) continue;
         if (!mode_.unmarkedOnly) list_.setNull(row, Field::Calculado);
@@ -44,6 +49,7 @@ void BatchRun::step() {
         out = out.simulated();
         if (out.result() == RowResult::Simulated) showWrittenPrices(list_, row, out);
     }
+    if (out.isWritten() || out.result() == RowResult::Simulated) written_[row] = out.prices();
     std::string note = out.reason();
     if (out.result() == RowResult::Failed) note = RowFailureText(row, code, out.reason());
     outcomes_.push_back({row, code, std::move(out)});

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "batch/BatchList.h"
+#include "batch/ListGrid.h"
 #include "batch/RunMessages.h"
 #include "batch/RunProgress.h"
 #include "batch/apply/ApplyOptions.h"
@@ -82,6 +83,8 @@ class BatchRun {
     bool rowsLeft() const { return next_ < pending_.size(); }
     // Why rows were not written: refusals, the rows' kept boxes, the error.
     std::vector<RowNote> notes() const;
+    // The prices written to each row's code, by list row (none for a row not written).
+    const std::vector<WrittenPrices>& writtenPrices() const { return written_; }
 
   private:
     RowOutcome apply(std::size_t row, long long code);
@@ -99,6 +102,7 @@ class BatchRun {
     bool stopped_ = false;
     bool databaseFailed_ = false;
     bool ended_ = false;
+    std::vector<WrittenPrices> written_;
     std::chrono::steady_clock::time_point started_;
 };
 

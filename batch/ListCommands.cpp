@@ -43,8 +43,9 @@ void TFrmLote::Todos() {
 }
 
 void TFrmLote::LimparLista() {
+    // Emptying cannot be undone: a careless Enter says no.
     const Message question{"Confirma limpar lista ativa?", "Confirmação", MessageIcon::Question,
-                           MessageButtons::YesNo};
+                           MessageButtons::YesNo, Answer::No};
     if (form.io.showMessage(question) == Answer::Yes) grid.clear();
     EnableRunWhenRows();
 }
@@ -93,6 +94,7 @@ void TFrmLote::Abrir() {
     // A list a run left part-way (stopped, failed, or its program killed) is finished by
     // running the rows it has not marked.
     w.setVisible("btContinuar", marked && unmarked);
+    EnableRunWhenRows();
 }
 
 void TFrmLote::Fechar() {

@@ -51,6 +51,9 @@ class TFrmLote {
     ColumnLayout layout;
     std::string BatchStore;  // set before the window is shown
     bool StopAsked = false;  // "Parar" was pressed
+    // Without a screen each row's message is shown as it comes; on one, the codes an import
+    // finds the store lacks are told together at its end.
+    bool ShowRowMessages = false;
     // The run calculates prices: an import with prices, rows typed in, or a list opened
     // whose rows hold new prices.
     bool CalculatePrices = false;
@@ -60,7 +63,7 @@ class TFrmLote {
     ListWindowResult Result() const;
 
     // config_columns.ini beside the form's dbconfig.ini (or the file the form names in its
-    // place), read into `layout`.
+    // place), read into `layout`, with the limit of the price variation.
     std::filesystem::path layoutFile() const;
     void LoadLayout();
 
@@ -69,12 +72,18 @@ class TFrmLote {
     void ShowPercColumn(bool shown);
     // The percentage of the spin box eValor.
     long long Percentage() const;
-    // "Executar" (and "Simular" beside it) is enabled exactly when the list has rows.
+    // "Executar" (and "Simular" beside it) is enabled exactly when the list has rows; never
+    // in a window that shows a result.
     void EnableRunWhenRows();
     void SetRunEnabled(bool enabled);
-    // The window shows a run's result: "Executar" and "Simular" disabled, the export
-    // offered, and "Continuar" when rows were left unmarked by a stop or an error.
+    // The window shows a run's result: "Executar" and "Simular" disabled, and so are the
+    // commands that would change the list or the store's tables ("Importar Excel", "Inserir
+    // Item", "Tirar Tabela", "Limpar Lista"); the export offered, and "Continuar" when rows
+    // were left unmarked by a stop or an error.
     void ShowAsResult(bool canContinue);
+    // The prices the run wrote for each row, shown beside the list's prices and exported
+    // with them; the variation then compares what was written.
+    void ShowWrittenPrices(std::vector<WrittenPrices> written, bool prices);
 
     // A row at the end of the list, shown and current; returns its index.
     std::size_t AppendRow(BatchList::Row values);
@@ -84,6 +93,7 @@ class TFrmLote {
     void LimparLista();
     void DeletarItem();
     void Salvar();
+    // A saved list replaces the list; it can be run when it has rows.
     void Abrir();
     void Fechar();
     void Executar();
@@ -106,6 +116,7 @@ class TFrmLote {
     void showCount();
     bool insertCode();
 
+    bool showsResult_ = false;
     // Statements on the store connection, each in a transaction of its own.
     hostdb::Transaction traLote;
     hostdb::Query qryLote;

@@ -81,6 +81,23 @@ bool pricesLockedFor(const WorkbenchState& s, const std::string& promotion) {
            std::find(restricted.begin(), restricted.end(), promotion) != restricted.end();
 }
 
+// A row that takes its code out of its table ("N") keeps it out through its own save, which
+// would otherwise write the code's row of Tabela again (table 70 000 while "Entrar nas
+// Promoções" shows "SIM").
+class KeptOutOfTable {
+  public:
+    KeptOutOfTable(TFormPrincipal& f, const BatchList& list, std::size_t row) : state_(f.state) {
+        if (list.text(row, Field::Tabela) == "N")
+            state_.BatchOutOfTable = list.integer(row, Field::Codigo);
+    }
+    ~KeptOutOfTable() { state_.BatchOutOfTable = 0; }
+    KeptOutOfTable(const KeptOutOfTable&) = delete;
+    KeptOutOfTable& operator=(const KeptOutOfTable&) = delete;
+
+  private:
+    WorkbenchState& state_;
+};
+
 bool keepsPreviousPrices(const BatchList& list, std::size_t row, const ApplyOptions& options) {
     return options.keepPreviousPrices &&
            list.integer(row, Field::Codigo) == list.integer(row, Field::CodRef);
@@ -118,6 +135,7 @@ RowOutcome PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_
     }
     if (keepsPreviousPrices(list, row, options)) SavePreviousPrices(f, code);
     const RowOutcome::Prices prices = windowPrices(f);
+    const KeptOutOfTable keptOut(f, list, row);
     persist::SaveCalculation(f);
     return RowOutcome::written(prices);
 }
@@ -139,6 +157,11 @@ RowOutcome PriceDirectly(TFormPrincipal& f, const BatchList& list, std::size_t r
             const double given = list.number(row, novoPreco(k));
             p[static_cast<std::size_t>(k - 1)] = given > 0 ? given : list.number(row, preco(k));
             all = all && p[static_cast<std::size_t>(k - 1)] > 0;
+        }
+        if (priceGroupOfCode(code) == PriceGroup::T60000) {
+            // Table 60 000 sells at one price: its cash price on every term.
+            p.fill(p[0]);
+            all = p[0] > 0;
         }
         if (all) six = p;
     }

@@ -168,7 +168,9 @@ ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, co
             try {
                 if (r.ours) {
                     const Family& family = *lookup.find(r.code);
-                    if (family.empty())
+                    if (family.empty() && progress.codeNotFound)
+                        progress.codeNotFound(r.code);
+                    else if (family.empty())
                         f.io.showMessage(
                             Message{"Código " + std::to_string(r.code) + " não encontrado",
                                     {},

@@ -126,6 +126,7 @@ TEST_F(ListWindowOnAStore, TirarTabelaTakesEachListedFamilyOutOfTheChosenTables)
         EXPECT_EQ(fx.io.shown[0].message.text, "Deseja remover estes produtos da tabela " +
                                                    std::string(c.name) + " na empresa KELDRAIN?");
         EXPECT_EQ(fx.io.shown[0].message.caption, "Confirmação");
+        EXPECT_EQ(fx.io.shown[0].message.defaultAnswer, Answer::No);
         EXPECT_EQ(fx.io.shown[1].message.text,
                   "1 produtos foram removidos da tabela " + std::string(c.name));
     }

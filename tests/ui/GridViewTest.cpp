@@ -14,6 +14,7 @@
 
 #include "model/Errors.h"
 #include "tests/ui/ModalWatcher.h"
+#include "tests/ui/QtWarnings.h"
 #include "ui/view/Binder.h"
 #include "ui/view/WindowView.h"
 
@@ -146,6 +147,10 @@ TEST_F(GridOnScreen, ARowRemovedBeforeTheAppendedRowsShowLeavesTheViewInStep) {
 }
 
 TEST_F(GridOnScreen, AnEditReachesTheModelAfterTheEditorClosesAndARefusalKeepsTheCell) {
+    // Each editor is closed once, by the view that opened it: the Return that ends an edit
+    // does not also take the focus from the editor to the grid, which would close it a
+    // second time.
+    const test::QtWarnings warnings;
     const auto edit = [&](int row, const QString& typed) {
         const QModelIndex cell = table->model()->index(row, 1);
         table->setCurrentIndex(cell);
@@ -164,6 +169,9 @@ TEST_F(GridOnScreen, AnEditReachesTheModelAfterTheEditorClosesAndARefusalKeepsTh
     EXPECT_EQ(rows.values[4], 0);
     EXPECT_EQ(errors, std::vector<std::string>{"'dez' is not a valid integer value"});
     EXPECT_FALSE(table->model()->flags(table->model()->index(4, 0)) & Qt::ItemIsEditable);
+    const QStringList twice = warnings.containing("does not belong to this view");
+    EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
+    EXPECT_EQ(model.focused(), "DBGrid1");
 }
 
 }  // namespace

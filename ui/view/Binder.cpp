@@ -1,6 +1,7 @@
 #include "ui/view/Binder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -130,7 +131,9 @@ void Binder::focusChanged(const std::string&) {
 
 void Binder::showModelFocus() {
     QWidget* w = view_.widget(model_.focused());
-    if (!w || w->hasFocus()) return;
+    // The focus inside the control (a grid's cell editor) is the control's: taking it to
+    // the control itself would close the editor behind its view's back.
+    if (!w || w->hasFocus() || w->isAncestorOf(QApplication::focusWidget())) return;
     ++mirroringFocus_;
     w->setFocus(Qt::OtherFocusReason);
     --mirroringFocus_;

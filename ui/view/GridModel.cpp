@@ -1,5 +1,9 @@
 #include "ui/view/GridModel.h"
 
+#include "model/Control.h"
+#include "ui/view/WidgetSync.h"
+
+#include <QBrush>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTimer>
@@ -49,6 +53,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= source_.rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return QString::fromStdString(source_.cellText(index.row(), index.column()));
+    if (role == Qt::BackgroundRole) {
+        const int c = source_.cellColour(index.row(), index.column());
+        if (c != colour::Default) return QBrush(fromHostColour(c));
+    }
     return {};
 }
 

@@ -47,7 +47,10 @@ Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler
     const bool generic = dialog.genericButtonRoles;
     ModelDialog box(owner, generic);
     box.setObjectName(QString::fromStdString(dialog.name()));
-    box.setWindowTitle(QString::fromStdString(dialog.caption));
+    // A dialog without a caption shows no title: an empty title would show the
+    // application's name in its place.
+    box.setWindowTitle(dialog.caption.empty() ? QStringLiteral(" ")
+                                              : QString::fromStdString(dialog.caption));
     const FormLayout* layout = dialogLayout(dialog.name());
     WindowView view(dialog, &box, layout);
     PendingRefreshes own;

@@ -467,8 +467,14 @@ TEST_F(ApplyRowTest, WithoutRecalculationTheRowsRuleDecidesWhichPricesAreWritten
          {100, 0, 0, 0, 0, 0},
          "SIM",
          "95,5 100 102,5 105 105 110,25"},
-        // Table 60 000 has factors for price 2 only: the other five stay as they are.
-        {"Cálculo, 60 000", 6000001, RuleCalculo, {}, {100, 0, 0, 0, 0, 0}, "SIM", "1 100 3 4 5 6"},
+        // Table 60 000 sells at one price: the given price on every term.
+        {"Cálculo, 60 000",
+         6000001,
+         RuleCalculo,
+         {},
+         {100, 0, 0, 0, 0, 0},
+         "SIM",
+         "100 100 100 100 100 100"},
         {"Cálculo without a new price",
          1000001,
          RuleCalculo,
