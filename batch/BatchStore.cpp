@@ -1,6 +1,6 @@
 #include "batch/BatchStore.h"
 
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::batch {
 
@@ -8,7 +8,7 @@ std::string BatchStoreOf(const std::string& storeText) {
     return storeText == "DORVALEX" ? std::string("DORVALE") : storeText;
 }
 
-std::string BatchStoreOf(const TFormPrincipal& form) {
+std::string BatchStoreOf(const FormContext& form) {
     return BatchStoreOf(form.w.text("eLojas"));
 }
 

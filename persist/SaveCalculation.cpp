@@ -11,14 +11,14 @@ namespace valtriq::persist {
 namespace {
 
 // `busy`: the wait cursor is already shown and goes back to normal.
-void refuse(TFormPrincipal& f, const Refusal& r, bool busy = false) {
+void refuse(FormContext& f, const Refusal& r, bool busy = false) {
     if (r.message) f.io.showMessage(*r.message);
     if (busy) f.io.setWaitCursor(false);
     if (!r.focus.empty()) f.w.setFocus(r.focus);
 }
 
 // A promotional code the load did not find shows "0" in its label.
-void zeroMissingCodeLabels(TFormPrincipal& f) {
+void zeroMissingCodeLabels(FormContext& f) {
     const LoadedProduct& l = f.loaded;
     const std::pair<const std::string*, const char*> labels[] = {{&l.Cod50, "Label84"},
                                                                  {&l.Cod60, "Label90"},
@@ -29,7 +29,7 @@ void zeroMissingCodeLabels(TFormPrincipal& f) {
         if (!usableCode(*cod)) f.w.setText(label, "0");
 }
 
-void finish(TFormPrincipal& f) {
+void finish(FormContext& f) {
     if (!f.state.BatchRunning) f.io.beep(64);
     f.io.setWaitCursor(false);
     f.ShowStatus("Final de Gravação");

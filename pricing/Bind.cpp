@@ -11,7 +11,7 @@ using namespace pricing;
 
 namespace {
 
-void bindTaxFields(TFormPrincipal& f) {
+void bindTaxFields(FormContext& f) {
     Window& w = f.w;
     const auto tracked = [&](const char* field, TrackedValue& t) {
         w.onEnter(field, [&f, field, &t] { trackEnter(f, field, t); });
@@ -32,14 +32,13 @@ void bindTaxFields(TFormPrincipal& f) {
     w.onClick("Button6", [&f] { Button6Click(f); });
 }
 
-void bindPriceFields(TFormPrincipal& f) {
+void bindPriceFields(FormContext& f) {
     Window& w = f.w;
     w.onExit("VlCalculado1", [&f] { VlCalculado1Exit(f); });
     w.onExit("VlCalculado2", [&f] { VlCalculado2Exit(f); });
     w.onExit("VlCalculado3", [&f] { VlCalculado3Exit(f); });
     w.onExit("VlCalculado4", [&f] { VlCalculado4Exit(f); });
     w.onExit("vlrFora2", [&f] { vlrFora2Exit(f); });
-    w.onClick("chFora", [&f] { chForaClick(f); });
     for (const char* field : {"eCusto", "VlBalcao5", "VlBalcao6"})
         w.onChange(field, [&f] { CounterMargins(f); });
     for (const char* field : {"VlBalcao6", "eDifBalcao2"})
@@ -51,7 +50,7 @@ void bindPriceFields(TFormPrincipal& f) {
 
 }  // namespace
 
-void bindPricing(TFormPrincipal& f) {
+void bindPricing(FormContext& f) {
     bindTaxFields(f);
     bindPriceFields(f);
     bindDollarQuotes(f);

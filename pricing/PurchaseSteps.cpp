@@ -6,7 +6,7 @@
 
 namespace valtriq::pricing {
 
-void StepIpiEntrada(TFormPrincipal& f) {
+void StepIpiEntrada(FormContext& f) {
     Window& w = f.w;
     UnlockField(w, "eIPI_Entrada");
     w.setNumber("vIPI_Entrada", 0);
@@ -21,7 +21,7 @@ void StepIpiEntrada(TFormPrincipal& f) {
     if (rate > 0) w.setNumber("vIPI_Entrada", rate / 100 * w.number("eNF"));
 }
 
-void StepSubstituicao(TFormPrincipal& f) {
+void StepSubstituicao(FormContext& f) {
     Window& w = f.w;
     if (f.kind.IsBikeUsada) w.setNumber("eSubstituicao", 0);
     if (storeIs(f, "LT-GIRVA") && descriptionHas(f, "BICICLETA") && !f.kind.IsBicicletaEletrica)
@@ -32,7 +32,7 @@ void StepSubstituicao(TFormPrincipal& f) {
     w.setNumber("vSubstituicao", rate > 0 ? rate / 100 * w.number("eNF") : 0);
 }
 
-void StepPisCofinsEntrada(TFormPrincipal& f) {
+void StepPisCofinsEntrada(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vPIS_Entrada", 0);
     w.setNumber("vCofins_Entrada", 0);
@@ -47,7 +47,7 @@ void StepPisCofinsEntrada(TFormPrincipal& f) {
     if (cofins > 0) w.setNumber("vCofins_Entrada", base * cofins / 100);
 }
 
-void StepFrete(TFormPrincipal& f) {
+void StepFrete(FormContext& f) {
     Window& w = f.w;
     if (f.kind.IsBikeUsada) w.setNumber("eFrete", 0);
     w.setNumber("vFrete",
@@ -55,7 +55,7 @@ void StepFrete(TFormPrincipal& f) {
                     (w.number("ePedido") + w.number("vSubstituicao") + w.number("vIPI_Entrada")));
 }
 
-void StepIcmsEntrada(TFormPrincipal& f) {
+void StepIcmsEntrada(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vICMS_Entrada", 0);
     if (storeIs(f, "VARENS") && !filoIs(f, "M") && !f.kind.IsGraxaOleo &&

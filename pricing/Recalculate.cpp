@@ -9,7 +9,7 @@ namespace valtriq::pricing {
 
 namespace {
 
-using Routine = void (*)(TFormPrincipal&);
+using Routine = void (*)(FormContext&);
 
 // Compared in this order; the first match runs.
 constexpr std::array<std::pair<const char*, Routine>, 13> kRoutines{{
@@ -30,7 +30,7 @@ constexpr std::array<std::pair<const char*, Routine>, 13> kRoutines{{
 
 }  // namespace
 
-void Recalculate(TFormPrincipal& f) {
+void Recalculate(FormContext& f) {
     if (f.TypedCode() <= 0) return;
     Routine routine = nullptr;
     for (const auto& [code, r] : kRoutines)

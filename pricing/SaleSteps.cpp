@@ -9,12 +9,12 @@
 
 namespace valtriq::pricing {
 
-void StepCat(TFormPrincipal& f) {
+void StepCat(FormContext& f) {
     LockField(f.w, "eCAT");
     f.w.setNumber("eCAT", storeIs(f, "SIRFA") ? 50 : 100);
 }
 
-void StepIpiSaida(TFormPrincipal& f) {
+void StepIpiSaida(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eIPI_Saida");
     w.setNumber("eIPI_Saida", 0);
@@ -26,7 +26,7 @@ void StepIpiSaida(TFormPrincipal& f) {
     if (r > 0) w.setNumber("vIPI_Saida", cash(f) * r / 100 - w.number("vIPI_Entrada"));
 }
 
-void StepDespesas(TFormPrincipal& f) {
+void StepDespesas(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eDespesas");
     w.setNumber("vDespesas", 0);
@@ -41,7 +41,7 @@ void StepDespesas(TFormPrincipal& f) {
     if (rate > 0) w.setNumber("vDespesas", rate / 100 * cash(f));
 }
 
-void StepCartaoCredito(TFormPrincipal& f) {
+void StepCartaoCredito(FormContext& f) {
     Window& w = f.w;
     w.setNumber("eCartaoCredito", 0);
     w.setNumber("vCartaoCredito", 0);
@@ -50,7 +50,7 @@ void StepCartaoCredito(TFormPrincipal& f) {
         w.setNumber("eCartaoCredito", 3);
 }
 
-void StepCatReducao(TFormPrincipal& f) {
+void StepCatReducao(FormContext& f) {
     Window& w = f.w;
     const double cat = w.number("eCAT");
     if (cat >= 100) return;
@@ -62,7 +62,7 @@ void StepCatReducao(TFormPrincipal& f) {
     }
 }
 
-void StepCustoSaida(TFormPrincipal& f) {
+void StepCustoSaida(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eCusto");
     w.setNumber("eCusto", w.number("eValorFabrica") + w.number("vDespesas") +
@@ -71,7 +71,7 @@ void StepCustoSaida(TFormPrincipal& f) {
                               w.number("vPIS_Saida") + w.number("vCofins_Saida"));
 }
 
-void StepCustoFilial(TFormPrincipal& f) {
+void StepCustoFilial(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eFilial");
     double icms = w.number("vICMS_Saida");
@@ -84,7 +84,7 @@ void StepCustoFilial(TFormPrincipal& f) {
                         2);
 }
 
-void StepLucro(TFormPrincipal& f) {
+void StepLucro(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eLucro");
     const double price = cash(f);

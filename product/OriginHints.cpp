@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
 
@@ -80,7 +80,7 @@ std::vector<std::string> OriginHintTexts(const std::string& store, const std::st
     return out;
 }
 
-void ShowOriginHints(TFormPrincipal& f) {
+void ShowOriginHints(FormContext& f) {
     for (const std::string& text :
          OriginHintTexts(f.SelectedStore(), f.loaded.LoadedFilo, f.kind, f.w.text("lblProduto")))
         f.io.showMessage(Message{text, {}, MessageIcon::Information, MessageButtons::Ok});

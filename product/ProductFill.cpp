@@ -6,7 +6,7 @@
 #include "model/NumberText.h"
 #include "pricing/ProfitMargin.h"
 #include "product/FieldText.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
 
@@ -24,7 +24,7 @@ void setDateIfAny(Window& w, const char* control, const hostdb::Field& value) {
 }
 
 // An imported product: the dollar quotes show, and the sale taxes become free inputs.
-void fillImported(TFormPrincipal& f, const hostdb::Row& row) {
+void fillImported(FormContext& f, const hostdb::Row& row) {
     Window& w = f.w;
     w.setVisible("eDolar", true);
     w.setEnabled("eDolarEntrada", true);
@@ -47,7 +47,7 @@ void fillImported(TFormPrincipal& f, const hostdb::Row& row) {
         });
 }
 
-void fillPermissions(TFormPrincipal& f) {
+void fillPermissions(FormContext& f) {
     Window& w = f.w;
     const bool mayCalculate = f.state.PermissaoCalculo;
     w.setEnabled("btGravar", mayCalculate && w.checked("chCalculado"));
@@ -56,7 +56,7 @@ void fillPermissions(TFormPrincipal& f) {
     ApplyPromotionRule(f);
 }
 
-void fillPrices(TFormPrincipal& f, const hostdb::Row& row) {
+void fillPrices(FormContext& f, const hostdb::Row& row) {
     static constexpr const char* kColumns[] = {"Varens1", "Varens2", "Varens3",
                                                "Varens4", "Varens5", "Varens6"};
     static constexpr const char* kCurrent[] = {"vlAtual1", "vlAtual2", "vlAtual3",
@@ -99,7 +99,7 @@ ProductKind KindOf(long long classeId, const std::string& nome, const std::strin
     return k;
 }
 
-void ApplyPromotionRule(TFormPrincipal& f) {
+void ApplyPromotionRule(FormContext& f) {
     const auto& restricted = f.state.PromocoesRestritas;
     const bool locked = std::find(restricted.begin(), restricted.end(),
                                   f.w.text("ePromoNumerica")) != restricted.end() &&
@@ -109,7 +109,7 @@ void ApplyPromotionRule(TFormPrincipal& f) {
         f.w.setEnabled(n, !locked);
 }
 
-void FillFromProductRow(TFormPrincipal& f, const hostdb::Row& row) {
+void FillFromProductRow(FormContext& f, const hostdb::Row& row) {
     Window& w = f.w;
     LoadedProduct& p = f.loaded;
     const LoadedProduct kept = p;

@@ -18,7 +18,7 @@ constexpr const char* kSummarySequence[] = {"VARENS",   "ZOBERANI", "QUILMETA", 
                                             "DORVALEX", "TESMORA",  "SIRFA",    "LT-DORVALE",
                                             "LT-GIRVA", "LTM-1"};
 
-std::optional<std::size_t> tickedStore(const TFormPrincipal& f) {
+std::optional<std::size_t> tickedStore(const FormContext& f) {
     for (std::size_t i = 0; i < kStores.size(); ++i)
         if (f.w.checked(kStores[i].radioButton)) return i;
     return std::nullopt;
@@ -36,8 +36,7 @@ class WaitCursor {
 };
 
 // Whether a footer read ahead is the one the ticked store would read now.
-bool stillFits(const TFormPrincipal& f, const StoreFooter* ready,
-               std::optional<std::size_t> store) {
+bool stillFits(const FormContext& f, const StoreFooter* ready, std::optional<std::size_t> store) {
     return ready != nullptr && store && ready->database == f.state.StoreDatabaseName[*store] &&
            FooterReference(f) == ready->reference && f.loaded.ReferenceCode == ready->entriesCode;
 }
@@ -100,13 +99,13 @@ void Button7Click(TFormPrincipal& f) {
     f.io.processPendingMessages();
 }
 
-void Button7KeyPress(TFormPrincipal& f, Key& key) {
+void Button7KeyPress(FormContext& f, Key& key) {
     if (key.code != Key::Enter) return;
     key.discard();
     f.w.setFocus("eData");
 }
 
-void eRodapeClick(TFormPrincipal& f) {
+void eRodapeClick(FormContext& f) {
     f.w.setFocus("eCodigo");
 }
 

@@ -22,7 +22,7 @@ std::string codeText(long long code) {
 }
 
 // The status label, repainted at once.
-void tellRow(TFormPrincipal& f, const std::string& doing, long long code, std::size_t row,
+void tellRow(FormContext& f, const std::string& doing, long long code, std::size_t row,
              std::size_t rows) {
     f.w.setText("Label8", doing + std::to_string(code) + " registro " + std::to_string(row + 1) +
                               "/" + std::to_string(rows));
@@ -37,13 +37,13 @@ bool isQuantity(const std::string& text) {
 }
 
 // Why the gate keeps a recalculated row from the save.
-std::string gateRefusal(const TFormPrincipal& f, long long code, double d) {
+std::string gateRefusal(const FormContext& f, long long code, double d) {
     if (!(d > 0)) return codeText(code) + " não gravado: sem preço à vista";
     return codeText(code) + " não gravado: lucro de " + formatFixed(f.w.number("eLucro"), 2) +
            " % não permitido";
 }
 
-std::array<std::optional<double>, 6> windowPrices(const TFormPrincipal& f) {
+std::array<std::optional<double>, 6> windowPrices(const FormContext& f) {
     std::array<std::optional<double>, 6> p;
     for (std::size_t i = 0; i < 6; ++i) p[i] = f.w.number(kPriceFields[i]);
     return p;
@@ -52,16 +52,16 @@ std::array<std::optional<double>, 6> windowPrices(const TFormPrincipal& f) {
 const char* const kProductExistsSql = "Select Codigo From Produtos Where Codigo = :Codigo";
 
 // An update of a code the store does not have writes nothing, and says nothing about it.
-bool productExists(TFormPrincipal& f, long long code) {
-    hostdb::Query& q = f.Qry_Geral;
-    f.Tra_Geral.start();
+bool productExists(MainConnection& db, long long code) {
+    hostdb::Query& q = db.Qry_Geral;
+    db.Tra_Geral.start();
     q.close();
     q.setSql(kProductExistsSql);
     q.param("Codigo").setInteger(code);
     q.open();
     const bool exists = !q.eof();
     q.close();
-    f.Tra_Geral.commit();
+    db.Tra_Geral.commit();
     return exists;
 }
 
