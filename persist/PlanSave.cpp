@@ -10,6 +10,7 @@
 #include "persist/PricingCalls.h"
 #include "persist/TableName.h"
 #include "pricing/ProfitMargin.h"
+#include "stores/Stores.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
@@ -282,7 +283,7 @@ SavePlan PlanWrites(FormContext& f) {
             plan.writes.push_back(CatUpdate{reference, cat == 0 ? 100 : cat});
     }
     CodeWrites(f, plan.writes).plan();
-    plan.writes.push_back(TableRemoval{f.w.text("eLojas") == "LTM-1"});
+    plan.writes.push_back(TableRemoval{storeOf(f.w.text("eLojas")) == Store::Ltm1});
     return plan;
 }
 

@@ -104,7 +104,7 @@ void bindMainStrip(TFormPrincipal& f) {
 // A copy in panCompras is a remote of the main strip: its box ticks or clears the main
 // box, its label opens the main label's code, and what is typed into its quantity fields
 // goes into the main fields before the main field's exit runs.
-void bindCopies(TFormPrincipal& f, const std::string& store) {
+void bindCopies(TFormPrincipal& f, Store store) {
     Window& w = f.w;
     const auto copy = [store](const char* name) { return controls::blockCell(store, name); };
     for (const PromoBlock& b : promoBlocks()) {
@@ -127,7 +127,7 @@ void bindCopies(TFormPrincipal& f, const std::string& store) {
 
 void bindPromoStrip(TFormPrincipal& f) {
     bindMainStrip(f);
-    for (const char* store : controls::kSummaryBlockStores) bindCopies(f, store);
+    for (const Store store : controls::kSummaryBlockStores) bindCopies(f, store);
 }
 
 }  // namespace valtriq::persist

@@ -4,6 +4,7 @@
 #include "persist/OutOfState.h"
 #include "persist/PlanSave.h"
 #include "persist/WritePlan.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
@@ -40,17 +41,18 @@ void finish(FormContext& f) {
 // The rest of the save, once it is allowed.
 void writeAndFinish(TFormPrincipal& f) {
     const LoadedProduct& l = f.loaded;
-    std::string store = f.w.text("eLojas");
-    f.ShowStatus("Aguarde.... Gravando Produtos na loja " + store);
+    const std::string entry = f.w.text("eLojas");
+    f.ShowStatus("Aguarde.... Gravando Produtos na loja " + entry);
     WritePlan(f, PlanWrites(f));
 
-    if (store.empty()) {
+    std::optional<Store> store = storeOf(entry);
+    if (entry.empty()) {
         f.ShowStatus("Ajustando dados para loja Varens");
-        f.Repoint(f.state.storeDatabase("VARENS"));
-        store = "VARENS";
+        f.Repoint(f.state.storeDatabase(Store::Varens));
+        store = Store::Varens;
     }
 
-    if (store == "DORVALEX" && !f.flags.OutOfStateDone) {
+    if (store == Store::Dorvalex && !f.flags.OutOfStateDone) {
         f.flags.OutOfStateDone = true;
         if (l.LoadedCstIcms == "60" && (l.LoadedCstPis == "04" || l.LoadedCstPis == "01")) {
             OutOfStateStep(f);

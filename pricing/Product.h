@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "stores/Stores.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
@@ -12,8 +13,8 @@ namespace valtriq::pricing {
 inline const std::string& store(const FormContext& f) {
     return f.w.text("eLojas");
 }
-inline bool storeIs(const FormContext& f, std::string_view code) {
-    return store(f) == code;
+inline bool storeIs(const FormContext& f, Store s) {
+    return store(f) == storeInfo(s).code;
 }
 // The product description: name, one blank, manufacturer.
 inline const std::string& description(const FormContext& f) {

@@ -10,7 +10,8 @@ void StepIpiEntrada(FormContext& f) {
     Window& w = f.w;
     UnlockField(w, "eIPI_Entrada");
     w.setNumber("vIPI_Entrada", 0);
-    const bool noIpiStore = storeIs(f, "ZOBERANI") || storeIs(f, "DORVALEX") || storeIs(f, "SIRFA");
+    const bool noIpiStore =
+        storeIs(f, Store::Zoberani) || storeIs(f, Store::Dorvalex) || storeIs(f, Store::Sirfa);
     if ((f.kind.IsGraxaOleo && noIpiStore) || f.kind.IsBikeUsada) {
         LockField(w, "eIPI_Entrada");
         w.setNumber("eIPI_Entrada", 0);
@@ -24,7 +25,7 @@ void StepIpiEntrada(FormContext& f) {
 void StepSubstituicao(FormContext& f) {
     Window& w = f.w;
     if (f.kind.IsBikeUsada) w.setNumber("eSubstituicao", 0);
-    if (storeIs(f, "LT-GIRVA") && descriptionHas(f, "BICICLETA") && !f.kind.IsBicicletaEletrica)
+    if (storeIs(f, Store::LtGirva) && descriptionHas(f, "BICICLETA") && !f.kind.IsBicicletaEletrica)
         w.setNumber("eSubstituicao", 0);
     if (f.calc.Substituicao.overridden())
         w.setNumber("eSubstituicao", f.calc.Substituicao.ExitValue);
@@ -58,10 +59,10 @@ void StepFrete(FormContext& f) {
 void StepIcmsEntrada(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vICMS_Entrada", 0);
-    if (storeIs(f, "VARENS") && !filoIs(f, "M") && !f.kind.IsGraxaOleo &&
+    if (storeIs(f, Store::Varens) && !filoIs(f, "M") && !f.kind.IsGraxaOleo &&
         w.number("eICMS_Entrada") > 0)
         w.setNumber("eICMS_Entrada", 3.5);
-    if (storeIs(f, "DORVALEX") && f.kind.IsGraxaOleo) w.setNumber("eICMS_Entrada", 0);
+    if (storeIs(f, Store::Dorvalex) && f.kind.IsGraxaOleo) w.setNumber("eICMS_Entrada", 0);
     // Tax substitution already covers the ICMS of the purchase.
     if (f.kind.IsBikeUsada || w.number("eSubstituicao") != 0) w.setNumber("eICMS_Entrada", 0);
     if (f.calc.IcmsEntrada.overridden()) w.setNumber("eICMS_Entrada", f.calc.IcmsEntrada.ExitValue);

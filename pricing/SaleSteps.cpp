@@ -11,7 +11,7 @@ namespace valtriq::pricing {
 
 void StepCat(FormContext& f) {
     LockField(f.w, "eCAT");
-    f.w.setNumber("eCAT", storeIs(f, "SIRFA") ? 50 : 100);
+    f.w.setNumber("eCAT", storeIs(f, Store::Sirfa) ? 50 : 100);
 }
 
 void StepIpiSaida(FormContext& f) {
@@ -19,7 +19,7 @@ void StepIpiSaida(FormContext& f) {
     LockField(w, "eIPI_Saida");
     w.setNumber("eIPI_Saida", 0);
     w.setNumber("vIPI_Saida", 0);
-    if (!storeIs(f, "SIRFA") || f.loaded.LoadedOrigem != 1) return;
+    if (!storeIs(f, Store::Sirfa) || f.loaded.LoadedOrigem != 1) return;
     // Half the product's IPI, less the IPI credit of the purchase; may come out negative.
     const double r = f.loaded.LoadedIpiSaida / 2;
     w.setNumber("eIPI_Saida", r);
@@ -46,7 +46,7 @@ void StepCartaoCredito(FormContext& f) {
     w.setNumber("eCartaoCredito", 0);
     w.setNumber("vCartaoCredito", 0);
     // Shown only: no amount, not part of the output cost.
-    if (f.state.IsBikeStore || storeIs(f, "SIRFA") || storeIs(f, "KELDRAIN"))
+    if (f.state.IsBikeStore || storeIs(f, Store::Sirfa) || storeIs(f, Store::Keldrain))
         w.setNumber("eCartaoCredito", 3);
 }
 
@@ -75,7 +75,7 @@ void StepCustoFilial(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eFilial");
     double icms = w.number("vICMS_Saida");
-    if (storeIs(f, "DORVALEX") && filoIs(f, "M") && f.loaded.LoadedOrigem == 1) icms = 0;
+    if (storeIs(f, Store::Dorvalex) && filoIs(f, "M") && f.loaded.LoadedOrigem == 1) icms = 0;
     // Expenses are no part of the branch cost, and the sale taxes count half.
     w.setNumber("eFilial",
                 w.number("eValorFabrica") +

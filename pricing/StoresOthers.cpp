@@ -97,7 +97,7 @@ void icmsSaidaTesmora(FormContext& f) {
 void icmsSaidaLtStores(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vICMS_Saida", 0);
-    impose(w, "eICMS_Saida", storeIs(f, "LTM-1") ? 9.5 : 10.7);
+    impose(w, "eICMS_Saida", storeIs(f, Store::Ltm1) ? 9.5 : 10.7);
     if (f.kind.IsBikeUsada || w.number("eSubstituicao") > 0) setRate(w, "eICMS_Saida", 0);
     amountPlain(f, "eICMS_Saida", "vICMS_Saida");
 }

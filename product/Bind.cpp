@@ -5,7 +5,7 @@
 #include "product/PromoRowPrices.h"
 #include "product/SalesHistory.h"
 #include "product/StoreHistory.h"
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {

@@ -11,8 +11,8 @@
 #include "product/SalesHistory.h"
 #include "product/TableStatus.h"
 #include "product/VarensPrices.h"
+#include "stores/Stores.h"
 #include "workbench/CalculationRight.h"
-#include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {

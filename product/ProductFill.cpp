@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "pricing/ProfitMargin.h"
 #include "product/FieldText.h"
+#include "stores/Stores.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
@@ -144,7 +145,7 @@ void FillFromProductRow(FormContext& f, const hostdb::Row& row) {
                                                  "Voltamire4"};
     const long long code = row["Codigo"].asInteger();
     const bool outOfStateTyped =
-        f.SelectedStore() == "DORVALEX" && code >= 1000000 && code <= 4999999;
+        storeOf(f.SelectedStore()) == Store::Dorvalex && code >= 1000000 && code <= 4999999;
     for (std::size_t i = 0; i < 4; ++i) {
         w.setNumber(kFora[i], row[kVoltamire[i]].asDouble());
         if (outOfStateTyped)
@@ -184,7 +185,7 @@ void FillFromProductRow(FormContext& f, const hostdb::Row& row) {
 
     p.LoadedCat = row["Cat"].asDouble();
     w.setNumber("eCAT", p.LoadedCat);
-    if (!(f.SelectedStore() == "SIRFA" && p.LoadedCat != 0)) w.setNumber("eCAT", 100);
+    if (!(storeOf(f.SelectedStore()) == Store::Sirfa && p.LoadedCat != 0)) w.setNumber("eCAT", 100);
 }
 
 }  // namespace valtriq::product

@@ -1,6 +1,6 @@
 #include "product/Reconnect.h"
 
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {

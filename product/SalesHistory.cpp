@@ -5,7 +5,7 @@
 #include "product/FooterCells.h"
 #include "product/ParallelFooters.h"
 #include "product/Reconnect.h"
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
 
@@ -106,10 +106,11 @@ void showFooterMargins(FormContext& f) {
 void copyToSummaryBlock(FormContext& f) {
     Window& w = f.w;
     if (!w["panCompras"].visible) return;
-    std::string store;
-    for (const char* s : controls::kSummaryBlockStores)
-        if (w.checked(kStores[*storeIndex(s)].radioButton)) store = s;
-    if (store.empty()) return;
+    std::optional<Store> ticked;
+    for (const Store s : controls::kSummaryBlockStores)
+        if (w.checked(storeInfo(s).radioButton)) ticked = s;
+    if (!ticked) return;
+    const Store store = *ticked;
     const auto copy = [&](const char* cell) {
         w.setText(controls::blockCell(store, cell), w.text(cell));
     };

@@ -6,7 +6,7 @@
 #include "product/Reconnect.h"
 #include "product/Reset.h"
 #include "product/SalesHistory.h"
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
@@ -14,9 +14,9 @@ namespace valtriq::product {
 namespace {
 
 // The stores whose footer "Rodapé Geral" shows, in this order; the last one stays on screen.
-constexpr const char* kSummarySequence[] = {"VARENS",   "ZOBERANI", "QUILMETA", "PRENDOVA",
-                                            "DORVALEX", "TESMORA",  "SIRFA",    "LT-DORVALE",
-                                            "LT-GIRVA", "LTM-1"};
+constexpr Store kSummarySequence[] = {
+    Store::Varens,  Store::Zoberani, Store::Quilmeta,  Store::Prendova, Store::Dorvalex,
+    Store::Tesmora, Store::Sirfa,    Store::LtDorvale, Store::LtGirva,  Store::Ltm1};
 
 std::optional<std::size_t> tickedStore(const FormContext& f) {
     for (std::size_t i = 0; i < kStores.size(); ++i)
@@ -85,7 +85,7 @@ void Button7Click(TFormPrincipal& f) {
     w.setFocus("Edit1");
     // Every store's footer is read at once; they are shown one after the other as before.
     std::vector<std::size_t> sequence;
-    for (const char* store : kSummarySequence) sequence.push_back(*storeIndex(store));
+    for (const Store store : kSummarySequence) sequence.push_back(index(store));
     std::vector<StoreFooter> ready;
     if (const auto reference = FooterReference(f))
         ready = ReadStoreFooters(f, sequence, *reference, f.loaded.ReferenceCode, false);

@@ -27,7 +27,7 @@ void ApplyCalculationRight(FormContext& f) {
     if (may) return;
     for (const char* box : controls::kStripBoxes) w.setEnabled(box, false);
     for (const char* q : kQuantityFields) w.setEnabled(q, false);
-    for (const char* store : controls::kSummaryBlockStores) {
+    for (const Store store : controls::kSummaryBlockStores) {
         for (const char* box : controls::kStripBoxes)
             w.setEnabled(controls::blockCell(store, box), false);
         for (const char* q : kQuantityFields) w.setEnabled(controls::blockCell(store, q), false);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "stores/Stores.h"
 #include "workbench/ErrorLog.h"
 #include "workbench/FrmLog.h"
-#include "workbench/Stores.h"
 
 namespace valtriq {
 

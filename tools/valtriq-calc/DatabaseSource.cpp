@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "assembly/OpenWorkbench.h"
+#include "stores/Stores.h"
 #include "workbench/DbConfig.h"
-#include "workbench/Stores.h"
 
 namespace valtriq::calc {
 
@@ -15,7 +15,7 @@ void DatabaseSource::prepare(TFormPrincipal& f) {
     if (home.empty()) {
         WorkbenchState configured;
         loadDbConfig(login_.dbConfig, configured);
-        home = configured.storeDatabase("VARENS");
+        home = configured.storeDatabase(Store::Varens);
     }
     // As the host opens the workbench, on the main store's database; the configuration's
     // folder stands for the host's: its log takes the errors.
