@@ -15,8 +15,8 @@
 #include "batch/files/ListFolder.h"
 #include "batch/files/SheetError.h"
 #include "model/ScriptedInteraction.h"
+#include "stores/Stores.h"
 #include "workbench/DbConfig.h"
-#include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batchtool {
@@ -131,7 +131,7 @@ void checkFiles(const Options& o) {
 std::string homeDatabase(const fs::path& dbconfig) {
     WorkbenchState configured;
     loadDbConfig(dbconfig, configured);
-    return configured.storeDatabase("VARENS");
+    return configured.storeDatabase(Store::Varens);
 }
 
 // A mouse click as the window reports it; what is not on screen cannot be clicked.
