@@ -4,7 +4,8 @@
 # are errors), and makes each build's Wine prefix once, in which its tests run
 # (scripts/test-windows.sh). The batch's libraries are built once from Debian's source
 # packages (scripts/windows-deps.sh). --bench also builds the benchmark of the calculation
-# (build-win*/bench/pricing/), with Google Benchmark built the same way.
+# (build-win*/bench/pricing/), with Google Benchmark built the same way. dist/ gets each
+# build's package: Valtriq-win64.zip, Valtriq-win64-setup.exe and the same for win32.
 # VALTRIQ_JOBS caps the parallel compiles (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,9 @@ for build in win64 win32; do
     -DCMAKE_BUILD_TYPE=Release -DVALTRIQ_WARNINGS_AS_ERRORS=ON \
     -DVALTRIQ_WINDOWS_DEPS="$deps/$build" "${bench[@]}" >/dev/null
   cmake --build "build-$build" -j"$jobs"
+  # The package of each build: a zip and an installer.
+  mkdir -p dist
+  cp "build-$build/dist/Valtriq-$build.zip" "build-$build/dist/Valtriq-$build-setup.exe" dist/
   # The prefix is made once and kept; Wine's offers to install Mono and Gecko are declined.
   prefix="$PWD/build-$build/wineprefix"
   if [ ! -f "$prefix/system.reg" ]; then
