@@ -4,23 +4,16 @@
 #include "model/NumberText.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/VariationLimit.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::batch {
 
-namespace {
-// The insert panel stands over the grid: it needs a background of its own.
-constexpr int kPanelColour = 0xF0F0F0;
-}  // namespace
-
 TFrmLote::TFrmLote(TFormPrincipal& f)
-    : w("TFrmLote"), form(f), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
+    : w(controls::lote::table()), form(f), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
     w.caption = "Calculo em Lote";
     // Button2 empties the list and Esc belongs to the insert panel: the window closes
     // only by "Fechar", "Executar" or its close box.
     w.genericButtonRoles = false;
     w.setErrorHandler([&f](const std::exception& e) { f.HandleException(e); });
-    build();
     w.attachGrid("DBGrid1", grid);
     grid.afterChange = [this] { showCount(); };
     grid.refused = [this](const std::string& why) {
@@ -32,53 +25,6 @@ TFrmLote::TFrmLote(TFormPrincipal& f)
 
 TFrmLote::~TFrmLote() {
     w.detachGrid("DBGrid1");
-}
-
-void TFrmLote::build() {
-    controls::Builder b(w);
-    b.button("Button1", "Importar Excel");
-    b.button("btnPromo", "Tirar Tabela");
-    b.check("eNaoCalcular", "Não calcular").enabled = false;
-    b.check("eLucroNegativo", "Permitir Lucro Negavito");
-    b.check("eSalvarPrecos", "Guardar Preço Anterior");
-    b.check("eMaiorValor", "Considerar o maior valor (P3 / P4)");
-    b.check("eTodasEmpresas", "Todas as empresas");
-    b.label("lblAumentar", "Aumentar");
-    Control spin;
-    spin.name = "eValor";
-    spin.kind = ControlKind::SpinEdit;
-    spin.text = '0';
-    spin.colour = colour::White;
-    w.add(std::move(spin));
-    b.label("lblPercentual", "%");
-    b.button("Button1111", "Todos");
-    Control gridControl;
-    gridControl.name = "DBGrid1";
-    gridControl.kind = ControlKind::Grid;
-    w.add(std::move(gridControl));
-    b.button("Button2", "Limpar Lista");
-    b.button("Button3", "Salvar");
-    b.button("Button4", "Abrir");
-    b.button("Button6", "Deletar Item");
-    b.button("Button8", "Inserir Item");
-    b.label("eQtd", "Qtd.: ");
-    b.label("lblProgresso", "").visible = false;  // how far an import is
-    b.button("btParar", "Parar").visible = false;
-    b.button("btFechar", "Fechar");
-    b.button("btSimular", "Simular");
-    b.button("btCalcular", "Executar");
-    // Only the window that shows a run's result has these.
-    b.button("btExportar", "Exportar Excel").visible = false;
-    b.button("btContinuar", "Continuar").visible = false;
-    Control& panel = b.panel("Panel2", false);
-    panel.text = "Digite o código e tecle ENTER   ";
-    panel.colour = kPanelColour;
-    b.in("Panel2");
-    b.label("lblCodigo", "Código ");
-    Control& code = b.edit("eCodigo", "0");
-    code.rightToLeft = true;
-    b.button("Button9", "Fechar (esc)");
-    b.in("");
 }
 
 void TFrmLote::bind() {

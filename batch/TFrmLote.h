@@ -112,7 +112,6 @@ class TFrmLote {
     void SaveWorkingList();
 
   private:
-    void build();
     void bind();
     void showCount();
     bool insertCode();

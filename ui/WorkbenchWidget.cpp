@@ -7,7 +7,7 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "assembly/OpenWorkbench.h"
-#include "ui/layout/MainLayout.h"
+#include "layout/Layouts.h"
 
 namespace valtriq::ui {
 
@@ -16,7 +16,7 @@ WorkbenchWidget::WorkbenchWidget(WorkbenchState& state, QWidget* parent)
     setObjectName(QStringLiteral("TFormPrincipal"));
     form_ = std::make_unique<TFormPrincipal>(state, io_);
     installBehaviour(*form_);
-    static const FormLayout layout = mainWindowLayout();
+    static const layout::FormLayout layout = layout::mainWindowLayout();
     // The panels that are not shown at start get their insides when first shown.
     view_ = std::make_unique<WindowView>(form_->w, this, &layout, WindowView::Build::WhenShown);
     binder_ = std::make_unique<Binder>(*view_, io_.refreshes());

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 #include "ui/view/Binder.h"
-#include "ui/view/Placement.h"
+#include "layout/Layouts.h"
 #include "ui/view/WindowView.h"
 
 namespace valtriq::ui {
@@ -51,7 +51,7 @@ Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler
     // application's name in its place.
     box.setWindowTitle(dialog.caption.empty() ? QStringLiteral(" ")
                                               : QString::fromStdString(dialog.caption));
-    const FormLayout* layout = dialogLayout(dialog.name());
+    const layout::FormLayout* layout = layout::dialogLayout(dialog.name());
     WindowView view(dialog, &box, layout);
     PendingRefreshes own;
     Binder binder(view, refreshes ? *refreshes : own);

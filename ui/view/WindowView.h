@@ -19,7 +19,7 @@
 #include <QWidget>
 
 #include "model/Window.h"
-#include "ui/view/Placement.h"
+#include "layout/Placement.h"
 
 namespace valtriq::ui {
 
@@ -33,7 +33,7 @@ class WindowView {
     // Builds the widgets; the model's positions are set from the layout, so that the model
     // and the screen agree where each control stands. With Build::WhenShown the layout
     // outlives the view.
-    WindowView(Window& model, QWidget* root, const FormLayout* layout, Build build = Build::Now);
+    WindowView(Window& model, QWidget* root, const layout::FormLayout* layout, Build build = Build::Now);
 
     QWidget* root() const { return root_; }
     // The widget of a control; nullptr for a name the window does not have, or for a
@@ -71,14 +71,14 @@ class WindowView {
     void placeInModel(const std::string& name);
     void fitContainers(const std::vector<std::string>& made, const std::set<std::string>& toFit);
     void decorate(const std::set<std::string>& parents);
-    const Placement* placement(const std::string& name) const;
+    const layout::Placement* placement(const std::string& name) const;
     void followResize(QSize size);
-    void placeCaption(QWidget* parent, QWidget* field, const Placement& p);
+    void placeCaption(QWidget* parent, QWidget* field, const layout::Placement& p);
     QWidget* areaOf(const std::string& parentName) const;
 
     Window& model_;
     QWidget* root_;
-    const FormLayout* layout_;
+    const layout::FormLayout* layout_;
     Build build_;
     std::map<std::string, QWidget*> widgets_;
     std::set<std::string> waiting_;  // containers whose insides are still to be made

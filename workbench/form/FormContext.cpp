@@ -3,22 +3,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/HostFolder.h"
-#include "workbench/form/ControlTable.h"
-#include "workbench/form/StripControls.h"
 
 namespace valtriq {
 
-using controls::kStripBoxes;
-using controls::kStripCodeLabels;
-using controls::kStripFields;
-
-FormContext::FormContext(WorkbenchState& s, Interaction& i) : w("TFormPrincipal"), state(s), io(i) {
-    controls::addMainControls(w);
-    controls::addPanelControls(w);
-}
+FormContext::FormContext(WorkbenchState& s, Interaction& i)
+    : w(controls::principal::table()), state(s), io(i) {}
 
 std::filesystem::path FormContext::logFolder() const {
     return HostFolderPath.empty() ? hostFolder() : HostFolderPath;

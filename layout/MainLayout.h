@@ -5,13 +5,10 @@
 
 #include <string>
 
-#include "ui/view/Placement.h"
+#include "controls/Principal.h"
+#include "layout/Placement.h"
 
-namespace valtriq::ui {
-
-FormLayout mainWindowLayout();
-
-namespace layout {
+namespace valtriq::layout::principal {
 
 inline constexpr int kFormWidth = 1024;
 inline constexpr int kFormHeight = 788;
@@ -22,20 +19,20 @@ inline constexpr int kRowHeight = 22;
 inline constexpr int kStatusLineHeight = 22;
 
 // A field with its caption on the left (captionWidth wide) or above.
-void field(FormLayout& l, const std::string& name, int x, int y, int w,
-           const std::string& caption = {}, CaptionSide side = CaptionSide::Left,
-           int captionWidth = 0);
+void field(FormLayout& l, id::Any control, int x, int y, int w, const std::string& caption = {},
+           CaptionSide side = CaptionSide::Left, int captionWidth = 0);
 
 void addTopBar(FormLayout& l);
 void addInputs(FormLayout& l);
 void addPriceGrid(FormLayout& l);
-// The promotional-table row; the summary blocks hold copies named prefix + control.
-void addStrip(FormLayout& l, const std::string& prefix, int x, int y);
-// The sales cells (periods by kinds of sale, values, arrivals) at the given offset.
-void addSalesCells(FormLayout& l, const std::string& prefix, const std::string& parent, int y,
-                   bool withTransfers);
+// The promotional-table row inside its container, or a summary block's copy of it.
+void addMainStrip(FormLayout& l, int x, int y);
+void addBlockStrip(FormLayout& l, Store store, int x, int y);
+// The sales cells (periods by kinds of sale, values, arrivals) at the given offset of their
+// container, for the footer or a summary block.
+void addFooterSales(FormLayout& l, int y);
+void addBlockSales(FormLayout& l, Store store, int y);
 void addFooter(FormLayout& l);
 void addPanels(FormLayout& l);
 
-}  // namespace layout
-}  // namespace valtriq::ui
+}  // namespace valtriq::layout::principal

@@ -1,14 +1,20 @@
 #pragma once
-// Where the widgets of a window go: a table of geometry and caption entries by control
-// name, plus the fixed texts of the form (column headings, field captions) that are no
-// controls of the model.
+// Where the controls of a window go: a table of placements by control (pixels, the
+// caption beside or above a field, fonts, colours, how it follows a resized window), plus
+// the fixed texts of the form (column headings, field captions) that are no controls of the
+// model. Plain data, the same for every view: the Qt window reads it, and so can a native
+// one. A layout names a control through its typed handle; a view finds a control's
+// placement by the control's name.
 
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace valtriq::ui {
+#include "model/ControlId.h"
+
+namespace valtriq::layout {
 
 enum class CaptionSide { None, Left, Above };
 
@@ -86,8 +92,19 @@ struct Decoration {
     std::string text;
     bool bold = false;
 
-    Decoration(std::string inside, int left, int top, std::string caption, int width = 0,
+    // In the window itself.
+    Decoration(int left, int top, std::string caption, int width = 0, int height = 0,
+               bool boldFont = false)
+        : Decoration(std::string(), left, top, std::move(caption), width, height, boldFont) {}
+    // Inside a container.
+    Decoration(id::Container inside, int left, int top, std::string caption, int width = 0,
                int height = 0, bool boldFont = false)
+        : Decoration(std::string(inside.name()), left, top, std::move(caption), width, height,
+                     boldFont) {}
+
+  private:
+    Decoration(std::string inside, int left, int top, std::string caption, int width, int height,
+               bool boldFont)
         : parent(std::move(inside)),
           x(left),
           y(top),
@@ -101,15 +118,18 @@ struct FormLayout {
     int width = 0;
     int height = 0;
     bool resizable = false;  // a dialog of this layout may be resized (not below its size)
-    std::map<std::string, Placement> places;
+    std::map<std::string, Placement, std::less<>> places;  // by control name
     std::vector<Decoration> decorations;
 
-    void place(const std::string& name, Placement p) { places[name] = std::move(p); }
+    void place(id::Any control, Placement p) {
+        places.insert_or_assign(std::string(control.name()), std::move(p));
+    }
     void decorate(Decoration d) { decorations.push_back(std::move(d)); }
+    // The placement of the control of this name; nullptr when the layout has none.
+    const Placement* placement(std::string_view name) const {
+        auto it = places.find(name);
+        return it == places.end() ? nullptr : &it->second;
+    }
 };
 
-// Layouts of the dialogs built from window models, by window name; nullptr when the
-// dialog has none and its controls are stacked one under the other.
-const FormLayout* dialogLayout(const std::string& windowName);
-
-}  // namespace valtriq::ui
+}  // namespace valtriq::layout
