@@ -3,9 +3,12 @@
 #include "batch/RowFailure.h"
 #include "batch/StoreConnection.h"
 #include "batch/apply/ApplyRow.h"
+#include "controls/Principal.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -77,7 +80,7 @@ void BatchRun::showProgress(std::size_t row, const std::string& note) {
         TimeLeft(std::chrono::steady_clock::now() - started_, counts.done, pending_.size());
     std::string text = ProgressText(row + 1, list_.size(), counts, left);
     if (!note.empty()) text += " · " + note;
-    f_.w.modify("StatusBar1", [&](Control& c) { c.text = text; });
+    f_.w.modify(StatusBar1, [&](Control& c) { c.text = text; });
 }
 
 void BatchRun::stop() {

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "batch/DecimalText.h"
+#include "controls/Config.h"
 #include "model/Errors.h"
 
 namespace valtriq::batch {
+
+using namespace controls::config;
 
 namespace {
 
@@ -61,8 +64,8 @@ TFormConfig::TFormConfig(Interaction& io, std::filesystem::path file)
 
 void TFormConfig::Fill(const ColumnLayout& source) {
     ColumnLayout l = source;
-    w.setText("eCabecalho", std::to_string(l.Cabecalho));
-    w.setText("eAba", std::to_string(l.Aba));
+    w.setText(eCabecalho, std::to_string(l.Cabecalho));
+    w.setText(eAba, std::to_string(l.Aba));
     const auto columns = columnLetters(l);
     for (std::size_t i = 0; i < columns.size(); ++i) w.setText(kColumnLetters[i], *columns[i]);
     const auto purchases = purchaseLetters(l);
@@ -93,13 +96,12 @@ void TFormConfig::Fill(const ColumnLayout& source) {
 
 ColumnLayout TFormConfig::Layout() const {
     ColumnLayout l;
-    l.Cabecalho = wholeNumber(w, "eCabecalho", kHeaderCaption);
-    l.Aba = wholeNumber(w, "eAba", kSheetCaption);
+    l.Cabecalho = wholeNumber(w, eCabecalho, kHeaderCaption);
+    l.Aba = wholeNumber(w, eAba, kSheetCaption);
     const auto columns = columnLetters(l);
     for (std::size_t i = 0; i < columns.size(); ++i) *columns[i] = w.text(kColumnLetters[i]);
     const auto purchases = purchaseLetters(l);
-    for (std::size_t i = 0; i < purchases.size(); ++i)
-        *purchases[i] = w.text(kPurchaseLetters[i]);
+    for (std::size_t i = 0; i < purchases.size(); ++i) *purchases[i] = w.text(kPurchaseLetters[i]);
     for (const ConfigColumn& col : kGroupColumns) {
         TTabela& t = l.group(col.group);
         for (int i = 1; i <= 6; ++i)
@@ -119,7 +121,7 @@ void TFormConfig::Confirm() {
     } catch (const ConvertError& e) {
         io_.showMessage({e.what(), "", MessageIcon::Error, MessageButtons::Ok});
         const std::string what = e.what();
-        w.setFocus(what.rfind(kSheetCaption, 0) == 0 ? "eAba" : "eCabecalho");
+        w.setFocus(what.rfind(kSheetCaption, 0) == 0 ? eAba : eCabecalho);
         return;
     }
     SaveColumnLayout(file_, layout);

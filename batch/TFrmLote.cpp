@@ -1,11 +1,14 @@
 #include "batch/TFrmLote.h"
 
 #include "batch/ImportCommand.h"
+#include "controls/Lote.h"
 #include "model/NumberText.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/VariationLimit.h"
 
 namespace valtriq::batch {
+
+using namespace controls::lote;
 
 TFrmLote::TFrmLote(TFormPrincipal& f)
     : w(controls::lote::table()), form(f), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
@@ -14,7 +17,7 @@ TFrmLote::TFrmLote(TFormPrincipal& f)
     // only by "Fechar", "Executar" or its close box.
     w.genericButtonRoles = false;
     w.setErrorHandler([&f](const std::exception& e) { f.HandleException(e); });
-    w.attachGrid("DBGrid1", grid);
+    w.attachGrid(DBGrid1, grid);
     grid.afterChange = [this] { showCount(); };
     grid.refused = [this](const std::string& why) {
         form.io.showMessage({why, "", MessageIcon::Error, MessageButtons::Ok});
@@ -24,30 +27,29 @@ TFrmLote::TFrmLote(TFormPrincipal& f)
 }
 
 TFrmLote::~TFrmLote() {
-    w.detachGrid("DBGrid1");
+    w.detachGrid(DBGrid1);
 }
 
 void TFrmLote::bind() {
-    w.onClick("Button1", [this] { ImportSpreadsheet(*this); });
-    w.onClick("btnPromo", [this] { TirarTabela(); });
-    w.onClick("eNaoCalcular",
-              [this] { w.setEnabled("eLucroNegativo", !w.checked("eNaoCalcular")); });
-    w.onClick("eTodasEmpresas", [this] { ShowPercColumn(w.checked("eTodasEmpresas")); });
-    w.onClick("Button1111", [this] { Todos(); });
-    w.onClick("Button2", [this] { LimparLista(); });
-    w.onClick("Button3", [this] { Salvar(); });
-    w.onClick("Button4", [this] { Abrir(); });
-    w.onClick("Button6", [this] { DeletarItem(); });
-    w.onClick("Button8", [this] { InserirItem(); });
-    w.onClick("btParar", [this] { StopAsked = true; });
-    w.onClick("btFechar", [this] { Fechar(); });
-    w.onClick("btCalcular", [this] { Executar(); });
-    w.onClick("btSimular", [this] { Simular(); });
-    w.onClick("btExportar", [this] { ExportarExcel(); });
-    w.onClick("btContinuar", [this] { Continuar(); });
-    w.onClick("Button9", [this] { HideInsertPanel(); });
-    w.onKeyPress("eCodigo", [this](Key& k) { InsertKey(k); });
-    w.onEnter("DBGrid1", [this] { w.setVisible("Panel2", false); });
+    w.onClick(Button1, [this] { ImportSpreadsheet(*this); });
+    w.onClick(btnPromo, [this] { TirarTabela(); });
+    w.onClick(eNaoCalcular, [this] { w.setEnabled(eLucroNegativo, !w.checked(eNaoCalcular)); });
+    w.onClick(eTodasEmpresas, [this] { ShowPercColumn(w.checked(eTodasEmpresas)); });
+    w.onClick(Button1111, [this] { Todos(); });
+    w.onClick(Button2, [this] { LimparLista(); });
+    w.onClick(Button3, [this] { Salvar(); });
+    w.onClick(Button4, [this] { Abrir(); });
+    w.onClick(Button6, [this] { DeletarItem(); });
+    w.onClick(Button8, [this] { InserirItem(); });
+    w.onClick(btParar, [this] { StopAsked = true; });
+    w.onClick(btFechar, [this] { Fechar(); });
+    w.onClick(btCalcular, [this] { Executar(); });
+    w.onClick(btSimular, [this] { Simular(); });
+    w.onClick(btExportar, [this] { ExportarExcel(); });
+    w.onClick(btContinuar, [this] { Continuar(); });
+    w.onClick(Button9, [this] { HideInsertPanel(); });
+    w.onKeyPress(eCodigo, [this](Key& k) { InsertKey(k); });
+    w.onEnter(DBGrid1, [this] { w.setVisible(Panel2, false); });
     w.onClose([this] { SaveWorkingList(); });
 }
 
@@ -92,7 +94,7 @@ void TFrmLote::ShowPercColumn(bool shown) {
 }
 
 long long TFrmLote::Percentage() const {
-    return integerOr0(w.text("eValor"));
+    return integerOr0(w.text(eValor));
 }
 
 void TFrmLote::EnableRunWhenRows() {
@@ -101,8 +103,8 @@ void TFrmLote::EnableRunWhenRows() {
 
 void TFrmLote::SetRunEnabled(bool enabled) {
     enabled = enabled && !showsResult_;
-    w.setEnabled("btCalcular", enabled);
-    w.setEnabled("btSimular", enabled);
+    w.setEnabled(btCalcular, enabled);
+    w.setEnabled(btSimular, enabled);
 }
 
 std::size_t TFrmLote::AppendRow(BatchList::Row values) {
@@ -114,16 +116,16 @@ ListWindowResult TFrmLote::Result() const {
     r.closedBy = ClosedBy;
     r.rows = csDados;
     r.options.calculatePrices = CalculatePrices;
-    r.options.apply.noRecalculation = w.checked("eNaoCalcular");
-    r.options.apply.keepPreviousPrices = w.checked("eSalvarPrecos");
-    r.options.apply.allowNegativeProfit = w.checked("eLucroNegativo");
-    r.options.apply.higherOfNewAndCurrent = w.checked("eMaiorValor");
-    r.options.apply.allStores = w.checked("eTodasEmpresas");
+    r.options.apply.noRecalculation = w.checked(eNaoCalcular);
+    r.options.apply.keepPreviousPrices = w.checked(eSalvarPrecos);
+    r.options.apply.allowNegativeProfit = w.checked(eLucroNegativo);
+    r.options.apply.higherOfNewAndCurrent = w.checked(eMaiorValor);
+    r.options.apply.allStores = w.checked(eTodasEmpresas);
     return r;
 }
 
 void TFrmLote::showCount() {
-    w.setText("eQtd", "Qtd.: " + std::to_string(csDados.size()));
+    w.setText(eQtd, "Qtd.: " + std::to_string(csDados.size()));
 }
 
 }  // namespace valtriq::batch

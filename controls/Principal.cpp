@@ -23,8 +23,12 @@ id::Group blockPanel(Store store) {
     return id::Group::member(blockCellName(store, "Block"));
 }
 
+std::string blockCopyName(std::string_view storeCode, std::string_view cell) {
+    return "pc" + std::string(storeCode) + "_" + std::string(cell);
+}
+
 std::string_view blockCellName(Store store, std::string_view cell) {
-    const std::string name = "pc" + std::string(storeInfo(store).code) + "_" + std::string(cell);
+    const std::string name = blockCopyName(storeInfo(store).code, cell);
     const Control* row = table().find(name);
     if (!row) throw std::logic_error("no control named " + name + " in TFormPrincipal");
     return row->name;

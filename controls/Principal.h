@@ -5,6 +5,7 @@
 // and the table itself, from which the window model is built.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "model/ControlId.h"
@@ -246,6 +247,30 @@ VALTRIQ_CONTROL(Label, StatusBar1);
 
 // --- families ------------------------------------------------------------------------------
 
+// The grid's prices by payment term: cash, 30 days, 30 60 days, 30 60 90 days, then the
+// counter prices I and II; the current prices, the main store's, and the out-of-state
+// prices of the four terms.
+inline constexpr std::array<id::Number, 6> kCalculatedPrices{
+    VlCalculado1, VlCalculado2, VlCalculado3, VlCalculado4, VlBalcao5, VlBalcao6};
+inline constexpr std::array<id::Number, 6> kCurrentPrices{vlAtual1, vlAtual2, vlAtual3,
+                                                          vlAtual4, VlAtual5, VlAtual6};
+inline constexpr std::array<id::Number, 6> kVarensPrices{vlVarens1, vlVarens2, vlVarens3,
+                                                         vlVarens4, VlVarens5, VlVarens6};
+inline constexpr std::array<id::Number, 4> kOutOfStatePrices{vlrFora1, vlrFora2, vlrFora3,
+                                                             vlrFora4};
+
+// The dollar quotes: negotiated, calculated, paid, recalculated; each with its date.
+struct DollarQuote {
+    id::Number value;
+    id::Date date;
+};
+inline constexpr std::array<DollarQuote, 4> kDollarQuotes{{
+    {eDolarNegociado, eDtDolarNegociado},
+    {eDolarCalculado, eDtDolarCalculado},
+    {eDolarPago, eDtDolarPago},
+    {eDolarRecalculado, eDtDolarRecalculado},
+}};
+
 // The strip's tables, 50 000 to 90 000: the box and the code label of each.
 inline constexpr std::array<id::Check, 5> kStripBoxes{cb50000, cb60000, cb70000, cb80000,
                                                       cb90000};
@@ -298,5 +323,7 @@ template <ControlKind K>
 ControlId<K> blockCell(Store store, ControlId<K> cell) {
     return ControlId<K>::member(blockCellName(store, cell.name()));
 }
+// The same name made from the store's entry (for whoever names controls by text: a test).
+std::string blockCopyName(std::string_view storeCode, std::string_view cell);
 
 }  // namespace valtriq::controls::principal

@@ -14,16 +14,16 @@ namespace {
 // Names a control of a summary block: the block's copy of the main control.
 class BlockCopies {
   public:
-    explicit BlockCopies(Store store) : prefix_("pc" + std::string(storeInfo(store).code) + "_") {}
+    explicit BlockCopies(Store store) : store_(store) {}
     template <ControlKind K>
     ControlId<K> operator()(ControlId<K> original) const {
         // The table keeps the name: the handle only lives while the row is added.
-        name_ = prefix_ + std::string(original.name());
+        name_ = blockCopyName(storeInfo(store_).code, original.name());
         return ControlId<K>::member(name_);
     }
 
   private:
-    std::string prefix_;
+    Store store_;
     mutable std::string name_;
 };
 
@@ -88,7 +88,7 @@ void addSummaryPanel(Builder& b) {
     b.edit(Edit1);
     for (const Store store : kSummaryBlockStores) {
         const BlockCopies copy(store);
-        const std::string block = "pc" + std::string(storeInfo(store).code) + "_Block";
+        const std::string block = blockCopyName(storeInfo(store).code, "Block");
         const id::Group blockGroup = id::Group::member(block);
         b.in(ScrollBox1);
         b.group(blockGroup, storeInfo(store).code);

@@ -9,6 +9,7 @@
 // id::Input, ...) takes any handle of those kinds: the window's operations take the kinds
 // they make sense for.
 
+#include <iosfwd>
 #include <string_view>
 #include <type_traits>
 
@@ -52,6 +53,11 @@ class ControlId {
 
     friend constexpr bool operator==(ControlId a, ControlId b) { return a.name_ == b.name_; }
     friend constexpr bool operator==(ControlId a, std::string_view b) { return a.name_ == b; }
+    template <typename Char, typename Traits>
+    friend std::basic_ostream<Char, Traits>& operator<<(std::basic_ostream<Char, Traits>& out,
+                                                        ControlId c) {
+        return out << c.name_;
+    }
 
   private:
     constexpr ControlId(std::string_view name, int) : name_(name) {}

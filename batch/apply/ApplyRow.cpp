@@ -2,12 +2,15 @@
 
 #include "batch/apply/RowPrices.h"
 #include "batch/apply/RowWriters.h"
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "persist/PromotionFlags.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -80,7 +83,7 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
     };
     try {
         hostdb::Connection::UnitOfWork unit(f.AIBQZV);
-        f.w.modify("eProgressBar", [row](Control& c) { c.position = static_cast<int>(row + 1); });
+        f.w.modify(eProgressBar, [row](Control& c) { c.position = static_cast<int>(row + 1); });
         const bool valuesWritten = writeRowValues(f, list, row);
         RowOutcome out = valuesWritten ? RowOutcome::written() : RowOutcome::refused({});
         if (run.calculatePrices) {

@@ -39,6 +39,7 @@ class WindowView {
     // The widget of a control; nullptr for a name the window does not have, or for a
     // control inside a container whose widgets are made when it is shown, until then.
     QWidget* widget(const std::string& name) const;
+    QWidget* widget(id::Any control) const { return widget(std::string(control.name())); }
     const std::map<std::string, QWidget*>& widgets() const { return widgets_; }
     Window& model() const { return model_; }
 
