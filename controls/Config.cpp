@@ -45,11 +45,10 @@ const ControlTable& table() {
         const struct {
             id::Label caption;
             const char* text;
-        } columnCaptions[] = {{lblCodigo, "Código"}, {lblEmpresa, "Empresa"},
-                              {lblOrigem, "Origem"}, {lblFlag1, "Flag 1"},
-                              {lblFlag2, "Flag 2"},  {lblFlag3, "Flag 3"},
-                              {lblFlag4, "Flag 4"},  {lblFlag5, "Flag 5"},
-                              {lblFlag6, "Flag 6"},  {lblFlagAbc, "ABC"}};
+        } columnCaptions[] = {{lblCodigo, "Código"}, {lblEmpresa, "Empresa"}, {lblOrigem, "Origem"},
+                              {lblFlag1, "Flag 1"},  {lblFlag2, "Flag 2"},    {lblFlag3, "Flag 3"},
+                              {lblFlag4, "Flag 4"},  {lblFlag5, "Flag 5"},    {lblFlag6, "Flag 6"},
+                              {lblFlagAbc, "ABC"}};
         for (std::size_t i = 0; i < kColumnLetters.size(); ++i) {
             b.label(columnCaptions[i].caption, columnCaptions[i].text);
             letters(b, kColumnLetters[i], 4);

@@ -27,6 +27,10 @@ std::string blockCopyName(std::string_view storeCode, std::string_view cell) {
     return "pc" + std::string(storeCode) + "_" + std::string(cell);
 }
 
+bool inSummaryBlock(std::string_view name) {
+    return name.rfind("pc", 0) == 0;
+}
+
 std::string_view blockCellName(Store store, std::string_view cell) {
     const std::string name = blockCopyName(storeInfo(store).code, cell);
     const Control* row = table().find(name);

@@ -77,7 +77,8 @@ VALTRIQ_CONTROL(Number, vPrevidencia);
 VALTRIQ_CONTROL(Number, vCartaoCredito);
 VALTRIQ_CONTROL(Label, lblVariacao);
 
-// The price grid: calculated, current, VARENS and out-of-state prices per payment term, the counter margins, the promotion fields.
+// The price grid: calculated, current, VARENS and out-of-state prices per payment term, the counter
+// margins, the promotion fields.
 VALTRIQ_CONTROL(Number, VlCalculado1);
 VALTRIQ_CONTROL(Number, VlCalculado2);
 VALTRIQ_CONTROL(Number, VlCalculado3);
@@ -139,7 +140,8 @@ VALTRIQ_CONTROL(Label, Label30);
 VALTRIQ_CONTROL(Label, Label57);
 VALTRIQ_CONTROL(Label, LabelLucroVarens);
 
-// The promotional-table strip, table by table (50 000 to 90 000): its box, its code label, its price and quantity fields.
+// The promotional-table strip, table by table (50 000 to 90 000): its box, its code label, its
+// price and quantity fields.
 VALTRIQ_CONTROL(Panel, panTabelas);
 VALTRIQ_CONTROL(Check, cb50000);
 VALTRIQ_CONTROL(Label, Label84);
@@ -167,7 +169,8 @@ VALTRIQ_CONTROL(Check, cb90000);
 VALTRIQ_CONTROL(Label, Label121);
 VALTRIQ_CONTROL(Number, eVlr90);
 
-// The sales footer: quantities by period and kind of sale, values, transfers, the last arrivals, the earlier entries, and the store buttons that pick whose sales it shows.
+// The sales footer: quantities by period and kind of sale, values, transfers, the last arrivals,
+// the earlier entries, and the store buttons that pick whose sales it shows.
 VALTRIQ_CONTROL(Panel, panRodape);
 VALTRIQ_CONTROL(Label, Label32);
 VALTRIQ_CONTROL(Label, Label33);
@@ -230,7 +233,8 @@ VALTRIQ_CONTROL(Radio, cPrendova);
 VALTRIQ_CONTROL(Radio, cTesmora);
 VALTRIQ_CONTROL(Radio, cTotal);
 
-// The status panel, the summary of the main stores ("Rodapé Geral"), the package limits and the status line.
+// The status panel, the summary of the main stores ("Rodapé Geral"), the package limits and the
+// status line.
 VALTRIQ_CONTROL(Panel, Panel1);
 VALTRIQ_CONTROL(Panel, panCompras);
 VALTRIQ_CONTROL(Scroll, ScrollBox1);
@@ -246,6 +250,14 @@ VALTRIQ_CONTROL(Button, Button6);
 VALTRIQ_CONTROL(Label, StatusBar1);
 
 // --- families ------------------------------------------------------------------------------
+
+// The control of this name is one of the family's.
+template <typename Family>
+constexpr bool inFamily(std::string_view name, const Family& family) {
+    for (const auto& member : family)
+        if (member == name) return true;
+    return false;
+}
 
 // The grid's prices by payment term: cash, 30 days, 30 60 days, 30 60 90 days, then the
 // counter prices I and II; the current prices, the main store's, and the out-of-state
@@ -272,14 +284,15 @@ inline constexpr std::array<DollarQuote, 4> kDollarQuotes{{
 }};
 
 // The strip's tables, 50 000 to 90 000: the box and the code label of each.
-inline constexpr std::array<id::Check, 5> kStripBoxes{cb50000, cb60000, cb70000, cb80000,
-                                                      cb90000};
+inline constexpr std::array<id::Check, 5> kStripBoxes{cb50000, cb60000, cb70000, cb80000, cb90000};
 inline constexpr std::array<id::Label, 5> kStripCodeLabels{Label84, Label90, Label106, Label118,
                                                            Label121};
-// The price and quantity fields of the five tables.
+// The price and quantity fields of the five tables, and the quantity fields alone.
 inline constexpr std::array<id::Number, 15> kStripFields{
     eVlr50,  eQde501, eQde502, eQde503, eVlr60, eQde60, eVlr602, eVlr70,
     eQde701, eQde702, eQde703, eQde704, eVlr80, eQde80, eVlr90};
+inline constexpr std::array<id::Number, 9> kStripQuantities{
+    eQde501, eQde502, eQde503, eQde60, eQde701, eQde702, eQde703, eQde704, eQde80};
 
 // The footer's quantities [period][column]: the periods 30, 90 and 366 days; the columns
 // Normal, 50 000, 60 000, 70 000, 80 000, then À VISTA and Total.
@@ -304,7 +317,7 @@ inline constexpr std::array<id::Label, 4> kEarlierEntryCells{Label44, Label48, L
 
 // The footer's store buttons, a store's at its place in the stores table.
 inline constexpr std::array<id::Radio, kStoreCount> kStoreButtons{
-    cVarens,    cTavrino, cZoberani, cQuilmeta, cDorvale,  cSirfa,   cLuntrevo,
+    cVarens,    cTavrino, cZoberani, cQuilmeta, cDorvale,  cSirfa,  cLuntrevo,
     cLtDorvale, cLtGirva, cLTM1,     cLtn1,     cPrendova, cTesmora};
 constexpr id::Radio storeButton(Store store) {
     return kStoreButtons[index(store)];
@@ -319,6 +332,8 @@ inline constexpr Store kSummaryBlockStores[] = {Store::Varens, Store::Zoberani, 
 id::Group blockPanel(Store store);
 // The name of a block's copy; std::logic_error when the block has no copy of the cell.
 std::string_view blockCellName(Store store, std::string_view cell);
+// A control of a summary block: a block or a copy in one.
+bool inSummaryBlock(std::string_view name);
 template <ControlKind K>
 ControlId<K> blockCell(Store store, ControlId<K> cell) {
     return ControlId<K>::member(blockCellName(store, cell.name()));

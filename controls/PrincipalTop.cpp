@@ -49,9 +49,9 @@ void addPurchaseInputs(Builder& b) {
 
 void addSaleInputs(Builder& b) {
     b.in(Grupo);
-    for (const id::Number e : {eFilial, eCAT, eIPI_Saida, eICMS_Saida, ePIS_Saida, eCofins_Saida,
-                               eIRPJ, eCSLL, eDespesas, ePREVIDENCIA, eCartaoCredito, eCusto,
-                               eLucro}) {
+    for (const id::Number e :
+         {eFilial, eCAT, eIPI_Saida, eICMS_Saida, ePIS_Saida, eCofins_Saida, eIRPJ, eCSLL,
+          eDespesas, ePREVIDENCIA, eCartaoCredito, eCusto, eLucro}) {
         Control& c = b.number(e, 2);
         // Written by the calculation only; a step that imposes a rate also locks its field.
         c.readOnly = e == eIRPJ || e == eCSLL || e == eCartaoCredito || e == eCusto || e == eLucro;
@@ -73,9 +73,9 @@ void addPriceGrid(Builder& b) {
         c.readOnly = true;
         c.colour = colour::Locked;
     }
-    for (const id::Number p : {vlAtual1, vlAtual2, vlAtual3, vlAtual4, VlAtual5, VlAtual6,
-                               vlVarens1, vlVarens2, vlVarens3, vlVarens4, VlVarens5, VlVarens6,
-                               eDifBalcao1, eDifBalcao2})
+    for (const id::Number p :
+         {vlAtual1, vlAtual2, vlAtual3, vlAtual4, VlAtual5, VlAtual6, vlVarens1, vlVarens2,
+          vlVarens3, vlVarens4, VlVarens5, VlVarens6, eDifBalcao1, eDifBalcao2})
         b.number(p, 2, false);
     b.edit(ePromoNumerica, "0");
     b.edit(ePromoComissao, "0");

@@ -23,8 +23,8 @@ void OutOfStateStep(FormContext& f) {
 
     f.calc.IcmsSaidaExit = 0;
     w.setNumber(eICMS_Saida, 0);
-    for (int i = 1; i <= 4; ++i)
-        w.setNumber("VlCalculado" + std::to_string(i), w.number("vlrFora" + std::to_string(i)));
+    for (std::size_t i = 0; i < kOutOfStatePrices.size(); ++i)
+        w.setNumber(kCalculatedPrices[i], w.number(kOutOfStatePrices[i]));
     w.selectAll(VlCalculado1);
 }
 

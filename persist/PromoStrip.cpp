@@ -46,8 +46,6 @@ const std::vector<EnterMove>& enterMoves() {
     return moves;
 }
 
-constexpr id::Number kQuantityFields[] = {eQde501, eQde502, eQde503, eQde60, eQde701,
-                                          eQde702, eQde703, eQde704, eQde80};
 
 void writeQuantities(TFormPrincipal& f, const QuantityExit& e) {
     const Window& w = f.w;
@@ -117,7 +115,7 @@ void bindCopies(TFormPrincipal& f, Store store) {
         });
         w.onClick(copy(b.codeLabel), [&f, &b] { codeLabelClick(f, b.codeLabel); });
     }
-    for (const auto q : kQuantityFields)
+    for (const auto q : kStripQuantities)
         w.onExit(copy(q), [&f, q, name = copy(q)] { f.w.setText(q, f.w.text(name)); });
     for (const QuantityExit& e : kQuantityExits)
         w.onExit(copy(e.field), [&f, &e] { writeQuantities(f, e); });

@@ -15,19 +15,15 @@ using namespace controls::principal;
 
 namespace {
 
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
-
 // The numeric fields of the form that walk the tab order with Enter and Backspace: every
 // numeric input, the out-of-state prices (writable in one store) and the two dates. The
 // strip's quantities and the package limits have keys of their own.
 bool takesNumericKeys(const Control& c) {
-    if (startsWith(c.name, "pc")) return false;  // the summary blocks only show values
-    if (startsWith(c.name, "eQde") || c.parent == panEmbalagem) return false;
+    if (inSummaryBlock(c.name)) return false;  // the summary blocks only show values
+    if (inFamily(c.name, kStripQuantities) || c.parent == panEmbalagem) return false;
     if (c.name == eData || c.name == eDataEntrada) return true;
     if (c.kind != ControlKind::NumberEdit) return false;
-    return !c.readOnly || startsWith(c.name, "vlrFora");
+    return !c.readOnly || inFamily(c.name, kOutOfStatePrices);
 }
 
 }  // namespace

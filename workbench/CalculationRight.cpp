@@ -9,8 +9,6 @@ using namespace controls::principal;
 
 namespace {
 
-constexpr id::Number kQuantityFields[] = {eQde501, eQde502, eQde503, eQde60, eQde701,
-                                          eQde702, eQde703, eQde704, eQde80};
 constexpr id::Any kFlagControls[] = {btFlags, ePromoNumerica, ePromoComissao};
 // Never switched by anything else: they follow the right alone.
 constexpr id::Any kProductSwitches[] = {eAutomatico, eECommerce};
@@ -27,11 +25,11 @@ void ApplyCalculationRight(FormContext& f) {
     for (const auto c : kProductSwitches) w.setEnabled(c, may);
     if (may) return;
     for (const auto box : controls::principal::kStripBoxes) w.setEnabled(box, false);
-    for (const auto q : kQuantityFields) w.setEnabled(q, false);
+    for (const auto q : kStripQuantities) w.setEnabled(q, false);
     for (const Store store : controls::principal::kSummaryBlockStores) {
         for (const auto box : controls::principal::kStripBoxes)
             w.setEnabled(controls::principal::blockCell(store, box), false);
-        for (const auto q : kQuantityFields)
+        for (const auto q : kStripQuantities)
             w.setEnabled(controls::principal::blockCell(store, q), false);
     }
     for (const auto c : kFlagControls) w.setEnabled(c, false);
