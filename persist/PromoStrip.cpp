@@ -46,7 +46,6 @@ const std::vector<EnterMove>& enterMoves() {
     return moves;
 }
 
-
 void writeQuantities(TFormPrincipal& f, const QuantityExit& e) {
     const Window& w = f.w;
     SetTableQuantities(f, codeOf(trim(w.text(e.codeLabel))), wholeValue(w, e.quant[0]),
@@ -126,7 +125,7 @@ void bindCopies(TFormPrincipal& f, Store store) {
 
 void bindPromoStrip(TFormPrincipal& f) {
     bindMainStrip(f);
-    for (const Store store : controls::principal::kSummaryBlockStores) bindCopies(f, store);
+    for (const Store store : kSummaryBlockStores) bindCopies(f, store);
 }
 
 }  // namespace valtriq::persist

@@ -109,13 +109,11 @@ void copyToSummaryBlock(FormContext& f) {
     Window& w = f.w;
     if (!w[panCompras].visible) return;
     std::optional<Store> ticked;
-    for (const Store s : controls::principal::kSummaryBlockStores)
+    for (const Store s : kSummaryBlockStores)
         if (w.checked(storeButton(s))) ticked = s;
     if (!ticked) return;
     const Store store = *ticked;
-    const auto copy = [&](auto cell) {
-        w.setText(controls::principal::blockCell(store, cell), w.text(cell));
-    };
+    const auto copy = [&](auto cell) { w.setText(blockCell(store, cell), w.text(cell)); };
     for (const auto c : cells::kArrival) copy(c);
     for (const auto& period : cells::kQuantity)
         for (const auto c : period) copy(c);
@@ -127,7 +125,7 @@ void copyToSummaryBlock(FormContext& f) {
     // showing a tick writes nothing) and the same fields open.
     const auto mirror = [&](auto cell) {
         const Control& main = w[cell];
-        w.modify(controls::principal::blockCell(store, cell), [&](Control& c) {
+        w.modify(blockCell(store, cell), [&](Control& c) {
             c.enabled = main.enabled;
             c.checked = main.checked;
         });
@@ -136,12 +134,9 @@ void copyToSummaryBlock(FormContext& f) {
     for (const auto c : cells::kPromoCodeLabels) mirror(c);
     for (const auto c : cells::kPromoValues) mirror(c);
     for (std::size_t p = 0; p < 3; ++p) {
-        const double profit =
-            TextToNumber(w.text(controls::principal::blockCell(store, cells::kProfit[p])));
-        const double value =
-            TextToNumber(w.text(controls::principal::blockCell(store, cells::kSalesValue[p])));
-        w.setText(controls::principal::blockCell(store, cells::kMargin[p]),
-                  marginText(profit, value, "0,0"));
+        const double profit = TextToNumber(w.text(blockCell(store, cells::kProfit[p])));
+        const double value = TextToNumber(w.text(blockCell(store, cells::kSalesValue[p])));
+        w.setText(blockCell(store, cells::kMargin[p]), marginText(profit, value, "0,0"));
     }
 }
 

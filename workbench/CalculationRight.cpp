@@ -24,13 +24,11 @@ void ApplyCalculationRight(FormContext& f) {
     const bool may = f.state.PermissaoCalculo;
     for (const auto c : kProductSwitches) w.setEnabled(c, may);
     if (may) return;
-    for (const auto box : controls::principal::kStripBoxes) w.setEnabled(box, false);
+    for (const auto box : kStripBoxes) w.setEnabled(box, false);
     for (const auto q : kStripQuantities) w.setEnabled(q, false);
-    for (const Store store : controls::principal::kSummaryBlockStores) {
-        for (const auto box : controls::principal::kStripBoxes)
-            w.setEnabled(controls::principal::blockCell(store, box), false);
-        for (const auto q : kStripQuantities)
-            w.setEnabled(controls::principal::blockCell(store, q), false);
+    for (const Store store : kSummaryBlockStores) {
+        for (const auto box : kStripBoxes) w.setEnabled(blockCell(store, box), false);
+        for (const auto q : kStripQuantities) w.setEnabled(blockCell(store, q), false);
     }
     for (const auto c : kFlagControls) w.setEnabled(c, false);
     sayWhy(f);
