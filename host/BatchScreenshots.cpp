@@ -109,7 +109,8 @@ class BatchDriver {
                 QTimer::singleShot(0, modal, [this, dialog] { showResult(*dialog); });
             }
         } else if (name == QLatin1String("TFormConfig")) {
-            QTimer::singleShot(0, modal, [this, dialog] { failed |= !click(*dialog, controls::config::btOk); });
+            QTimer::singleShot(
+                0, modal, [this, dialog] { failed |= !click(*dialog, controls::config::btOk); });
         } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && sheetGiven_) {
             // Back after the sheet was given: the dialog did not take it.
             std::fprintf(stderr, "qzv-host: the file choice did not take %s\n",
@@ -173,8 +174,11 @@ class BatchDriver {
 
     void watchProgress() {
         auto* bar =
-            host_ ? host_->findChild<QProgressBar*>(objectName(controls::principal::eProgressBar)) : nullptr;
-        auto* status = host_ ? host_->findChild<QLabel*>(objectName(controls::principal::StatusBar1)) : nullptr;
+            host_ ? host_->findChild<QProgressBar*>(objectName(controls::principal::eProgressBar))
+                  : nullptr;
+        auto* status = host_
+                           ? host_->findChild<QLabel*>(objectName(controls::principal::StatusBar1))
+                           : nullptr;
         // The status line counts the rows done once the first one is: the window is then
         // painted between two rows.
         if (!bar || !bar->isVisible() || !status ||

@@ -31,10 +31,10 @@ FormLayout columnDialogLayout() {
     const struct {
         id::Label caption;
         id::Edit field;
-    } letters[] = {{lblCabecalho, eCabecalho}, {lblAba, eAba},         {lblCodigo, eCodigo},
-                   {lblEmpresa, eEmpresa},     {lblOrigem, eOrigem},   {lblFlag1, eFlag1},
-                   {lblFlag2, eFlag2},         {lblFlag3, eFlag3},     {lblFlag4, eFlag4},
-                   {lblFlag5, eFlag5},         {lblFlag6, eFlag6},     {lblFlagAbc, eFlagAbc}};
+    } letters[] = {{lblCabecalho, eCabecalho}, {lblAba, eAba},       {lblCodigo, eCodigo},
+                   {lblEmpresa, eEmpresa},     {lblOrigem, eOrigem}, {lblFlag1, eFlag1},
+                   {lblFlag2, eFlag2},         {lblFlag3, eFlag3},   {lblFlag4, eFlag4},
+                   {lblFlag5, eFlag5},         {lblFlag6, eFlag6},   {lblFlagAbc, eFlagAbc}};
     for (const auto& f : letters) {
         captionedField(l, f.caption, f.field, y);
         y += kRow;
@@ -44,8 +44,10 @@ FormLayout columnDialogLayout() {
     const struct {
         id::Label caption;
         id::Edit field;
-    } purchases[] = {
-        {lblCompras1, eCompras1}, {lblCompras2, eCompras2}, {lblCompras3, eCompras3}, {lblObs, eObs}};
+    } purchases[] = {{lblCompras1, eCompras1},
+                     {lblCompras2, eCompras2},
+                     {lblCompras3, eCompras3},
+                     {lblObs, eObs}};
     for (const auto& f : purchases) {
         captionedField(l, f.caption, f.field, gy, 8, 116);
         gy += kRow;
@@ -73,8 +75,7 @@ FormLayout columnDialogLayout() {
         l.place(c.headingLabel, Placement(x, heading + 3, kWidth, 0).boldFont());
         l.place(c.rule, Placement(x, rule, kWidth, kField + 2));
         for (std::size_t i = 0; i < c.prices.size(); ++i)
-            l.place(c.prices[i],
-                    Placement(x, price1 + static_cast<int>(i) * kRow, kWidth, kField));
+            l.place(c.prices[i], Placement(x, price1 + static_cast<int>(i) * kRow, kWidth, kField));
         if (c.quantity) l.place(*c.quantity, Placement(x, quantity, kWidth, kField));
         if (c.tableMark) {
             l.place(*c.tableMark, Placement(x, mark, kWidth - 26, kField));

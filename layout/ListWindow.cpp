@@ -32,7 +32,7 @@ FormLayout listWindowLayout() {
     constexpr int kGridTop = 62;
     constexpr int kBottom = 44;  // room of the bottom row
     l.place(DBGrid1, Placement(8, kGridTop, l.width - 16, l.height - kGridTop - kBottom - 8)
-                           .anchored(GrowWidth | GrowHeight));
+                         .anchored(GrowWidth | GrowHeight));
     const int y = l.height - kBottom + 4;
     const int bottom = FollowBottom;
     l.place(Button2, Placement(8, y, 100, kButton).anchored(bottom));

@@ -60,8 +60,7 @@ void addSalesCells(FormLayout& l, const Copy& copy, id::Container parent, int y,
     }
     // The last arrival: its date, the stock before it, its quantity, today's stock, and
     // who delivered it.
-    const char* arrivalCaptions[] = {"Últ. chegada", "Estoque ant.", "Quantidade",
-                                     "Estoque atual"};
+    const char* arrivalCaptions[] = {"Últ. chegada", "Estoque ant.", "Quantidade", "Estoque atual"};
     int ay = y + 4;
     for (std::size_t i = 0; i < 4; ++i) {
         l.place(copy(kArrivalCells[i]), Placement(kArrivalValue, ay, 70, kCellHeight)
@@ -75,12 +74,13 @@ void addSalesCells(FormLayout& l, const Copy& copy, id::Container parent, int y,
 }  // namespace
 
 void addFooterSales(FormLayout& l, int y) {
-    addSalesCells(l, [](auto c) { return c; }, panRodape, y, true);
+    addSalesCells(
+        l, [](auto c) { return c; }, panRodape, y, true);
 }
 
 void addBlockSales(FormLayout& l, Store store, int y) {
-    addSalesCells(l, [store](auto c) { return blockCell(store, c); }, blockPanel(store), y,
-                  false);
+    addSalesCells(
+        l, [store](auto c) { return blockCell(store, c); }, blockPanel(store), y, false);
 }
 
 void addFooter(FormLayout& l) {

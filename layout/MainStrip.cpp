@@ -57,11 +57,13 @@ void addStrip(FormLayout& l, const Copy& copy, int x, int y) {
 }  // namespace
 
 void addMainStrip(FormLayout& l, int x, int y) {
-    addStrip(l, [](auto c) { return c; }, x, y);
+    addStrip(
+        l, [](auto c) { return c; }, x, y);
 }
 
 void addBlockStrip(FormLayout& l, Store store, int x, int y) {
-    addStrip(l, [store](auto c) { return blockCell(store, c); }, x, y);
+    addStrip(
+        l, [store](auto c) { return blockCell(store, c); }, x, y);
 }
 
 }  // namespace valtriq::layout::principal

@@ -26,30 +26,22 @@ class ControlId {
 
   public:
     // A control of the table, named as the window names it.
-    consteval explicit ControlId(const char* name)
-        requires(sizeof...(Kinds) == 1)
-        : name_(name) {}
+    consteval explicit ControlId(const char* name) requires(sizeof...(Kinds) == 1) : name_(name) {}
     // A handle of one of these kinds stands for a handle of a wider set.
     template <ControlKind... Others>
-        requires(!std::is_same_v<ControlId<Others...>, ControlId> &&
-                 (kKindIn<Others, Kinds...> && ...))
-    constexpr ControlId(ControlId<Others...> other) : name_(other.name()) {}
+    requires(!std::is_same_v<ControlId<Others...>, ControlId> &&
+             (kKindIn<Others, Kinds...> && ...)) constexpr ControlId(ControlId<Others...> other)
+        : name_(other.name()) {}
 
     // A member of a family whose names the table makes at run time (the summary blocks'
     // copies of the footer). The name must outlive the handle: the table keeps it.
-    static constexpr ControlId member(std::string_view name)
-        requires(sizeof...(Kinds) == 1)
-    {
+    static constexpr ControlId member(std::string_view name) requires(sizeof...(Kinds) == 1) {
         return ControlId(name, 0);
     }
 
     constexpr std::string_view name() const { return name_; }
     // The kind of a handle of one kind.
-    static constexpr ControlKind kind()
-        requires(sizeof...(Kinds) == 1)
-    {
-        return (Kinds, ...);
-    }
+    static constexpr ControlKind kind() requires(sizeof...(Kinds) == 1) { return (Kinds, ...); }
 
     friend constexpr bool operator==(ControlId a, ControlId b) { return a.name_ == b.name_; }
     friend constexpr bool operator==(ControlId a, std::string_view b) { return a.name_ == b; }
@@ -85,15 +77,14 @@ using Grid = ControlId<K::Grid>;
 using Spin = ControlId<K::SpinEdit>;
 
 // Any control: its state (enabled, shown, colour, place), its events.
-using Any = ControlId<K::Edit, K::NumberEdit, K::DateEdit, K::Label, K::CheckBox,
-                      K::RadioButton, K::ComboBox, K::Button, K::Panel, K::GroupBox,
-                      K::ScrollBox, K::ProgressBar, K::ListBox, K::Grid, K::SpinEdit>;
+using Any = ControlId<K::Edit, K::NumberEdit, K::DateEdit, K::Label, K::CheckBox, K::RadioButton,
+                      K::ComboBox, K::Button, K::Panel, K::GroupBox, K::ScrollBox, K::ProgressBar,
+                      K::ListBox, K::Grid, K::SpinEdit>;
 // What holds other controls.
 using Container = ControlId<K::Panel, K::GroupBox, K::ScrollBox>;
 // What has a text or a caption to read and write.
-using Text = ControlId<K::Edit, K::NumberEdit, K::DateEdit, K::Label, K::CheckBox,
-                       K::RadioButton, K::ComboBox, K::Button, K::Panel, K::GroupBox,
-                       K::ListBox, K::SpinEdit>;
+using Text = ControlId<K::Edit, K::NumberEdit, K::DateEdit, K::Label, K::CheckBox, K::RadioButton,
+                       K::ComboBox, K::Button, K::Panel, K::GroupBox, K::ListBox, K::SpinEdit>;
 // What holds a number: the numeric fields, and the texts and labels that show one.
 using Numeric = ControlId<K::NumberEdit, K::Edit, K::Label, K::SpinEdit>;
 // Where a person types a text.
@@ -113,4 +104,7 @@ using Items = ControlId<K::ComboBox, K::ListBox>;
 
 // Declares a control of a window's control table: a handle of its kind, named as the
 // control is named (VALTRIQ_CONTROL(Edit, eCodigo) is the edit "eCodigo").
-#define VALTRIQ_CONTROL(kind, name) inline constexpr ::valtriq::id::kind name{#name}
+#define VALTRIQ_CONTROL(kind, name)             \
+    inline constexpr ::valtriq::id::kind name { \
+#name                                   \
+    }

@@ -25,10 +25,10 @@ void refuse(FormContext& f, const Refusal& r, bool busy = false) {
 void zeroMissingCodeLabels(FormContext& f) {
     const LoadedProduct& l = f.loaded;
     const std::pair<const std::string*, id::Label> labels[] = {{&l.Cod50, Label84},
-                                                                 {&l.Cod60, Label90},
-                                                                 {&l.Cod70, Label106},
-                                                                 {&l.Cod80, Label118},
-                                                                 {&l.Cod90, Label121}};
+                                                               {&l.Cod60, Label90},
+                                                               {&l.Cod70, Label106},
+                                                               {&l.Cod80, Label118},
+                                                               {&l.Cod90, Label121}};
     for (const auto& [cod, label] : labels)
         if (!usableCode(*cod)) f.w.setText(label, "0");
 }

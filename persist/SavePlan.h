@@ -31,7 +31,7 @@ enum class SaveStop {
 
 struct Refusal {
     SaveStop stop;
-    std::optional<Message> message;  // none: the save ends silently
+    std::optional<Message> message;      // none: the save ends silently
     std::optional<id::Focusable> focus;  // where the focus goes; none: it stays
 };
 

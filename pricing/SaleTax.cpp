@@ -28,16 +28,15 @@ void amountWithCredit(FormContext& f, id::Number rateField, id::Number amountFie
     if (rate > 0) f.w.setNumber(amountField, cash(f) / 100 * rate - f.w.number(purchaseAmount));
 }
 
-void incomeTax(FormContext& f, id::Number rateField, id::Number amountField,
-               double rate, bool condition) {
+void incomeTax(FormContext& f, id::Number rateField, id::Number amountField, double rate,
+               bool condition) {
     f.w.setNumber(amountField, 0);
     if (condition) impose(f.w, rateField, rate);
     if (f.kind.IsBikeUsada) setRate(f.w, rateField, 0);
     amountPlain(f, rateField, amountField);
 }
 
-void fixedTax(FormContext& f, id::Number rateField, id::Number amountField,
-              double rate) {
+void fixedTax(FormContext& f, id::Number rateField, id::Number amountField, double rate) {
     incomeTax(f, rateField, amountField, rate, true);
 }
 

@@ -20,11 +20,10 @@ void amountWithCredit(FormContext& f, id::Number rateField, id::Number amountFie
 
 // Places 11 and 12: imposed when the product meets the store's condition, untouched
 // otherwise (the rate of the previous calculation stays), 0 for a used bike.
-void incomeTax(FormContext& f, id::Number rateField, id::Number amountField,
-               double rate, bool condition);
+void incomeTax(FormContext& f, id::Number rateField, id::Number amountField, double rate,
+               bool condition);
 // A rate imposed on every product (0 for a used bike).
-void fixedTax(FormContext& f, id::Number rateField, id::Number amountField,
-              double rate);
+void fixedTax(FormContext& f, id::Number rateField, id::Number amountField, double rate);
 
 // Social security at 1.02 %: the main store, DORVALEX, ZOBERANI, QUILMETA.
 void previdenciaStandard(FormContext& f);

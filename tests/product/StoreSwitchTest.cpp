@@ -284,7 +284,8 @@ TEST_F(StoreSwitch, SummaryPanelFillsTheFiveBlocks) {
     for (const Store store : controls::principal::kSummaryBlockStores)
         for (const char* cell : {"cb50000", "cb90000", "Label84", "eQde501"}) {
             const Control& main = form->w[cell];
-            const Control& copy = form->w[controls::principal::blockCopyName(storeInfo(store).code, cell)];
+            const Control& copy =
+                form->w[controls::principal::blockCopyName(storeInfo(store).code, cell)];
             EXPECT_EQ(copy.enabled, main.enabled) << storeInfo(store).code << " " << cell;
             EXPECT_EQ(copy.checked, main.checked) << storeInfo(store).code << " " << cell;
         }

@@ -128,7 +128,8 @@ json result(const TFormPrincipal& f, const ScriptedInteraction& io, const json& 
         fields[name] = {{"value", f.w.number(name)}, {"text", c.text}};
     }
     json locked = json::object();
-    for (const auto name : kLockable) locked[std::string(name.name())] = pricing::isLocked(f.w, name);
+    for (const auto name : kLockable)
+        locked[std::string(name.name())] = pricing::isLocked(f.w, name);
     json messages = json::array();
     for (const auto& shown : io.shown)
         messages.push_back({{"text", shown.message.text}, {"icon", iconName(shown.message.icon)}});

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QKeyEvent>
 
-#include "ui/view/Binder.h"
 #include "layout/Layouts.h"
+#include "ui/view/Binder.h"
 #include "ui/view/WindowView.h"
 
 namespace valtriq::ui {

@@ -18,8 +18,8 @@
 
 #include <QWidget>
 
-#include "model/Window.h"
 #include "layout/Placement.h"
+#include "model/Window.h"
 
 namespace valtriq::ui {
 
@@ -33,7 +33,8 @@ class WindowView {
     // Builds the widgets; the model's positions are set from the layout, so that the model
     // and the screen agree where each control stands. With Build::WhenShown the layout
     // outlives the view.
-    WindowView(Window& model, QWidget* root, const layout::FormLayout* layout, Build build = Build::Now);
+    WindowView(Window& model, QWidget* root, const layout::FormLayout* layout,
+               Build build = Build::Now);
 
     QWidget* root() const { return root_; }
     // The widget of a control; nullptr for a name the window does not have, or for a

@@ -69,7 +69,8 @@ TEST(BatchRowWindow, ThePricesOfARowAppearInTheWidgetsAndAreSaved) {
 
     std::string shown;
     for (const id::Number field : kPriceFields) {
-        auto* edit = widget.findChild<QLineEdit*>(QString::fromStdString(std::string(field.name())));
+        auto* edit =
+            widget.findChild<QLineEdit*>(QString::fromStdString(std::string(field.name())));
         ASSERT_NE(edit, nullptr) << field;
         if (!shown.empty()) shown += ' ';
         shown += edit->text().toStdString();
