@@ -1,13 +1,8 @@
-// The control tables: each window model is built from its table; every handle a table's
-// header declares names a control of that table of the handle's kind; the families hold
+// The control tables: each window model is built from its table; the families hold
 // controls of their window; and what a handle lets through is what its kind allows.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "model/Window.h"
@@ -17,28 +12,6 @@ namespace valtriq::test {
 namespace {
 
 namespace principal = controls::principal;
-
-std::string sourceText(const std::string& path) {
-    std::ifstream in(std::string(VALTRIQ_SOURCE_DIR) + "/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The kinds of VALTRIQ_CONTROL, as the handles' aliases name them.
-const std::map<std::string, ControlKind>& kindsByAlias() {
-    static const std::map<std::string, ControlKind> kinds{
-        {"Edit", ControlKind::Edit},        {"Number", ControlKind::NumberEdit},
-        {"Date", ControlKind::DateEdit},    {"Label", ControlKind::Label},
-        {"Check", ControlKind::CheckBox},   {"Radio", ControlKind::RadioButton},
-        {"Combo", ControlKind::ComboBox},   {"Button", ControlKind::Button},
-        {"Panel", ControlKind::Panel},      {"Group", ControlKind::GroupBox},
-        {"Scroll", ControlKind::ScrollBox}, {"Progress", ControlKind::ProgressBar},
-        {"List", ControlKind::ListBox},     {"Grid", ControlKind::Grid},
-        {"Spin", ControlKind::SpinEdit},
-    };
-    return kinds;
-}
 
 TEST(ControlTables, EachWindowIsBuiltFromItsTableInItsOrder) {
     for (const WindowTables& t : windowTables()) {
@@ -55,26 +28,6 @@ TEST(ControlTables, EachWindowIsBuiltFromItsTableInItsOrder) {
             EXPECT_EQ(built.visible, row.visible) << row.name;
             EXPECT_EQ(built.text.str(), row.text.str()) << row.name;
         }
-    }
-}
-
-TEST(ControlTables, EveryDeclaredHandleNamesAControlOfItsTableAndKind) {
-    const std::regex declaration(R"(VALTRIQ_CONTROL\(\s*(\w+)\s*,\s*(\w+)\s*\))");
-    for (const WindowTables& t : windowTables()) {
-        SCOPED_TRACE(t.header);
-        const std::string text = sourceText(t.header);
-        ASSERT_FALSE(text.empty());
-        int declared = 0;
-        for (std::sregex_iterator m(text.begin(), text.end(), declaration), end; m != end; ++m) {
-            const std::string alias = (*m)[1];
-            const std::string name = (*m)[2];
-            ++declared;
-            const Control* row = t.controls.find(name);
-            ASSERT_NE(row, nullptr) << name << " is declared but not in the table";
-            ASSERT_TRUE(kindsByAlias().count(alias)) << alias;
-            EXPECT_EQ(row->kind, kindsByAlias().at(alias)) << name;
-        }
-        EXPECT_GT(declared, 0);
     }
 }
 

@@ -1,8 +1,9 @@
-// The behaviour, the layout tables, the tools and the windows name a control only through
-// its handle: no source file of theirs holds a control's name as a string literal, nor the
-// stem of a name built from parts ("vlrFora" + n). Only the control tables spell the names;
-// the generic views keep the few names every window shares by convention (a dialog's
-// "btOk", the stop button "btParar").
+// The sources and the tables: every handle a table's header declares names a control of
+// that table of the handle's kind. The behaviour, the layout tables, the tools and the
+// windows name a control only through its handle: no source file of theirs holds a control's name
+// as a string literal, nor the stem of a name built from parts ("vlrFora" + n). Only the control
+// tables spell the names; the generic views keep the few names every window shares by convention (a
+// dialog's "btOk", the stop button "btParar").
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -145,6 +148,48 @@ std::vector<std::string> offences(const fs::path& root, const std::set<std::stri
         }
     }
     return found;
+}
+
+std::string sourceText(const std::string& path) {
+    std::ifstream in(std::string(VALTRIQ_SOURCE_DIR) + "/" + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The kinds of VALTRIQ_CONTROL, as the handles' aliases name them.
+const std::map<std::string, ControlKind>& kindsByAlias() {
+    static const std::map<std::string, ControlKind> kinds{
+        {"Edit", ControlKind::Edit},        {"Number", ControlKind::NumberEdit},
+        {"Date", ControlKind::DateEdit},    {"Label", ControlKind::Label},
+        {"Check", ControlKind::CheckBox},   {"Radio", ControlKind::RadioButton},
+        {"Combo", ControlKind::ComboBox},   {"Button", ControlKind::Button},
+        {"Panel", ControlKind::Panel},      {"Group", ControlKind::GroupBox},
+        {"Scroll", ControlKind::ScrollBox}, {"Progress", ControlKind::ProgressBar},
+        {"List", ControlKind::ListBox},     {"Grid", ControlKind::Grid},
+        {"Spin", ControlKind::SpinEdit},
+    };
+    return kinds;
+}
+
+TEST(NamesInSource, EveryDeclaredHandleNamesAControlOfItsTableAndKind) {
+    const std::regex declaration(R"(VALTRIQ_CONTROL\(\s*(\w+)\s*,\s*(\w+)\s*\))");
+    for (const WindowTables& t : windowTables()) {
+        SCOPED_TRACE(t.header);
+        const std::string text = sourceText(t.header);
+        ASSERT_FALSE(text.empty());
+        int declared = 0;
+        for (std::sregex_iterator m(text.begin(), text.end(), declaration), end; m != end; ++m) {
+            const std::string alias = (*m)[1];
+            const std::string name = (*m)[2];
+            ++declared;
+            const Control* row = t.controls.find(name);
+            ASSERT_NE(row, nullptr) << name << " is declared but not in the table";
+            ASSERT_TRUE(kindsByAlias().count(alias)) << alias;
+            EXPECT_EQ(row->kind, kindsByAlias().at(alias)) << name;
+        }
+        EXPECT_GT(declared, 0);
+    }
 }
 
 TEST(NamesInSource, TheScannerFindsTheLiteralsOfCode) {
