@@ -100,7 +100,7 @@ int ListGrid::columnWidth(int column) const {
     const GridColumn& c = columns_[static_cast<std::size_t>(column)];
     if (c == GridColumn(Field::Produto)) return 40;
     if (c == GridColumn(Field::Obs)) return 30;
-    if (c == GridColumn(Figure::Outcome)) return 45;
+    if (c == GridColumn(Figure::Outcome)) return 60;
     // Short numbers: narrow, so that "Gravado" stays in view beside the margin.
     if (c == GridColumn(Field::Perc)) return 5;
     if (c == GridColumn(Figure::Variation)) return 11;
