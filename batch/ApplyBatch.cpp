@@ -230,6 +230,9 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
         mode.dryRun = how == ListWindowClose::Simular;
         mode.unmarkedOnly = how == ListWindowClose::Continuar;
         mode.collectMessages = !session.ShowRowMessages;
+        // A row continued after a stop still hears of the code its reference wrote before.
+        RowsWrittenBy writtenBy;
+        mode.writtenBy = &writtenBy;
         for (;;) {
             showProgressBar(f, working.size());
             const RunEnd end = runRows(f, working, options, mode, result.shown);

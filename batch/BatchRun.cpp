@@ -15,7 +15,8 @@ BatchRun::BatchRun(TFormPrincipal& f, BatchList& list, const RunOptions& options
       mode_(mode),
       messages_(f.io.target()),
       ran_(list.size()),
-      writtenBy_(list.size()) {
+      writtenBy_(mode.writtenBy ? *mode.writtenBy : ownWrittenBy_) {
+    writtenBy_.resize(list_.size());
     for (std::size_t row = 0; row < list_.size(); ++row) {
         if (mode_.unmarkedOnly && !list_.text(row, Field::Calculado).empty()) continue;
         // A dry run leaves the marks as they were: its own are only shown.

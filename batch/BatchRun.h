@@ -39,6 +39,14 @@ class TFormPrincipal;
 
 namespace valtriq::batch {
 
+// By list row: the row whose save wrote its code, that row's code, and what it wrote.
+struct WrittenBy {
+    std::size_t row = 0;
+    long long code = 0;
+    RowOutcome::OtherCode what;
+};
+using RowsWrittenBy = std::vector<std::optional<WrittenBy>>;
+
 struct RunMode {
     bool dryRun = false;
     // Only the rows not yet marked (a run continued); otherwise every row, from the first,
@@ -48,6 +56,9 @@ struct RunMode {
     bool collectMessages = true;
     // Told of each row's commit (not in a dry run, which commits nothing).
     RowCommitLog* commitLog = nullptr;
+    // The codes other rows' saves wrote in the earlier runs of the command (a run continued
+    // after a stop), added to by this one; none: this run's alone.
+    RowsWrittenBy* writtenBy = nullptr;
 };
 
 // A row of the list and what became of it.
@@ -117,13 +128,8 @@ class BatchRun {
     std::size_t next_ = 0;
     std::vector<RunRow> outcomes_;
     std::vector<std::optional<std::size_t>> ran_;  // by list row: its place in outcomes_
-    // By list row: the row whose save wrote its code, that row's code, and what it wrote.
-    struct WrittenBy {
-        std::size_t row = 0;
-        long long code = 0;
-        RowOutcome::OtherCode what;
-    };
-    std::vector<std::optional<WrittenBy>> writtenBy_;
+    RowsWrittenBy ownWrittenBy_;
+    RowsWrittenBy& writtenBy_;  // the mode's, or this run's own
     std::vector<RunRow> changed_;
     bool stopped_ = false;
     bool databaseFailed_ = false;

@@ -289,6 +289,29 @@ TEST(PromotionalCodesRun, ARowWhoseCodeItsReferencesSaveWroteIsToldWhatWasWritte
         << texts.back();
 }
 
+// A run stopped between a reference product and its 50 000 code: "Continuar" runs the code's
+// row, which is told that its reference's save wrote it in the run before.
+TEST(PromotionalCodesRun, ARowContinuedAfterAStopStillHearsOfTheCodeItsReferenceWrote) {
+    BatchCommand cmd(0);
+    seedTwoFamilies(cmd);
+    cmd.wb.state.PermissaoCalculo50000 = false;
+    familyRow(cmd, 1000001, RuleIndividual, {40, 45, 50, 55, 60, 65}, {40, 45, 50, 70, 0, 0});
+    familyRow(cmd, 5000001, RuleIndividual, {30, 31, 32, 33, 34, 35}, {29, 30, 31, 32, 0, 0});
+    int polls = 0;
+    cmd.wb.io.onStopPoll = [&] { return ++polls == 1; };  // "Parar" after the first row
+    cmd.inResultWindow = [](Window& result, std::size_t index) {
+        result.userClick(index == 0 ? "btContinuar" : "btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.results.size(), 2u);
+    EXPECT_EQ(BatchCommand::marks(cmd.results[0]), "SIM -");
+    EXPECT_EQ(BatchCommand::marks(cmd.results[1]), "SIM SIM");
+    EXPECT_EQ(cmd.results[1].outcomes[1],
+              "gravado pela referência 1000001 (registro 1); recusado: Usuário não tem permissão "
+              "para calcular essa tabela");
+    EXPECT_EQ(shownPrices(cmd.results[1], 1), codePrices(cmd, 5000001));
+}
+
 // A row that wrote its code itself, and whose code the save of its reference product, later in
 // the list, wrote again: the result shows the prices its code was left with, and why.
 TEST(PromotionalCodesRun, ARowWhoseCodeALaterRowsSaveWroteAgainShowsThePricesItWasLeftWith) {
