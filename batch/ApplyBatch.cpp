@@ -1,13 +1,16 @@
 #include "batch/ApplyBatch.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "batch/BatchRun.h"
 #include "batch/BatchStore.h"
+#include "batch/RunJournal.h"
 #include "batch/StoreConnection.h"
 #include "batch/TFrmLote.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
+#include "product/Reset.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -55,48 +58,95 @@ class StopButtonOnMainWindow {
 struct RunEnd {
     bool rowsLeft = false;  // unmarked rows a "Continuar" can run
     bool dryRun = false;
-    std::optional<Message> summary;  // of the rows not written, on a screen
+    std::optional<std::size_t> failedRow;  // from 1
+    std::optional<Message> summary;        // of the rows not written, on a screen
+    std::optional<std::string> listNotKept;
 };
 
+std::string notKeptText(const std::string& why) {
+    return "A lista de trabalho não pôde ser guardada (" + workingListFile().string() +
+           "): " + why + ". O resultado da execução vale assim mesmo.";
+}
+
+// The working list written as the run leaves it; why not, when it cannot be.
+std::optional<std::string> keepWorkingList(const BatchList& working) {
+    try {
+        ensureListFolder();
+        writeListFile(working, workingListFile());
+    } catch (const std::exception& e) {
+        return notKeptText(e.what());
+    }
+    return std::nullopt;
+}
+
+// The prices written to the rows over the runs of one command ("Continuar" adds to them).
+void keepWritten(std::vector<WrittenPrices>& kept, const std::vector<WrittenPrices>& run) {
+    kept.resize(run.size());
+    for (std::size_t r = 0; r < run.size(); ++r)
+        if (std::any_of(run[r].begin(), run[r].end(), [](const auto& p) { return p.has_value(); }))
+            kept[r] = run[r];
+}
+
 // The rows, one per step; between two rows the window repaints and only a click on
-// "Parar" gets through.
-RunEnd runRows(TFormPrincipal& f, BatchSession& session, BatchList& working,
-               const RunOptions& options, const RunMode& mode) {
+// "Parar" gets through. A real run keeps its marks on disk as its rows commit.
+RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
+               const RunMode& mode, std::vector<WrittenPrices>& written) {
     BatchRun run(f, working, options, mode);
+    std::optional<RunJournal> journal;
+    std::optional<std::string> notKept;
+    if (!mode.dryRun) {
+        try {
+            ensureListFolder();
+        } catch (const std::exception&) {
+            // The journal says why the list cannot be written.
+        }
+        journal.emplace(working, workingListFile(), f.AIBQZV.databaseName());
+        if (journal->keeping()) run.setCommitLog(&*journal);
+    }
     {
         const StopButtonOnMainWindow parar(f);
         while (!run.finished()) {
             run.step();
+            if (journal) journal->rowDone(run.outcomes().back());
             if (!run.finished() && f.io.stopRequested()) run.stop();
         }
     }
     run.end();
-    session.FailedRow.reset();
-    if (run.failedRow()) session.FailedRow = *run.failedRow() + 1;
-    RunEnd end{run.rowsLeft(), mode.dryRun, std::nullopt};
+    keepWritten(written, run.writtenPrices());
+    RunEnd end{run.rowsLeft(), mode.dryRun, std::nullopt, std::nullopt, std::nullopt};
+    if (run.failedRow()) end.failedRow = *run.failedRow() + 1;
+    if (journal && journal->keeping()) {
+        journal->finish();
+        if (journal->failure()) end.listNotKept = notKeptText(*journal->failure());
+    } else {
+        // A dry run, or a run that could keep no journal: the list as it ends.
+        end.listNotKept = keepWorkingList(working);
+    }
     if (mode.collectMessages && run.counts().refused > 0)
         end.summary = RunSummaryMessage(run.notes(), run.counts().refused, working.size());
     return end;
 }
 
-// The second list window, over the working list as saved; true when it was closed with
-// "Continuar", `working` then holding its rows.
-bool showResult(TFormPrincipal& f, BatchSession& session, BatchList& working,
-                const RunOptions& options, const RunEnd& end) {
-    TFrmLote result(f, session);
+// The second list window, over the working list as saved (as the run left it, when it
+// could not be saved); true when it was closed with "Continuar", `working` then holding
+// its rows.
+bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options, const RunEnd& end,
+                const std::vector<WrittenPrices>& written) {
+    TFrmLote result(f);
     if (end.dryRun) result.w.caption += " (simulação: nada foi gravado)";
     result.ShowColumnsFor(options.calculatePrices);
-    session.CalculatePrices = options.calculatePrices;
+    result.CalculatePrices = options.calculatePrices;
     result.w.setChecked("eTodasEmpresas", options.apply.allStores);
-    loadListFile(result.csDados, workingListFile());
+    if (end.listNotKept)
+        result.csDados = working;
+    else
+        loadListFile(result.csDados, workingListFile());
     result.grid.replaced();
+    result.ShowWrittenPrices(written, options.calculatePrices);
     result.ShowAsResult(end.rowsLeft && !end.dryRun);
-    session.ContinueRun = false;
     f.io.showModal(result.w);
-    if (!session.ContinueRun) return false;
-    session.ContinueRun = false;
     working = result.csDados;
-    return true;
+    return result.ClosedBy == ListWindowClose::Continuar;
 }
 
 void finishCommand(TFormPrincipal& f, BatchRunningScope& running) {
@@ -106,77 +156,93 @@ void finishCommand(TFormPrincipal& f, BatchRunningScope& running) {
     f.state.BatchSaving = false;
     f.w.setChecked("eRodape", true);
     f.w.setFocus("eCodigo");
+    // Entering the code field cleared the form of the last row's product; its code (a
+    // promotional code, say) and the header of its reference product go with it.
+    f.w.setText("eCodigo", "");
+    product::ClearProductHeader(f);
+}
+
+void tellNotKept(TFormPrincipal& f, const std::string& why) {
+    f.io.showMessage({why, "Calculo em Lote", MessageIcon::Warning, MessageButtons::Ok});
 }
 
 }  // namespace
 
-RunOptions ReadBatchOptions(const TFrmLote& lote, const BatchSession& session) {
-    const Window& w = lote.w;
-    RunOptions o;
-    o.calculatePrices = session.CalculatePrices;
-    o.apply.noRecalculation = w.checked("eNaoCalcular");
-    o.apply.keepPreviousPrices = w.checked("eSalvarPrecos");
-    o.apply.allowNegativeProfit = w.checked("eLucroNegativo");
-    o.apply.higherOfNewAndCurrent = w.checked("eMaiorValor");
-    o.apply.allStores = w.checked("eTodasEmpresas");
-    return o;
-}
-
-void ApplyBatch(TFormPrincipal& f, BatchSession& session) {
+BatchCommandResult ApplyBatch(TFormPrincipal& f, const BatchSession& session) {
     BatchRunningScope running(f.state);
     f.state.BatchAutomatico = false;
     // A server that went away since (or under) the last run left the connection dead.
     ReopenIfLost(f);
-    BatchList working;
-    RunOptions options;
+    BatchCommandResult result;
+    // A run that ended before its end (the process killed, say): its marks into the working
+    // list, its writes left pending ended as it decided, before anything reads those rows.
+    if (const std::optional<std::string> why = RecoverRun(f.AIBQZV, workingListFile())) {
+        tellNotKept(f, *why);
+        result.listNotKept.push_back(*why);
+    }
+    ListWindowResult chosen;
     {
-        TFrmLote lote(f, session);
+        TFrmLote lote(f);
         lote.BatchStore = BatchStoreOf(f);
+        lote.ShowRowMessages = session.ShowRowMessages;
         lote.SetRunEnabled(false);
-        session.CalculatePrices = false;
-        session.RunBatch = false;
-        session.DryRun = false;
         f.io.showModal(lote.w);
-        working = lote.csDados;
-        options = ReadBatchOptions(lote, session);
+        chosen = lote.Result();
     }
     f.state.BatchFile = f.state.LastSpreadsheet;
-    if (working.empty() || !session.RunBatch) {
+    result.list = chosen.rows;
+    if (chosen.rows.empty() || chosen.closedBy == ListWindowClose::Fechar) {
         f.w.setFocus("eCodigo");
-        return;
+        return result;
     }
-    RunBatchList(f, running, session, std::move(working), options);
+    BatchCommandResult run =
+        RunBatchList(f, running, session, std::move(chosen.rows), chosen.options, chosen.closedBy);
+    run.listNotKept.insert(run.listNotKept.begin(), result.listNotKept.begin(),
+                           result.listNotKept.end());
+    return run;
 }
 
-void RunBatchList(TFormPrincipal& f, BatchRunningScope& running, BatchSession& session,
-                  BatchList working, const RunOptions& options) {
+BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
+                                const BatchSession& session, BatchList working,
+                                const RunOptions& options, ListWindowClose how) {
+    BatchCommandResult result;
+    result.list = working;
     if (!confirmed(f, working.size(), options)) {
         endCommand(f, running);
-        return;
+        return result;
     }
     if (working.text(0, Field::Empresa) != BatchStoreOf(f)) {
         f.io.showMessage(
             {"Cálculo não realizado.", "", MessageIcon::Information, MessageButtons::Ok});
         endCommand(f, running);
-        return;
+        return result;
     }
     try {
         f.w.setChecked("eRodape", false);
         f.state.BatchSaving = true;
         RunMode mode;
-        mode.dryRun = session.DryRun;
+        mode.dryRun = how == ListWindowClose::Simular;
+        mode.unmarkedOnly = how == ListWindowClose::Continuar;
         mode.collectMessages = !session.ShowRowMessages;
+        std::vector<WrittenPrices> written;
         for (;;) {
             showProgressBar(f, working.size());
-            const RunEnd end = runRows(f, session, working, options, mode);
+            const RunEnd end = runRows(f, working, options, mode, written);
+            result.ran = true;
+            result.failedRow = end.failedRow;
             f.w.setVisible("eProgressBar", false);
             f.io.beep(kErrorBeep);
             f.w.setText("Label8", "");
             running.release();
-            ensureListFolder();
-            writeListFile(working, workingListFile());
             if (end.summary) f.io.showMessage(*end.summary);
-            if (!showResult(f, session, working, options, end)) break;
+            const bool again = showResult(f, working, options, end, written);
+            result.list = working;
+            if (end.listNotKept) {
+                // After the result: the run's outcome stands, the list alone was not kept.
+                tellNotKept(f, *end.listNotKept);
+                result.listNotKept.push_back(*end.listNotKept);
+            }
+            if (!again) break;
             running.resume();
             mode.unmarkedOnly = true;
             ReopenIfLost(f);
@@ -186,6 +252,7 @@ void RunBatchList(TFormPrincipal& f, BatchRunningScope& running, BatchSession& s
         throw;
     }
     finishCommand(f, running);
+    return result;
 }
 
 }  // namespace valtriq::batch

@@ -3,8 +3,14 @@
 // closed with "Executar" (or "Simular") over a list with rows, the run of its rows and the
 // window that shows their result.
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "batch/BatchList.h"
 #include "batch/BatchSession.h"
+#include "batch/TFrmLote.h"
 #include "batch/apply/ApplyOptions.h"
 #include "workbench/WorkbenchState.h"
 
@@ -14,10 +20,18 @@ class TFormPrincipal;
 
 namespace valtriq::batch {
 
-class TFrmLote;
-
-// What the list window's options said when it closed.
-RunOptions ReadBatchOptions(const TFrmLote& window, const BatchSession& session);
+// What a batch command hands back when it ends.
+struct BatchCommandResult {
+    // The list as the command left it: the result of its last run, or the list window's rows
+    // when nothing ran.
+    BatchList list;
+    bool ran = false;  // rows were run
+    // The list row number (from 1) at which an error ended the last run.
+    std::optional<std::size_t> failedRow;
+    // Why the list could not be kept in the list folder, or a run left unfinished could not
+    // be finished; the run's outcome stands all the same.
+    std::vector<std::string> listNotKept;
+};
 
 // BatchRunning is set while it lives, and cleared when it ends or is released, whichever
 // way the command ends.
@@ -37,13 +51,17 @@ class BatchRunningScope {
     WorkbenchState& state_;
 };
 
-// "Automático": the list window; its rows, options and sheet read when it closes.
-void ApplyBatch(TFormPrincipal& form, BatchSession& session);
+// "Automático": a run left unfinished (killed, say) finished on paper first (RecoverRun), then
+// the list window; its rows, options and sheet as it hands them back when it closes.
+BatchCommandResult ApplyBatch(TFormPrincipal& form, const BatchSession& session);
 
-// The run of the rows of a list closed with "Executar" or "Simular": the confirmation, the
-// store of the first row, the rows one by one with their progress (and "Parar" between
-// them), the list saved as the working list, the result window, and "Continuar" from it.
-void RunBatchList(TFormPrincipal& form, BatchRunningScope& running, BatchSession& session,
-                  BatchList working, const RunOptions& options);
+// The run of the rows of a list closed with "Executar", "Simular" or "Continuar" (only its
+// unmarked rows): the confirmation, the store of the first row, the rows one by one with
+// their progress (and "Parar" between them), the working list kept as they commit, the
+// result window, and "Continuar" from it.
+BatchCommandResult RunBatchList(TFormPrincipal& form, BatchRunningScope& running,
+                                const BatchSession& session, BatchList working,
+                                const RunOptions& options,
+                                ListWindowClose how = ListWindowClose::Executar);
 
 }  // namespace valtriq::batch

@@ -10,10 +10,11 @@
 //   }
 //   run.end();
 //
-// Each row is all or nothing (ApplyRow). An error ends the run at its row: the row is marked
-// "NÃO", the error reported naming it, and the rows after it stay unmarked, as do the rows
-// after a stop. A dry run holds one unit of work around all its rows and never commits it:
-// the list shows what would have been written, and no database changes.
+// Each row is all or nothing (ApplyRow), and what became of it is a value the run keeps
+// (RowOutcome). An error ends the run at its row: the row fails, marked "NÃO", the error
+// reported naming it, and the rows after it stay unmarked, as do the rows after a stop. A
+// dry run holds one unit of work around all its rows and never commits it: its rows are
+// simulated, the list shows what would have been written, and no database changes.
 
 #include <chrono>
 #include <cstddef>
@@ -21,9 +22,11 @@
 #include <vector>
 
 #include "batch/BatchList.h"
+#include "batch/ListGrid.h"
 #include "batch/RunMessages.h"
 #include "batch/RunProgress.h"
 #include "batch/apply/ApplyOptions.h"
+#include "batch/apply/ApplyRow.h"
 #include "hostdb/Database.h"
 
 namespace valtriq {
@@ -39,6 +42,15 @@ struct RunMode {
     bool unmarkedOnly = false;
     // The rows' message boxes and questions are kept (RowMessages) rather than shown.
     bool collectMessages = true;
+    // Told of each row's commit (not in a dry run, which commits nothing).
+    RowCommitLog* commitLog = nullptr;
+};
+
+// A row of the list and what became of it.
+struct RunRow {
+    std::size_t row = 0;  // list index
+    long long code = 0;
+    RowOutcome outcome;
 };
 
 class BatchRun {
@@ -49,7 +61,9 @@ class BatchRun {
     BatchRun& operator=(const BatchRun&) = delete;
 
     std::size_t rowsToRun() const { return pending_.size(); }
-    bool finished() const { return stopped_ || failed_ || next_ == pending_.size(); }
+    bool finished() const { return stopped_ || failedRow() || next_ == pending_.size(); }
+    // From the next row on, each row's commit is told to `log` (not in a dry run).
+    void setCommitLog(RowCommitLog* log) { mode_.commitLog = log; }
     // Applies the next row, then tells the status line how far the run is.
     void step();
     // No row after the one that ran last.
@@ -59,17 +73,21 @@ class BatchRun {
     // command opens it). Runs once; the destructor runs it too.
     void end();
 
-    const RunCounts& counts() const { return counts_; }
+    // The rows run so far, in the order they ran, each with its outcome.
+    const std::vector<RunRow>& outcomes() const { return outcomes_; }
+    RunCounts counts() const;
     bool stopped() const { return stopped_; }
     // The list index of the row whose error ended the run.
-    std::optional<std::size_t> failedRow() const { return failedAt_; }
+    std::optional<std::size_t> failedRow() const;
     // Rows were left unmarked: a stop or an error came before the last.
     bool rowsLeft() const { return next_ < pending_.size(); }
     // Why rows were not written: refusals, the rows' kept boxes, the error.
     std::vector<RowNote> notes() const;
+    // The prices written to each row's code, by list row (none for a row not written).
+    const std::vector<WrittenPrices>& writtenPrices() const { return written_; }
 
   private:
-    void apply(std::size_t row);
+    RowOutcome apply(std::size_t row, long long code);
     void showProgress(std::size_t row, const std::string& note);
 
     TFormPrincipal& f_;
@@ -80,13 +98,11 @@ class BatchRun {
     std::optional<hostdb::Connection::UnitOfWork> dryRun_;
     std::vector<std::size_t> pending_;
     std::size_t next_ = 0;
-    RunCounts counts_;
+    std::vector<RunRow> outcomes_;
     bool stopped_ = false;
-    bool failed_ = false;
     bool databaseFailed_ = false;
     bool ended_ = false;
-    std::optional<std::size_t> failedAt_;
-    std::vector<RowNote> notes_;
+    std::vector<WrittenPrices> written_;
     std::chrono::steady_clock::time_point started_;
 };
 

@@ -12,6 +12,16 @@ namespace valtriq::batch {
 
 namespace {
 
+// A cell's text as a message shows it: a value of thousands of characters is cut, on a
+// character boundary, to what a person reads.
+std::string shownInMessage(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return std::string(text);
+    std::size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "… (" + std::to_string(text.size()) + " caracteres)";
+}
+
 constexpr int kSignificantDigits = 15;
 
 bool isBlank(char c) {
@@ -29,7 +39,7 @@ bool isDigit(char c) {
 }
 
 [[noreturn]] void notAFloat(std::string_view text) {
-    throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw ConvertError("'" + shownInMessage(text) + "' is not a valid floating point value");
 }
 
 }  // namespace
@@ -108,7 +118,7 @@ int parseInteger32(std::string_view text) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
         value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw ConvertError("'" + shownInMessage(text) + "' is not a valid integer value");
     return static_cast<int>(value);
 }
 

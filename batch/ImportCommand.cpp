@@ -3,6 +3,7 @@
 #include "batch/ImportProgress.h"
 #include "batch/TFormConfig.h"
 #include "batch/TFrmLote.h"
+#include "batch/UnknownCodes.h"
 #include "batch/files/ListFolder.h"
 #include "batch/import/ImportPrices.h"
 #include "batch/import/ImportSheet.h"
@@ -38,7 +39,7 @@ void ImportSpreadsheet(TFrmLote& lote) {
     if (!layoutConfirmed(lote)) return;
     lote.LoadLayout();  // as the dialog wrote it
     const bool prices = CalculatePricesFor(lote.layout);
-    lote.session.CalculatePrices = prices;
+    lote.CalculatePrices = prices;
     w.setChecked("eSalvarPrecos", false);
     lote.ShowColumnsFor(prices);
     if (prices) {
@@ -55,22 +56,35 @@ void ImportSpreadsheet(TFrmLote& lote) {
     // A file that does not open leaves the list as it is.
     const ImportSheet sheet = openImportSheet(*path, lote.layout);
     lote.grid.clear();
-    {
+    // On a screen the codes the store lacks are told together once the sheet is read (also
+    // when a row's error or "Parar" ends it); without one each is told as it comes.
+    UnknownCodes unknown;
+    const auto tellUnknown = [&] {
+        if (!unknown.empty()) f.io.showMessage(unknown.message());
+    };
+    try {
         ImportProgressShown progress(lote);
         const ListRows into{
             [&lote](std::size_t more) { lote.csDados.reserve(lote.csDados.size() + more); },
             [&lote](BatchList::Row&& row) { lote.AppendRow(std::move(row)); }};
+        ImportProgress callbacks = progress.callbacks();
+        if (!lote.ShowRowMessages)
+            callbacks.codeNotFound = [&unknown](long long code) { unknown.add(code); };
         const ImportResult result =
             importSheetRows(f,
                             ImportRequest{lote.layout, *sheet.rows, lote.BatchStore,
                                           static_cast<int>(lote.Percentage())},
-                            into, progress.callbacks());
+                            into, callbacks);
         if (lote.csDados.size() == 0 && !result.stopped)
             f.io.showMessage(Message{noItemsRead(*path, lote.layout, sheet.name()),
                                      {},
                                      MessageIcon::Warning,
                                      MessageButtons::Ok});
+    } catch (...) {
+        tellUnknown();
+        throw;
     }
+    tellUnknown();
     lote.EnableRunWhenRows();
 }
 

@@ -29,10 +29,12 @@ ImportProgress ImportProgressShown::callbacks() {
 
 void ImportProgressShown::rowHandled(long long handled, long long total) {
     const auto now = std::chrono::steady_clock::now();
-    if (now < next_ && handled < total) return;
-    next_ = now + kEvery;
-    window_.w.setText("lblProgresso", importProgressText(handled, total, now - start_));
-    // Lets the window repaint and a click on "Parar" through; nothing else the user does.
+    if (now >= next_ || handled >= total) {
+        next_ = now + kEvery;
+        window_.w.setText("lblProgresso", importProgressText(handled, total, now - start_));
+    }
+    // Lets a click on "Parar" through (nothing else the user does) and the window repaint,
+    // as often as the window's interaction repaints during a run.
     stop_ = parar_.stopRequested();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // How far an import of the list window is, shown while it reads: the row and the time the
-// rest will take at the pace so far. The window is told, and asked whether "Parar" was
-// pressed, a few times a second, not at every row: a sheet of many rows reads as fast as
-// the database gives its families.
+// rest will take at the pace so far, told a few times a second, not at every row. Whether
+// "Parar" was pressed is asked at every row, as a run asks between its rows: the window's
+// interaction lets the input through and repaints only once its repaint interval has
+// passed, so a sheet of many rows reads as fast as the database gives its families.
 
 #include <chrono>
 #include <string>

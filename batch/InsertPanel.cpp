@@ -35,7 +35,7 @@ void TFrmLote::InsertKey(Key& k) {
     }
     // A row typed in calls for prices, and a list with rows may be run.
     EnableRunWhenRows();
-    session.CalculatePrices = true;
+    CalculatePrices = true;
 }
 
 bool TFrmLote::insertCode() {

@@ -43,8 +43,9 @@ void TFrmLote::Todos() {
 }
 
 void TFrmLote::LimparLista() {
+    // Emptying cannot be undone: a careless Enter says no.
     const Message question{"Confirma limpar lista ativa?", "Confirmação", MessageIcon::Question,
-                           MessageButtons::YesNo};
+                           MessageButtons::YesNo, Answer::No};
     if (form.io.showMessage(question) == Answer::Yes) grid.clear();
     EnableRunWhenRows();
 }
@@ -79,29 +80,50 @@ void TFrmLote::Abrir() {
         return;
     }
     grid.replaced();
+    // A list whose rows hold new prices is run with them, as the import that made it left it.
+    bool newPrices = false, marked = false, unmarked = false;
+    for (std::size_t row = 0; row < csDados.size(); ++row) {
+        for (int k = 1; k <= 6; ++k) newPrices = newPrices || csDados.number(row, novoPreco(k)) > 0;
+        (csDados.text(row, Field::Calculado).empty() ? unmarked : marked) = true;
+    }
+    if (newPrices) {
+        CalculatePrices = true;
+        w.setEnabled("eNaoCalcular", true);
+        ShowColumnsFor(true);
+    }
+    // A list a run left part-way (stopped, failed, or its program killed) is finished by
+    // running the rows it has not marked.
+    w.setVisible("btContinuar", marked && unmarked);
+    EnableRunWhenRows();
 }
 
 void TFrmLote::Fechar() {
-    session.RunBatch = false;
-    session.ContinueRun = false;
+    ClosedBy = ListWindowClose::Fechar;
     w.closeModal(Answer::Cancel);
 }
 
 void TFrmLote::Executar() {
-    session.RunBatch = true;
-    session.DryRun = false;
+    ClosedBy = ListWindowClose::Executar;
     w.closeModal(Answer::Ok);
 }
 
 void TFrmLote::Simular() {
-    session.RunBatch = true;
-    session.DryRun = true;
+    ClosedBy = ListWindowClose::Simular;
     w.closeModal(Answer::Ok);
 }
 
 void TFrmLote::SaveWorkingList() {
-    ensureListFolder();
-    writeListFile(csDados, workingListFile());
+    // A list folder that cannot be written (read-only, full) costs the working copy only:
+    // said in a box of its own, and the window closes as asked.
+    try {
+        ensureListFolder();
+        writeListFile(csDados, workingListFile());
+    } catch (const std::exception& e) {
+        tell(*this,
+             "A lista de trabalho não pôde ser guardada (" + workingListFile().string() +
+                 "): " + e.what(),
+             MessageIcon::Warning);
+    }
 }
 
 }  // namespace valtriq::batch

@@ -2,24 +2,74 @@
 
 #include <algorithm>
 
+#include "batch/Utf8Text.h"
+#include "model/Control.h"
 #include "model/Errors.h"
+#include "model/NumberText.h"
+#include "pricing/PriceVariation.h"
+#include "workbench/VariationLimit.h"
 
 namespace valtriq::batch {
 
 namespace {
 
-Field fieldAt(int column) {
-    return gridColumns()[static_cast<std::size_t>(column)];
+// The texts the import takes trimmed and in upper case (the ABC class, the table mark, the
+// purchase notes and the remark) are typed into the grid the same way: a class "b" typed
+// there is the class "B" of the sheets, and a mark "s" puts the product into its table.
+bool upperCased(Field f) {
+    switch (f) {
+        case Field::ABC:
+        case Field::Tabela:
+        case Field::Compras1:
+        case Field::Compras2:
+        case Field::Compras3:
+        case Field::Obs:
+            return true;
+        default:
+            return false;
+    }
 }
 
-std::size_t position(Field f) {
-    return static_cast<std::size_t>(spec(f).gridPosition);
+constexpr Figure kWritten[] = {Figure::Written1, Figure::Written2, Figure::Written3,
+                               Figure::Written4, Figure::Written5, Figure::Written6};
+
+int writtenIndex(Figure f) {
+    return static_cast<int>(f) - static_cast<int>(Figure::Written1);
+}
+
+std::vector<GridColumn> gridLayout() {
+    std::vector<GridColumn> columns;
+    for (Field f : gridColumns()) {
+        columns.emplace_back(f);
+        if (f == Field::Lucro) columns.emplace_back(Figure::Variation);
+        if (f == Field::NovoPreco6)
+            for (Figure w : kWritten) columns.emplace_back(w);
+    }
+    return columns;
 }
 
 }  // namespace
 
-ListGrid::ListGrid(BatchList& list) : list_(list) {
-    visible_.fill(true);
+ListGrid::ListGrid(BatchList& list)
+    : list_(list),
+      columns_(gridLayout()),
+      visible_(columns_.size(), true),
+      variationLimit_(kDefaultVariationLimit) {
+    // The written prices show only in a result, once a run gave them.
+    for (Figure w : kWritten) visible_[static_cast<std::size_t>(columnOf(w))] = false;
+}
+
+int ListGrid::indexOf(const GridColumn& c) const {
+    const auto it = std::find(columns_.begin(), columns_.end(), c);
+    return it == columns_.end() ? -1 : static_cast<int>(it - columns_.begin());
+}
+
+int ListGrid::columnOf(Field f) const {
+    return indexOf(f);
+}
+
+int ListGrid::columnOf(Figure f) const {
+    return indexOf(f);
 }
 
 int ListGrid::rowCount() const {
@@ -27,11 +77,15 @@ int ListGrid::rowCount() const {
 }
 
 int ListGrid::columnCount() const {
-    return static_cast<int>(kGridColumnCount);
+    return static_cast<int>(columns_.size());
 }
 
 std::string ListGrid::columnTitle(int column) const {
-    return std::string(spec(fieldAt(column)).title);
+    const GridColumn& c = columns_[static_cast<std::size_t>(column)];
+    if (const Field* f = std::get_if<Field>(&c)) return std::string(spec(*f).title);
+    const Figure figure = std::get<Figure>(c);
+    if (figure == Figure::Variation) return "Variação %";
+    return "PrecoGravado" + std::to_string(writtenIndex(figure) + 1);
 }
 
 bool ListGrid::columnVisible(int column) const {
@@ -39,30 +93,47 @@ bool ListGrid::columnVisible(int column) const {
 }
 
 int ListGrid::columnWidth(int column) const {
-    // Descriptions and remarks are long texts; the rest fit the grid's usual width.
-    switch (fieldAt(column)) {
-        case Field::Produto:
-            return 40;
-        case Field::Obs:
-            return 30;
-        default:
-            return 0;
-    }
+    // Descriptions and remarks are long texts; most of the rest fit the grid's usual width.
+    const GridColumn& c = columns_[static_cast<std::size_t>(column)];
+    if (c == GridColumn(Field::Produto)) return 40;
+    if (c == GridColumn(Field::Obs)) return 30;
+    // Short numbers: narrow, so that "Gravado" stays in view beside the margin.
+    if (c == GridColumn(Field::Perc)) return 5;
+    if (c == GridColumn(Figure::Variation)) return 11;
+    // The titles of the written prices are longer than the usual width.
+    if (std::holds_alternative<Figure>(c) && c != GridColumn(Figure::Variation)) return 17;
+    return 0;
 }
 
 std::string ListGrid::cellText(int row, int column) const {
-    return list_.displayText(static_cast<std::size_t>(row), fieldAt(column));
+    const GridColumn& c = columns_[static_cast<std::size_t>(column)];
+    const auto r = static_cast<std::size_t>(row);
+    if (const Field* f = std::get_if<Field>(&c)) return list_.displayText(r, *f);
+    const Figure figure = std::get<Figure>(c);
+    const std::optional<double> v = this->figure(r, figure);
+    if (!v) return {};
+    return figure == Figure::Variation ? pricing::variationText(*v) : formatFixed(*v, 2);
 }
 
 bool ListGrid::cellReadOnly(int, int column) const {
-    return spec(fieldAt(column)).readOnly;
+    const GridColumn& c = columns_[static_cast<std::size_t>(column)];
+    const Field* f = std::get_if<Field>(&c);
+    return f == nullptr || spec(*f).readOnly;
+}
+
+int ListGrid::cellColour(int row, int column) const {
+    if (columns_[static_cast<std::size_t>(column)] != GridColumn(Figure::Variation))
+        return colour::Default;
+    return variationBeyondLimit(static_cast<std::size_t>(row)) ? colour::Highlight
+                                                               : colour::Default;
 }
 
 void ListGrid::setCellText(int row, int column, const std::string& text) {
-    const Field f = fieldAt(column);
-    if (spec(f).readOnly) return;
+    const GridColumn& c = columns_[static_cast<std::size_t>(column)];
+    const Field* f = std::get_if<Field>(&c);
+    if (f == nullptr || spec(*f).readOnly) return;
     try {
-        list_.set(static_cast<std::size_t>(row), f, text);
+        list_.set(static_cast<std::size_t>(row), *f, upperCased(*f) ? upperText(trim(text)) : text);
     } catch (const ConvertError& e) {
         if (refused) refused(e.what());
         return;
@@ -78,13 +149,66 @@ void ListGrid::setCurrentRow(int row) {
 }
 
 void ListGrid::setVisible(Field f, bool visible) {
-    if (spec(f).gridPosition < 0 || visible_[position(f)] == visible) return;
-    visible_[position(f)] = visible;
+    const int c = columnOf(f);
+    if (c < 0 || visible_[static_cast<std::size_t>(c)] == visible) return;
+    visible_[static_cast<std::size_t>(c)] = visible;
     notifyColumnsChanged();
 }
 
 bool ListGrid::visible(Field f) const {
-    return spec(f).gridPosition >= 0 && visible_[position(f)];
+    const int c = columnOf(f);
+    return c >= 0 && visible_[static_cast<std::size_t>(c)];
+}
+
+void ListGrid::setVisible(Figure f, bool visible) {
+    const auto c = static_cast<std::size_t>(columnOf(f));
+    if (visible_[c] == visible) return;
+    visible_[c] = visible;
+    notifyColumnsChanged();
+}
+
+bool ListGrid::visible(Figure f) const {
+    return visible_[static_cast<std::size_t>(columnOf(f))];
+}
+
+const WrittenPrices* ListGrid::writtenFor(std::size_t row) const {
+    if (row >= written_.size()) return nullptr;
+    const WrittenPrices& w = written_[row];
+    return std::any_of(w.begin(), w.end(), [](const auto& p) { return p.has_value(); }) ? &w
+                                                                                        : nullptr;
+}
+
+std::optional<double> ListGrid::figure(std::size_t row, Figure f) const {
+    const WrittenPrices* written = writtenFor(row);
+    if (f != Figure::Variation) {
+        if (row >= written_.size()) return std::nullopt;
+        return written_[row][static_cast<std::size_t>(writtenIndex(f))];
+    }
+    const double current = list_.number(row, Field::Preco1);
+    if (written) {
+        // A row written without its cash price (a table without its factor) left it.
+        if (!(*written)[0]) return std::nullopt;
+        return pricing::PriceVariation(*(*written)[0], current);
+    }
+    const double given = list_.number(row, Field::NovoPreco1);
+    if (!(given > 0)) return std::nullopt;  // no new cash price
+    return pricing::PriceVariation(given, current);
+}
+
+void ListGrid::setVariationLimit(double percent) {
+    if (percent == variationLimit_) return;
+    variationLimit_ = percent;
+    notifyReset();
+}
+
+bool ListGrid::variationBeyondLimit(std::size_t row) const {
+    const std::optional<double> v = figure(row, Figure::Variation);
+    return v && pricing::BeyondVariationLimit(*v, variationLimit_);
+}
+
+void ListGrid::showWrittenPrices(std::vector<WrittenPrices> written) {
+    written_ = std::move(written);
+    notifyReset();
 }
 
 std::size_t ListGrid::append(BatchList::Row values) {
@@ -102,6 +226,7 @@ void ListGrid::rowStored(std::size_t row) {
 
 void ListGrid::remove(std::size_t row) {
     list_.remove(row);
+    if (row < written_.size()) written_.erase(written_.begin() + static_cast<long>(row));
     notifyRowsRemoved(static_cast<int>(row), 1);
     // The row after the deleted one takes its place; the last row when there is none.
     const int next = list_.empty() ? -1 : std::min(static_cast<int>(row), rowCount() - 1);
@@ -116,6 +241,7 @@ void ListGrid::clear() {
 }
 
 void ListGrid::replaced() {
+    written_.clear();  // they were of the rows before
     current_ = list_.empty() ? -1 : 0;
     notifyReset();
     changed();

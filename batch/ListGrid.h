@@ -2,21 +2,47 @@
 // The batch list as the rows of the list window's grid: the grid's columns left to right
 // with their titles, which of them show, and the list's changes told to the grid. Every
 // change of the list goes through here, so the grid and the row count follow it.
+//
+// Beside the list's fields the grid shows figures it works out for each row: "Variação %",
+// how far the row's new cash price moves from its current one (after "Lucro"), and in the
+// window that shows a run's result the six prices the run wrote for the row (after
+// "NovoPreco6"), which the list itself does not keep.
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "batch/BatchList.h"
 #include "model/Grid.h"
 
 namespace valtriq::batch {
 
+// Prices 1 to 6 of a row as a run wrote them; a price it did not write is absent.
+using WrittenPrices = std::array<std::optional<double>, 6>;
+
+// A figure of the grid's own.
+enum class Figure : std::uint8_t {
+    Variation,
+    Written1,
+    Written2,
+    Written3,
+    Written4,
+    Written5,
+    Written6,
+};
+
+// A column of the grid: a list field or a figure.
+using GridColumn = std::variant<Field, Figure>;
+
 class ListGrid : public GridSource {
   public:
     explicit ListGrid(BatchList& list);
 
-    // GridSource: column c is the list field at grid position c.
+    // GridSource.
     int rowCount() const override;
     int columnCount() const override;
     std::string columnTitle(int column) const override;
@@ -24,14 +50,33 @@ class ListGrid : public GridSource {
     int columnWidth(int column) const override;
     std::string cellText(int row, int column) const override;
     bool cellReadOnly(int row, int column) const override;
+    // The variation beyond the limit stands out.
+    int cellColour(int row, int column) const override;
     // Stores the text as the list converts it; a text that does not convert is refused
     // (`refused` hears why) and the cell keeps its value.
     void setCellText(int row, int column, const std::string& text) override;
     int currentRow() const override { return current_; }
     void setCurrentRow(int row) override;
 
+    // The columns left to right, and where a field or a figure stands among them.
+    const std::vector<GridColumn>& columns() const { return columns_; }
+    int columnOf(Field f) const;
+    int columnOf(Figure f) const;
+
     void setVisible(Field f, bool visible);
     bool visible(Field f) const;
+    void setVisible(Figure f, bool visible);
+    bool visible(Figure f) const;
+
+    // The figure of a row: the variation in percent, or a written price; none when there is
+    // nothing to show. The variation compares the price the run wrote when it wrote one,
+    // else the row's new cash price (none without one), with its current cash price.
+    std::optional<double> figure(std::size_t row, Figure f) const;
+    // Beyond this many percent either way the variation stands out (config_columns.ini).
+    void setVariationLimit(double percent);
+    bool variationBeyondLimit(std::size_t row) const;
+    // The prices a run wrote, by list row; shown, and compared, once given.
+    void showWrittenPrices(std::vector<WrittenPrices> written);
 
     // Changes of the list.
     std::size_t append(BatchList::Row values);  // becomes the current row
@@ -47,9 +92,14 @@ class ListGrid : public GridSource {
 
   private:
     void changed();
+    int indexOf(const GridColumn& c) const;
+    const WrittenPrices* writtenFor(std::size_t row) const;
 
     BatchList& list_;
-    std::array<bool, kGridColumnCount> visible_;
+    std::vector<GridColumn> columns_;
+    std::vector<bool> visible_;
+    std::vector<WrittenPrices> written_;
+    double variationLimit_;
     int current_ = -1;
 };
 

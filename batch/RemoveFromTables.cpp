@@ -33,9 +33,10 @@ void TFrmLote::TirarTabela() {
     if (!picked) return;
     const TableChoice& choice = kChoices[static_cast<std::size_t>(*picked)];
     const std::string table = choice.entry;
+    // Every listed family leaves the table at once: a careless Enter says no.
     Message question{"Deseja remover estes produtos da tabela " + table + " na empresa " +
                          form.state.CurrentStore + "?",
-                     "Confirmação", MessageIcon::Question, MessageButtons::YesNo};
+                     "Confirmação", MessageIcon::Question, MessageButtons::YesNo, Answer::No};
     if (form.io.showMessage(question) != Answer::Yes) return;
 
     const std::string sql =

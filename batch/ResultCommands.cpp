@@ -13,27 +13,50 @@ namespace valtriq::batch {
 
 namespace {
 
-// The columns the grid shows, left to right, under the titles it shows them with.
+// The columns the grid shows, left to right, under the titles it shows them with, the
+// grid's figures among them as numbers.
 std::vector<ExportColumn> shownColumns(const ListGrid& grid) {
     std::vector<ExportColumn> columns;
-    const std::span<const Field> fields = gridColumns();
-    for (int c = 0; c < grid.columnCount(); ++c)
-        if (grid.columnVisible(c))
-            columns.push_back({fields[static_cast<std::size_t>(c)], grid.columnTitle(c)});
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        if (!grid.columnVisible(c)) continue;
+        const GridColumn& column = grid.columns()[static_cast<std::size_t>(c)];
+        if (const Field* f = std::get_if<Field>(&column)) {
+            columns.push_back({*f, grid.columnTitle(c)});
+            continue;
+        }
+        const Figure figure = std::get<Figure>(column);
+        ExportColumn e{std::nullopt, grid.columnTitle(c)};
+        e.figure = [&grid, figure](std::size_t row) { return grid.figure(row, figure); };
+        if (figure == Figure::Variation) {
+            e.decimals = 1;
+            e.highlighted = [&grid](std::size_t row) { return grid.variationBeyondLimit(row); };
+        }
+        columns.push_back(std::move(e));
+    }
     return columns;
 }
 
 }  // namespace
 
 void TFrmLote::ShowAsResult(bool canContinue) {
+    showsResult_ = true;
     SetRunEnabled(false);
+    // The result has no store to import for, and its list is the run's record.
+    for (const char* command : {"Button1", "Button8", "btnPromo", "Button2"})
+        w.setEnabled(command, false);
     w.setVisible("btExportar", true);
     w.setVisible("btContinuar", canContinue);
 }
 
+void TFrmLote::ShowWrittenPrices(std::vector<WrittenPrices> written, bool prices) {
+    grid.showWrittenPrices(std::move(written));
+    for (Figure f : {Figure::Written1, Figure::Written2, Figure::Written3, Figure::Written4,
+                     Figure::Written5, Figure::Written6})
+        grid.setVisible(f, prices);
+}
+
 void TFrmLote::Continuar() {
-    session.RunBatch = false;
-    session.ContinueRun = true;
+    ClosedBy = ListWindowClose::Continuar;
     w.closeModal(Answer::Ok);
 }
 

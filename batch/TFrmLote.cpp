@@ -3,6 +3,7 @@
 #include "batch/ImportCommand.h"
 #include "model/NumberText.h"
 #include "workbench/TFormPrincipal.h"
+#include "workbench/VariationLimit.h"
 #include "workbench/form/ControlTable.h"
 
 namespace valtriq::batch {
@@ -12,8 +13,8 @@ namespace {
 constexpr int kPanelColour = 0xF0F0F0;
 }  // namespace
 
-TFrmLote::TFrmLote(TFormPrincipal& f, BatchSession& s)
-    : w("TFrmLote"), form(f), session(s), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
+TFrmLote::TFrmLote(TFormPrincipal& f)
+    : w("TFrmLote"), form(f), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
     w.caption = "Calculo em Lote";
     // Button2 empties the list and Esc belongs to the insert panel: the window closes
     // only by "Fechar", "Executar" or its close box.
@@ -111,6 +112,10 @@ std::filesystem::path TFrmLote::layoutFile() const {
 
 void TFrmLote::LoadLayout() {
     LoadColumnLayout(layoutFile(), layout);
+    // The same file says how far a price may move before the grid highlights it, for the
+    // main window too.
+    form.state.VariationLimit = readVariationLimit(layoutFile());
+    grid.setVariationLimit(form.state.VariationLimit);
 }
 
 void TFrmLote::ShowColumnsFor(bool prices) {
@@ -120,6 +125,7 @@ void TFrmLote::ShowColumnsFor(bool prices) {
         grid.setVisible(flag(i), !l.Flag[static_cast<std::size_t>(i - 1)].empty());
     grid.setVisible(Field::ABC, !l.ABC.empty());
     for (Field f : {Field::Perc, Field::CustoSaida, Field::Lucro}) grid.setVisible(f, prices);
+    grid.setVisible(Figure::Variation, prices);
     // Only the tables 50 000 and 70 000 decide whether the in/out mark and the quantity show.
     const TTabela& t50 = l.group(PriceGroup::T50000);
     const TTabela& t70 = l.group(PriceGroup::T70000);
@@ -148,12 +154,26 @@ void TFrmLote::EnableRunWhenRows() {
 }
 
 void TFrmLote::SetRunEnabled(bool enabled) {
+    enabled = enabled && !showsResult_;
     w.setEnabled("btCalcular", enabled);
     w.setEnabled("btSimular", enabled);
 }
 
 std::size_t TFrmLote::AppendRow(BatchList::Row values) {
     return grid.append(std::move(values));
+}
+
+ListWindowResult TFrmLote::Result() const {
+    ListWindowResult r;
+    r.closedBy = ClosedBy;
+    r.rows = csDados;
+    r.options.calculatePrices = CalculatePrices;
+    r.options.apply.noRecalculation = w.checked("eNaoCalcular");
+    r.options.apply.keepPreviousPrices = w.checked("eSalvarPrecos");
+    r.options.apply.allowNegativeProfit = w.checked("eLucroNegativo");
+    r.options.apply.higherOfNewAndCurrent = w.checked("eMaiorValor");
+    r.options.apply.allStores = w.checked("eTodasEmpresas");
+    return r;
 }
 
 void TFrmLote::showCount() {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "batch/BatchList.h"
-#include "batch/BatchSession.h"
 #include "batch/ColumnLayout.h"
 #include "batch/ListGrid.h"
+#include "batch/apply/ApplyOptions.h"
 #include "hostdb/Database.h"
 #include "model/Window.h"
 
@@ -20,25 +20,50 @@ class TFormPrincipal;
 
 namespace valtriq::batch {
 
+// How the window was closed.
+enum class ListWindowClose {
+    Fechar,     // "Fechar" or the close box: nothing runs
+    Executar,   // the list is run
+    Simular,    // the list is run and every write undone
+    Continuar,  // a result window: its unmarked rows are run
+};
+
+// What the window hands back when it closes: how, its rows, and the options of a run as its
+// boxes left them.
+struct ListWindowResult {
+    ListWindowClose closedBy = ListWindowClose::Fechar;
+    BatchList rows;
+    RunOptions options;
+};
+
 class TFrmLote {
   public:
     // Reads the column layout beside the form's dbconfig.ini.
-    TFrmLote(TFormPrincipal& form, BatchSession& session);
+    explicit TFrmLote(TFormPrincipal& form);
     ~TFrmLote();
     TFrmLote(const TFrmLote&) = delete;
     TFrmLote& operator=(const TFrmLote&) = delete;
 
     Window w;
     TFormPrincipal& form;  // its interaction, its store connection, the selected store
-    BatchSession& session;
     BatchList csDados;
     ListGrid grid{csDados};  // the rows of DBGrid1; change csDados through it
     ColumnLayout layout;
     std::string BatchStore;  // set before the window is shown
     bool StopAsked = false;  // "Parar" was pressed
+    // Without a screen each row's message is shown as it comes; on one, the codes an import
+    // finds the store lacks are told together at its end.
+    bool ShowRowMessages = false;
+    // The run calculates prices: an import with prices, rows typed in, or a list opened
+    // whose rows hold new prices.
+    bool CalculatePrices = false;
+    ListWindowClose ClosedBy = ListWindowClose::Fechar;
+
+    // The window's result, as it stands (read once it has closed).
+    ListWindowResult Result() const;
 
     // config_columns.ini beside the form's dbconfig.ini (or the file the form names in its
-    // place), read into `layout`.
+    // place), read into `layout`, with the limit of the price variation.
     std::filesystem::path layoutFile() const;
     void LoadLayout();
 
@@ -47,12 +72,18 @@ class TFrmLote {
     void ShowPercColumn(bool shown);
     // The percentage of the spin box eValor.
     long long Percentage() const;
-    // "Executar" (and "Simular" beside it) is enabled exactly when the list has rows.
+    // "Executar" (and "Simular" beside it) is enabled exactly when the list has rows; never
+    // in a window that shows a result.
     void EnableRunWhenRows();
     void SetRunEnabled(bool enabled);
-    // The window shows a run's result: "Executar" and "Simular" disabled, the export
-    // offered, and "Continuar" when rows were left unmarked by a stop or an error.
+    // The window shows a run's result: "Executar" and "Simular" disabled, and so are the
+    // commands that would change the list or the store's tables ("Importar Excel", "Inserir
+    // Item", "Tirar Tabela", "Limpar Lista"); the export offered, and "Continuar" when rows
+    // were left unmarked by a stop or an error.
     void ShowAsResult(bool canContinue);
+    // The prices the run wrote for each row, shown beside the list's prices and exported
+    // with them; the variation then compares what was written.
+    void ShowWrittenPrices(std::vector<WrittenPrices> written, bool prices);
 
     // A row at the end of the list, shown and current; returns its index.
     std::size_t AppendRow(BatchList::Row values);
@@ -62,6 +93,7 @@ class TFrmLote {
     void LimparLista();
     void DeletarItem();
     void Salvar();
+    // A saved list replaces the list; it can be run when it has rows.
     void Abrir();
     void Fechar();
     void Executar();
@@ -84,6 +116,7 @@ class TFrmLote {
     void showCount();
     bool insertCode();
 
+    bool showsResult_ = false;
     // Statements on the store connection, each in a transaction of its own.
     hostdb::Transaction traLote;
     hostdb::Query qryLote;

@@ -1,5 +1,6 @@
 #include "batch/Utf8Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -122,6 +123,34 @@ std::string upperText(std::string_view text) {
         if (c >= 0xC0) ++i;  // the continuation byte is done
     }
     return out;
+}
+
+std::optional<std::pair<std::size_t, std::string>> outsideCp1252(std::string_view text) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        char32_t cp = c;
+        if (c >= 0xF0) {
+            length = 4;
+            cp = c & 0x07;
+        } else if (c >= 0xE0) {
+            length = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xC0) {
+            length = 2;
+            cp = c & 0x1F;
+        }
+        if (i + length > text.size()) length = text.size() - i;
+        for (std::size_t k = 1; k < length; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const bool held =
+            cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) ||
+            std::find(kCp1252High.begin(), kCp1252High.end(), cp) != kCp1252High.end();
+        if (!held) return std::pair{at, std::string(text.substr(i, length))};
+        i += length;
+    }
+    return std::nullopt;
 }
 
 }  // namespace valtriq::batch

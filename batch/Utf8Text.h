@@ -3,8 +3,10 @@
 // list files and spreadsheet exports may come in the single-byte Windows code page.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace valtriq::batch {
 
@@ -19,5 +21,9 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Upper case of the letters the Windows code page has (a-z, à-þ, ÿ, š, œ, ž), as the buyers'
 // upper-casing works; every other character stays as it is.
 std::string upperText(std::string_view text);
+// The first character of a valid UTF-8 text that the Windows code page does not hold (the
+// stores' databases keep their texts in it): its position in characters, from 0, and the
+// character itself; none when the code page holds them all.
+std::optional<std::pair<std::size_t, std::string>> outsideCp1252(std::string_view text);
 
 }  // namespace valtriq::batch

@@ -1,14 +1,16 @@
 // qzv-host: a small program in the ERP host's place. It loads the plug-in by path, lists
 // it in its menu and opens it with the database and login it was given.
 //
-//   qzv-host [--plugin PATH] [--database DB] [--user NAME] [--open] [--screenshot FILE
-//            [--type CODE | --import SHEET [--simulate FILE [--progress FILE]]]]
+//   qzv-host [--plugin PATH] [--database DB] [--user NAME] [--open | --exit-when-shown]
+//            [--screenshot FILE [--type CODE | --import SHEET [--simulate FILE
+//            [--progress FILE]]]]
 //
 // The password is read from the environment variable QZV_PASSWORD or asked for in a login
 // dialog; it is never a command-line argument. --screenshot runs without a display when
 // there is none (offscreen), opens the workbench, writes a PNG of the host window, exits.
 // With --import the picture is of the batch list window once the sheet is imported;
-// --simulate then runs the list without writing and pictures its result.
+// --simulate then runs the list without writing and pictures its result. --exit-when-shown
+// opens the workbench as --open does and exits once it is shown (start-up timing).
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +24,7 @@
 #include "host/BatchScreenshots.h"
 #include "host/HostWindow.h"
 #include "host/Login.h"
+#include "host/OpenAndExit.h"
 #include "host/Screenshot.h"
 
 namespace {
@@ -87,6 +90,10 @@ int main(int argc, char** argv) {
                                   QStringLiteral("NAME"));
     const QCommandLineOption open(QStringLiteral("open"),
                                   QStringLiteral("Open the plug-in at start."));
+    const QCommandLineOption exitWhenShown(
+        QStringLiteral("exit-when-shown"),
+        QStringLiteral("Open the plug-in at start and exit once its window is shown, activated "
+                       "and painted (status 0 when it opened without a message)."));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QStringLiteral("Open the plug-in, write a PNG of the host window, exit."),
@@ -109,15 +116,17 @@ int main(int argc, char** argv) {
         QStringLiteral("progress"),
         QStringLiteral("With --simulate: a PNG of the host window once the first row is done."),
         QStringLiteral("FILE"));
-    options.addOptions(
-        {database, user, open, screenshot, typeCode, importSheet, simulate, progress});
+    options.addOptions({database, user, open, exitWhenShown, screenshot, typeCode, importSheet,
+                        simulate, progress});
     options.process(app);
     if ((options.isSet(importSheet) && (!options.isSet(screenshot) || options.isSet(typeCode))) ||
         (options.isSet(simulate) && !options.isSet(importSheet)) ||
-        (options.isSet(progress) && !options.isSet(simulate))) {
+        (options.isSet(progress) && !options.isSet(simulate)) ||
+        (options.isSet(exitWhenShown) && options.isSet(screenshot))) {
         std::fprintf(stderr,
                      "qzv-host: --import goes with --screenshot (not --type), --simulate with "
-                     "--import, --progress with --simulate\n");
+                     "--import, --progress with --simulate; --exit-when-shown goes without "
+                     "--screenshot\n");
         return 2;
     }
 
@@ -148,6 +157,7 @@ int main(int argc, char** argv) {
     if (options.isSet(screenshot))
         return valtriq::host::takeScreenshot(window, options.value(screenshot),
                                              options.value(typeCode));
+    if (options.isSet(exitWhenShown)) return valtriq::host::openAndExitWhenShown(window);
     if (options.isSet(open)) QTimer::singleShot(0, &window, [&window] { window.openPlugin(); });
     return QApplication::exec();
 }

@@ -33,6 +33,7 @@ namespace valtriq::hostdb {
     X(isc_commit_transaction) \
     X(isc_create_blob2) \
     X(isc_create_database) \
+    X(isc_database_info) \
     X(isc_detach_database) \
     X(isc_drop_database) \
     X(isc_dsql_allocate_statement) \
@@ -47,10 +48,14 @@ namespace valtriq::hostdb {
     X(isc_dsql_sql_info) \
     X(isc_get_segment) \
     X(isc_open_blob2) \
+    X(isc_portable_integer) \
+    X(isc_prepare_transaction) \
     X(isc_put_segment) \
+    X(isc_reconnect_transaction) \
     X(isc_rollback_transaction) \
     X(isc_sqlcode) \
     X(isc_start_transaction) \
+    X(isc_transaction_info) \
     X(isc_vax_integer) \
     X(fb_interpret) \
     X(fb_ping)

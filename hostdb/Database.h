@@ -105,14 +105,33 @@ class Connection {
         UnitOfWork& operator=(const UnitOfWork&) = delete;
         void commit();
 
+        // Two-phase commit of an outermost unit. The number of its Firebird transaction,
+        // none before its first statement. prepare() makes its writes durable without
+        // committing them: from then on they are committed or rolled back as a whole, by
+        // commit() or the destructor, or, when the process ends first, by whoever finds the
+        // transaction in limbo (Connection::resolveLimbo). Nothing to prepare when nothing
+        // was written.
+        std::optional<std::int64_t> transactionId() const;
+        void prepare();
+        // Ends an outermost unit rolling it back, now: true when Firebird did so; false when
+        // it could not be reached (a prepared transaction then stays prepared).
+        bool rollback() noexcept;
+
       private:
         Connection& connection_;
         int level_ = 0;  // 1 for the outermost
         bool done_ = false;
     };
 
+    // The transactions of the current database left prepared by a process that ended
+    // before it committed or rolled them back, by number; and one of them ended (committed
+    // or rolled back) as its owner decided. Throw DatabaseError.
+    std::vector<std::int64_t> limboTransactions();
+    void resolveLimbo(std::int64_t id, bool commit);
+
     struct Impl;
     Impl& impl() { return *impl_; }
+    const Impl& impl() const { return *impl_; }
 
   private:
     std::string databaseName_;

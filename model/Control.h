@@ -35,7 +35,8 @@ inline constexpr int Locked = 14540253;  // 0xDDDDDD, light grey of a locked fie
 inline constexpr int Black = 0x000000;
 inline constexpr int Red = 0x0000FF;
 inline constexpr int Blue = 0xFF0000;
-inline constexpr int Default = -1;  // the control's usual colour
+inline constexpr int Highlight = 0x99FFFF;  // light yellow behind a figure that wants a look
+inline constexpr int Default = -1;          // the control's usual colour
 }  // namespace colour
 
 struct Control {

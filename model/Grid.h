@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Control.h"
+
 namespace valtriq {
 
 class GridObserver {
@@ -38,6 +40,8 @@ class GridSource {
     virtual int columnWidth(int) const { return 0; }
     virtual std::string cellText(int row, int column) const = 0;
     virtual bool cellReadOnly(int row, int column) const = 0;
+    // The background of a cell, as a control's colour (colour::Default: the grid's own).
+    virtual int cellColour(int, int) const { return colour::Default; }
     // What the user typed into a cell. The source converts it as its data converts, or
     // throws (and keeps the cell as it was) when the text does not convert.
     virtual void setCellText(int row, int column, const std::string& text) = 0;

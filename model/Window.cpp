@@ -232,6 +232,18 @@ void Window::normaliseNumber(Control& c) {
 }
 
 void Window::dispatch(const std::function<void()>& action) {
+    // The observer hears when the outermost dispatch begins and ends, however it ends.
+    struct Depth {
+        Window& w;
+        explicit Depth(Window& window) : w(window) {
+            if (w.dispatchDepth_++ == 0 && w.observer_) w.observer_->dispatchStarted();
+        }
+        ~Depth() {
+            if (--w.dispatchDepth_ == 0 && w.observer_) w.observer_->dispatchEnded();
+        }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(*this);
     try {
         action();
     } catch (const std::exception& e) {

@@ -39,6 +39,10 @@ class WindowObserver {
     virtual ~WindowObserver() = default;
     virtual void controlChanged(const Control& control) = 0;
     virtual void focusChanged(const std::string& name) = 0;
+    // The window's outermost dispatch begins and ends: the changes in between belong to
+    // one event.
+    virtual void dispatchStarted() {}
+    virtual void dispatchEnded() {}
 };
 
 class Window {
@@ -140,6 +144,8 @@ class Window {
     void userMouseUp(std::string_view name);
     // Runs any action inside the boundary: escaping errors go to the error handler.
     void dispatch(const std::function<void()>& action);
+    // An action runs inside the boundary (dispatches nest).
+    bool dispatching() const { return dispatchDepth_ > 0; }
 
     // --- grids ---------------------------------------------------------------------------
     // The rows a grid control shows; the source outlives the window or is detached first.
@@ -203,6 +209,7 @@ class Window {
     std::function<void(Key&)> keyPreview_;
     ErrorHandler errorHandler_;
     WindowObserver* observer_ = nullptr;
+    int dispatchDepth_ = 0;
     std::map<std::string, GridSource*, std::less<>> grids_;
     Answer modalResult_ = Answer::None;
     std::function<void(Answer)> modalCloser_;

@@ -175,7 +175,7 @@ class CodeWrites {
 
     void tableRow(long long target, const TablePrices& p, const Quantities& q,
                   const char* promocao) {
-        if (target <= 0) return;
+        if (target <= 0 || target == f_.state.BatchOutOfTable) return;
         const LoadedProduct& l = f_.loaded;
         TableRow row{target,         p.price,      q,           promocao, referenceCode(f_),
                      l.LoadedClasse, l.LoadedNome, l.LoadedFilo};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "model/NumberText.h"
 #include "persist/FlagsDialog.h"
@@ -31,6 +32,8 @@ bool confirm(TFormPrincipal& f, const char* question) {
 }
 
 const char* const kStoredNumericPromotion = "Select flag2 From n_promocao Where produto = :produto";
+const char* const kStoredPromotions =
+    "Select flag1, flag2 From n_promocao Where produto = :produto";
 
 bool isRestricted(const WorkbenchState& s, long long promotion) {
     const auto& list = s.PromocoesRestritas;
@@ -73,6 +76,36 @@ PromotionMove numericPromotionMove(TFormPrincipal& f, const std::string& produto
                    std::to_string(move.from) + " para " + std::to_string(to) + ": a promoção " +
                    std::to_string(fromRestricted ? move.from : to) + " é restrita.";
     return move;
+}
+
+// The commission promotion and the numeric promotion the store holds for a product; 0 for
+// each without a row, as the load shows them.
+std::pair<long long, long long> storedPromotions(TFormPrincipal& f, long long produto) {
+    hostdb::Query& q = f.Qry_Geral;
+    f.Tra_Geral.start();
+    q.close();
+    q.setSql(kStoredPromotions);
+    q.param("produto").setInteger(produto);
+    q.open();
+    const auto value = [&](const char* field) {
+        return q.eof() || q.field(field).isNull() ? 0 : q.field(field).asInteger();
+    };
+    const std::pair<long long, long long> stored{value("flag1"), value("flag2")};
+    q.close();
+    f.Tra_Geral.commit();
+    return stored;
+}
+
+// The window locks the commission promotion of a product under a restricted promotion for
+// whoever may not reprice it; a change of it needs the same right.
+std::optional<std::string> commissionChangeRefusal(TFormPrincipal& f, long long produto,
+                                                   long long to) {
+    if (mayChangeEveryPromotion(f.state)) return std::nullopt;
+    const auto [commission, numeric] = storedPromotions(f, produto);
+    if (commission == to || !isRestricted(f.state, numeric)) return std::nullopt;
+    return "Usuário não tem permissão para alterar a promoção de comissão de " +
+           std::to_string(commission) + " para " + std::to_string(to) +
+           ": o produto está na promoção " + std::to_string(numeric) + ", que é restrita.";
 }
 
 void tell(TFormPrincipal& f, const std::string& text) {
@@ -168,6 +201,9 @@ void WritePromotionFlags(TFormPrincipal& f, long long codigo, const std::string&
     for (const std::string* flag : flags) any = any || !flag->empty();
     if (!any) return;
     RequireWriteRight(f);
+    if (!flag1.empty())
+        if (const auto refusal = commissionChangeRefusal(f, codigo, integerOr0(flag1)))
+            throw RightRefusal(*refusal);
     if (!flag2.empty()) {
         const PromotionMove move =
             numericPromotionMove(f, std::to_string(codigo), integerOr0(flag2));

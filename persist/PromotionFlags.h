@@ -16,7 +16,9 @@ void btFlagsClick(TFormPrincipal& f);
 void ePromoNumericaExit(TFormPrincipal& f);
 void ePromoComissaoExit(TFormPrincipal& f);
 // Writes the flags that are given: an empty flag text and a letter of "-" leave their
-// columns as they are. A refused move of the numeric promotion is a RightRefusal.
+// columns as they are. A refused move of the numeric promotion is a RightRefusal, and so is
+// a change of the commission promotion of a product under a restricted promotion by a user
+// who may not reprice it (the window locks that field for them).
 void WritePromotionFlags(TFormPrincipal& f, long long codigo, const std::string& flag1,
                          const std::string& flag2, const std::string& flag3,
                          const std::string& flag4, const std::string& flag5,

@@ -3,6 +3,7 @@
 #include "pricing/CounterPrices.h"
 #include "pricing/DollarQuotes.h"
 #include "pricing/FieldEvents.h"
+#include "pricing/PriceVariation.h"
 #include "pricing/StoreRoutines.h"
 
 namespace valtriq {
@@ -42,6 +43,8 @@ void bindPriceFields(TFormPrincipal& f) {
     w.onClick("chFora", [&f] { chForaClick(f); });
     for (const char* field : {"eCusto", "VlBalcao5", "VlBalcao6"})
         w.onChange(field, [&f] { CounterMargins(f); });
+    for (const char* field : {"VlCalculado1", "vlAtual1"})
+        w.onChange(field, [&f] { ShowPriceVariation(f); });
     for (const char* field : {"VlBalcao6", "eDifBalcao2"})
         w.onEnter(field, [&f] { VlBalcao6Enter(f); });
     for (const char* box : {"chCalculado", "chPrecoPadrao"})

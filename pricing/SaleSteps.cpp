@@ -87,9 +87,9 @@ void StepCustoFilial(TFormPrincipal& f) {
 void StepLucro(TFormPrincipal& f) {
     Window& w = f.w;
     LockField(w, "eLucro");
-    const double price = cash(f);
-    if (price == 0) throw ZeroDivide();  // no margin of no price: the calculation ends here
-    w.setNumber("eLucro", ProfitMargin(price, w.number("eCusto")));
+    // No price has no margin: 0, not the margin of the price before, which the fields
+    // would otherwise keep showing beside prices of 0.
+    w.setNumber("eLucro", ProfitMargin(cash(f), w.number("eCusto")));
     const double shown = w.number("eLucro");
     const int colour = shown < 0 ? colour::Red : shown > 0 ? colour::Blue : colour::Black;
     w.modify("eLucro", [colour](Control& c) { c.fontColour = colour; });

@@ -17,8 +17,12 @@ WorkbenchWidget::WorkbenchWidget(WorkbenchState& state, QWidget* parent)
     form_ = std::make_unique<TFormPrincipal>(state, io_);
     installBehaviour(*form_);
     static const FormLayout layout = mainWindowLayout();
-    view_ = std::make_unique<WindowView>(form_->w, this, &layout);
-    binder_ = std::make_unique<Binder>(*view_);
+    // The panels that are not shown at start get their insides when first shown.
+    view_ = std::make_unique<WindowView>(form_->w, this, &layout, WindowView::Build::WhenShown);
+    binder_ = std::make_unique<Binder>(*view_, io_.refreshes());
+    // The status a person must see while a long operation runs is on screen at once: the
+    // status panel, the status line and the run's status label.
+    binder_->refreshAtOnce({"Panel1", kStatusLine, "Label8"});
     QWidget* line = view_->widget(kStatusLine);
     if (auto* l = qobject_cast<QLabel*>(line)) {
         l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -6,6 +6,7 @@
 #include "workbench/NameList.h"
 #include "workbench/PromotionRule.h"
 #include "workbench/TFormPrincipal.h"
+#include "workbench/VariationLimit.h"
 
 namespace valtriq {
 
@@ -31,6 +32,7 @@ class SupportAttachment {
 void TFormPrincipal::FormActivate() {
     const SupportAttachment support(*this);
     LoadDbConfig();
+    state.VariationLimit = readVariationLimit(columnLayoutFileBeside(dbConfigFile()));
     LoadStandardValues();
     state.PermissaoCalculo50000 = ReadPermission("PERMISSAO_CALCULO_50000");
     state.PermissaoCalculo = ReadPermission("PERMISSAO_CALCULO");

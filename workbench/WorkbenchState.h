@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "workbench/Stores.h"
+#include "workbench/VariationLimit.h"
 
 namespace valtriq {
 
@@ -28,9 +29,15 @@ struct WorkbenchState {
     bool BatchRunning = false;
     bool BatchSaving = false;
     bool BatchAutomatico = false;
+    // The code the batch row being saved took out of its promotional table (0: none); the
+    // row's save does not put it back.
+    long long BatchOutOfTable = 0;
     std::string BatchFile;
     // The full path of the supplier sheet imported last, for the life of the plug-in.
     std::string LastSpreadsheet;
+    // How far a new cash price may move from the current one before the windows highlight
+    // it, in percent (config_columns.ini, read at the activation and by the batch window).
+    double VariationLimit = kDefaultVariationLimit;
 
     // Connection string of a store, "" for a text that is no store.
     const std::string& storeDatabase(const std::string& storeCode) const;

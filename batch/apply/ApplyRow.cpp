@@ -56,9 +56,21 @@ bool writeRowValues(TFormPrincipal& f, const BatchList& list, std::size_t row) {
     return written;
 }
 
+// Firebird's codes for a value that does not convert to its column: a character the
+// column's character set cannot hold, a text that is no number.
+constexpr long kTransliterationFailed = 335544565;  // isc_transliteration_failed
+constexpr long kConvertError = 335544334;           // isc_convert_error
+
+bool refusedValue(const hostdb::DatabaseError& e) {
+    for (long code : e.gdsCodes())
+        if (code == kTransliterationFailed || code == kConvertError) return true;
+    return false;
+}
+
 }  // namespace
 
-RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run) {
+RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run,
+                    RowCommitLog* log) {
     const ListValue lucro = list.value(row, Field::Lucro);
     const ListValue custo = list.value(row, Field::CustoSaida);
     const auto undo = [&] {
@@ -69,33 +81,56 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
     try {
         hostdb::Connection::UnitOfWork unit(f.AIBQZV);
         f.w.modify("eProgressBar", [row](Control& c) { c.position = static_cast<int>(row + 1); });
-        RowOutcome out;
-        out.written = writeRowValues(f, list, row);
+        const bool valuesWritten = writeRowValues(f, list, row);
+        RowOutcome out = valuesWritten ? RowOutcome::written() : RowOutcome::refused({});
         if (run.calculatePrices) {
             if (run.apply.noRecalculation) {
-                PriceDirectly(f, list, row, run.apply, out);
+                out = PriceDirectly(f, list, row, run.apply);
                 // A row whose new prices cannot be written without the main window (one of
                 // the six 0, a code the store lacks) is written not at all: its unit goes,
                 // flags and all. A row without new prices (a table mark, a quantity) keeps
                 // the rest of its writes, marked "NÃO" as no price was written.
-                if (!out.written && !noNewPrices(list, row)) {
+                if (!out.isWritten() && !noNewPrices(list, row)) {
                     undo();
                     return out;
                 }
             } else {
-                PriceWithRecalculation(f, list, row, run.apply, out);
+                out = PriceWithRecalculation(f, list, row, run.apply);
             }
         }
-        unit.commit();
-        list.set(row, Field::Calculado, std::string(out.written ? "SIM" : "NÃO"));
+        if (log != nullptr && log->keeping()) {
+            log->preparing(row, unit.transactionId());
+            // Prepared only when the log holds its transaction: nobody else could end it.
+            if (log->keeping()) unit.prepare();
+            log->committing(row, out);
+            try {
+                unit.commit();
+            } catch (...) {
+                // Decided for commit: unless it can be rolled back now, it stays prepared,
+                // and whoever finds it next commits it, as the log says.
+                if (unit.rollback()) log->aborted(row);
+                throw;
+            }
+        } else {
+            unit.commit();
+        }
+        list.set(row, Field::Calculado, out.mark());
         return out;
     } catch (const RightRefusal& e) {
         // A right the user lacks refuses this row, not the run: the row's unit is gone.
         undo();
         f.io.showMessage({e.what(), "", MessageIcon::Information, MessageButtons::Ok});
-        RowOutcome refused;
-        refused.refusal = e.what();
-        return refused;
+        return RowOutcome::refused(e.what());
+    } catch (const RowRefusal& e) {
+        // Said already where the check was made (the save's box), or only in the result.
+        undo();
+        return RowOutcome::refused(e.what());
+    } catch (const hostdb::DatabaseError& e) {
+        undo();
+        // A value of the row the store cannot take (a character its code page does not hold,
+        // a letter in a numeric flag) refuses the row, not the run.
+        if (refusedValue(e)) return RowOutcome::refused(e.what());
+        throw;
     } catch (...) {
         undo();
         throw;

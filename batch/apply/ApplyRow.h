@@ -2,13 +2,14 @@
 // One row of a batch list applied to the store selected in the main window: all of it, or
 // nothing of it.
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <string>
 
 #include "batch/BatchList.h"
 #include "batch/apply/ApplyOptions.h"
+#include "batch/apply/RowOutcome.h"
+#include "model/Errors.h"
 
 namespace valtriq {
 class TFormPrincipal;
@@ -16,14 +17,27 @@ class TFormPrincipal;
 
 namespace valtriq::batch {
 
-struct RowOutcome {
-    bool written = false;  // the row's mark: "SIM"
-    // Why the row's prices were not written when a check refused them (the save gate, the
-    // save itself, a product the store does not have, price fields locked for the user);
-    // empty otherwise.
-    std::string refusal;
-    // The prices written to the row's code, 1 to 6; a price left as it was is absent.
-    std::array<std::optional<double>, 6> prices{};
+// A check that refuses a row whole (a right the user lacks, a margin that may not be saved):
+// its reason is the refusal. Thrown by the steps of a row; ApplyRow rolls the row back.
+class RowRefusal : public Error {
+  public:
+    using Error::Error;
+};
+
+// Told what happens between a row's writes and their commit, so that a run that ends in any
+// way (a kill included) leaves a record from which each row's fate can be known.
+class RowCommitLog {
+  public:
+    virtual ~RowCommitLog() = default;
+    // Whether it still records: a log that cannot is told nothing, and rows commit as usual.
+    virtual bool keeping() const = 0;
+    // Before the row's transaction is prepared: the Firebird transaction that holds its
+    // writes (none when it wrote nothing).
+    virtual void preparing(std::size_t row, std::optional<std::int64_t> transaction) = 0;
+    // The row's transaction is prepared: it is committed next, with this outcome.
+    virtual void committing(std::size_t row, const RowOutcome& outcome) = 0;
+    // Its commit failed and it was rolled back after all.
+    virtual void aborted(std::size_t row) = 0;
 };
 
 // The row's writes in their order: promotion flags, purchase notes, origin, removal from
@@ -31,11 +45,14 @@ struct RowOutcome {
 // product recalculated in the main window and saved as F5 saves it, or its prices written
 // directly. Every write of the row, the save's included, joins one unit of work on the main
 // connection (inside a unit the caller holds, a savepoint of it). The row then takes its
-// mark, "SIM" or "NÃO" (and, recalculated, the window's profit and output cost). A write the
-// user's rights refuse (a restricted promotion, no right to calculate) refuses the row: its
-// writes rolled back, the refusal told in a box and returned, the row marked "NÃO". Any
-// other error rolls the row's writes back, marks it "NÃO", leaves its profit and cost as
-// they were and goes on to the caller.
-RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run);
+// mark, "SIM" or "NÃO" (and, recalculated, the window's profit and output cost). A row the
+// user's rights or the save refuse (a restricted promotion, no right to calculate, a margin
+// that may not be saved) is refused whole: its writes rolled back, the refusal returned.
+// A row whose prices are not written for want of a price keeps its other writes, marked
+// "NÃO". Any other error rolls the row's writes back, marks it "NÃO", leaves its profit and
+// cost as they were and goes on to the caller. With a log, the row's unit is prepared
+// before it is committed, and the log told both.
+RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const RunOptions& run,
+                    RowCommitLog* log = nullptr);
 
 }  // namespace valtriq::batch

@@ -45,6 +45,11 @@ double roundToCents(double value) {
 
 DerivedPrices DerivePrices(long long code, double x, bool bikeStore) {
     std::array<std::optional<double>, 6> p;
+    if (priceGroupOfCode(code) == PriceGroup::T60000) {
+        // One price on every term and at the counter, at a bicycle store too.
+        p.fill(x);
+        bikeStore = false;
+    }
     p[1] = x;
     if (const std::optional<Ladder> l = ladderOf(code, x)) {
         p[0] = l->p1;

@@ -22,8 +22,9 @@ double roundToCents(double value);
 
 // The given price x becomes price 2. Normal codes and tables 50 000 and 70 000 derive prices
 // 1, 3 and 4 from it, and the counter prices from price 4; a bicycle store prices its
-// counters by x's band instead, for every code. Any other code (tables 60 000, 80 000,
-// 90 000, codes outside the tables) gets price 2 and, at a bicycle store, the counters.
+// counters by x's band instead. A code of table 60 000, which sells at one price, gets x for
+// all six. Any other code (tables 80 000, 90 000, codes outside the tables) gets price 2
+// and, at a bicycle store, the counters.
 DerivedPrices DerivePrices(long long code, double x, bool bikeStore);
 
 }  // namespace valtriq::batch

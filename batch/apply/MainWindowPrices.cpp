@@ -40,15 +40,10 @@ void visit(TFormPrincipal& f, const char* field) {
                               ")");
 }
 
-}  // namespace
-
-double ChoosePricesInMainWindow(TFormPrincipal& f, BatchList& list, std::size_t row,
-                                const ApplyOptions& options) {
-    const double given = list.number(row, Field::NovoPreco1);
-    const double d = given > 0 ? given : list.number(row, Field::Preco1);
-    visit(f, kPriceFields[0]);
-    f.w.setNumber(kPriceFields[0], d);
-
+// Prices 2 to 6, the focus visiting each field in turn; the window derives them for a row of
+// rule "Cálculo", and the row puts its own in for any other rule.
+void putOtherPrices(TFormPrincipal& f, const BatchList& list, std::size_t row,
+                    const ApplyOptions& options) {
     const bool derivedByWindow = list.integer(row, Field::RegraPrecoCalculo) == RuleCalculo;
     for (int k = 2; k <= 6; ++k) {
         const char* field = kPriceFields[k - 1];
@@ -60,6 +55,25 @@ double ChoosePricesInMainWindow(TFormPrincipal& f, BatchList& list, std::size_t 
             k <= 4 ? termPrice(list, row, k, options.higherOfNewAndCurrent)
                    : counterPrice(f, list, row, k);
         if (value) f.w.setNumber(field, *value);
+    }
+}
+
+}  // namespace
+
+double ChoosePricesInMainWindow(TFormPrincipal& f, BatchList& list, std::size_t row,
+                                const ApplyOptions& options) {
+    const double given = list.number(row, Field::NovoPreco1);
+    const double d = given > 0 ? given : list.number(row, Field::Preco1);
+    visit(f, kPriceFields[0]);
+    f.w.setNumber(kPriceFields[0], d);
+
+    if (priceGroupOfCode(list.integer(row, Field::Codigo)) == PriceGroup::T60000) {
+        // Table 60 000 sells at one price: leaving the cash price gives it to the other five,
+        // as for a buyer who types it and saves. Passing through them would round each up
+        // the standard values and the counter mark-up would replace the last.
+        visit(f, kPriceFields[1]);
+    } else {
+        putOtherPrices(f, list, row, options);
     }
 
     list.set(row, Field::Lucro, f.w.number("eLucro"));

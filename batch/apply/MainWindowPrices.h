@@ -34,8 +34,9 @@ inline constexpr const char* kPriceFields[] = {"VlCalculado1", "VlCalculado2", "
 // derives the rest. Any other rule puts in its new price, the current price when the new one
 // is 0, or nothing (the calculated price stays) when it is negative; the first counter price
 // falls back to what VlCalculado4 holds by then, the second to VlBalcao5 times 1.1 at a
-// bicycle store and 1.05 elsewhere. The row then takes the window's profit and output cost.
-// Returns D.
+// bicycle store and 1.05 elsewhere. A code of table 60 000 has one price for every term:
+// only D is put in, and the window gives it to the other five as the focus leaves the cash
+// price. The row then takes the window's profit and output cost. Returns D.
 double ChoosePricesInMainWindow(TFormPrincipal& f, BatchList& list, std::size_t row,
                                 const ApplyOptions& options);
 

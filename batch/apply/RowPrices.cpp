@@ -1,5 +1,6 @@
 #include "batch/apply/RowPrices.h"
 
+#include <algorithm>
 #include <string>
 
 #include "batch/ColumnLayout.h"
@@ -11,6 +12,7 @@
 #include "model/NumberText.h"
 #include "persist/PlanSave.h"
 #include "persist/SaveCalculation.h"
+#include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -37,33 +39,64 @@ bool isQuantity(const std::string& text) {
 }
 
 // Why the gate keeps a recalculated row from the save.
-std::string gateRefusal(const TFormPrincipal& f, long long code, double d) {
-    if (!(d > 0)) return codeText(code) + " não gravado: sem preço à vista";
+std::string gateRefusal(const TFormPrincipal& f, long long code) {
     return codeText(code) + " não gravado: lucro de " + formatFixed(f.w.number("eLucro"), 2) +
            " % não permitido";
 }
 
-std::array<std::optional<double>, 6> windowPrices(const TFormPrincipal& f) {
-    std::array<std::optional<double>, 6> p;
+RowOutcome::Prices windowPrices(const TFormPrincipal& f) {
+    RowOutcome::Prices p;
     for (std::size_t i = 0; i < 6; ++i) p[i] = f.w.number(kPriceFields[i]);
     return p;
 }
 
-const char* const kProductExistsSql = "Select Codigo From Produtos Where Codigo = :Codigo";
+std::string lockedPrices(long long code) {
+    return codeText(code) + " não gravado: os preços deste produto estão bloqueados para o usuário";
+}
 
-// An update of a code the store does not have writes nothing, and says nothing about it.
-bool productExists(TFormPrincipal& f, long long code) {
+// The numeric promotion of the product's family (its reference product's, as the load reads
+// it), "0" without one; none when the store does not have the code.
+const char* const kNumericPromotionSql =
+    "Select n.flag2 From Produtos p Left Join N_Promocao n on (n.produto = p.codigo_referencia) "
+    "Where p.Codigo = :Codigo";
+
+std::optional<std::string> numericPromotionOf(TFormPrincipal& f, long long code) {
     hostdb::Query& q = f.Qry_Geral;
     f.Tra_Geral.start();
     q.close();
-    q.setSql(kProductExistsSql);
+    q.setSql(kNumericPromotionSql);
     q.param("Codigo").setInteger(code);
     q.open();
-    const bool exists = !q.eof();
+    std::optional<std::string> promotion;
+    if (!q.eof())
+        promotion = q.field("flag2").isNull() ? "0" : std::to_string(q.field("flag2").asInteger());
     q.close();
     f.Tra_Geral.commit();
-    return exists;
+    return promotion;
 }
+
+bool pricesLockedFor(const WorkbenchState& s, const std::string& promotion) {
+    const auto& restricted = s.PromocoesRestritas;
+    return !s.PermissaoCalculoPromocoes &&
+           std::find(restricted.begin(), restricted.end(), promotion) != restricted.end();
+}
+
+// A row that takes its code out of its table ("N") keeps it out through its own save, which
+// would otherwise write the code's row of Tabela again (table 70 000 while "Entrar nas
+// Promoções" shows "SIM").
+class KeptOutOfTable {
+  public:
+    KeptOutOfTable(TFormPrincipal& f, const BatchList& list, std::size_t row) : state_(f.state) {
+        if (list.text(row, Field::Tabela) == "N")
+            state_.BatchOutOfTable = list.integer(row, Field::Codigo);
+    }
+    ~KeptOutOfTable() { state_.BatchOutOfTable = 0; }
+    KeptOutOfTable(const KeptOutOfTable&) = delete;
+    KeptOutOfTable& operator=(const KeptOutOfTable&) = delete;
+
+  private:
+    WorkbenchState& state_;
+};
 
 bool keepsPreviousPrices(const BatchList& list, std::size_t row, const ApplyOptions& options) {
     return options.keepPreviousPrices &&
@@ -72,54 +105,43 @@ bool keepsPreviousPrices(const BatchList& list, std::size_t row, const ApplyOpti
 
 }  // namespace
 
-void PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_t row,
-                            const ApplyOptions& options, RowOutcome& out) {
+RowOutcome PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_t row,
+                                  const ApplyOptions& options) {
     const long long code = list.integer(row, Field::Codigo);
     tellRow(f, "Calculando o código ", code, row, list.size());
     const double given = list.number(row, Field::NovoPreco1);
     const double d = given > 0 ? given : list.number(row, Field::Preco1);
 
     LoadProductIntoMainWindow(f, code);
-    if (!ProductOnWindow(f)) {
-        out.written = false;
-        out.refusal = "Código não encontrado";  // as the load said it
-        return;
-    }
+    if (!ProductOnWindow(f)) return RowOutcome::refused("Código não encontrado");  // as the load
     const std::string quantity = list.text(row, Field::Quantidade);
     if (isQuantity(quantity)) PutTableQuantities(f, code, quantity);
     try {
         ChoosePricesInMainWindow(f, list, row, options);
     } catch (const FieldFocusError&) {
         // The load locked the prices: a promotion this user may not reprice.
-        out.written = false;
-        out.refusal = codeText(code) +
-                      " não gravado: os preços deste produto estão bloqueados "
-                      "para o usuário";
-        return;
+        throw RightRefusal(lockedPrices(code));
     }
-    out.written = true;
     if (list.text(row, Field::Tabela) == "S") AddToTable(f, code, list.integer(row, Field::CodRef));
-    if (!SaveAllowed(f, d, options)) {
-        out.written = false;
-        out.refusal = gateRefusal(f, code, d);
-        return;
-    }
+    if (!(d > 0)) return RowOutcome::refused(codeText(code) + " não gravado: sem preço à vista");
+    if (!SaveAllowed(f, d, options)) throw RowRefusal(gateRefusal(f, code));
     f.w.setEnabled("btGravar", true);
     // A save that will refuse still runs, to say why as F5 says it; it writes nothing, and
-    // the previous prices are not replaced by the unchanged current ones.
+    // the row goes whole.
     if (const std::optional<persist::Refusal> refusal = persist::SaveRefusal(f)) {
         persist::SaveCalculation(f);
-        out.written = false;
-        out.refusal = refusal->message ? refusal->message->text : codeText(code) + " não gravado";
-        return;
+        throw RowRefusal(refusal->message ? refusal->message->text
+                                          : codeText(code) + " não gravado");
     }
     if (keepsPreviousPrices(list, row, options)) SavePreviousPrices(f, code);
-    out.prices = windowPrices(f);
+    const RowOutcome::Prices prices = windowPrices(f);
+    const KeptOutOfTable keptOut(f, list, row);
     persist::SaveCalculation(f);
+    return RowOutcome::written(prices);
 }
 
-void PriceDirectly(TFormPrincipal& f, const BatchList& list, std::size_t row,
-                   const ApplyOptions& options, RowOutcome& out) {
+RowOutcome PriceDirectly(TFormPrincipal& f, const BatchList& list, std::size_t row,
+                         const ApplyOptions& options) {
     const long long code = list.integer(row, Field::Codigo);
     // What would be written is known before anything is: a row that writes no price keeps
     // the previous prices an earlier batch saved.
@@ -136,35 +158,45 @@ void PriceDirectly(TFormPrincipal& f, const BatchList& list, std::size_t row,
             p[static_cast<std::size_t>(k - 1)] = given > 0 ? given : list.number(row, preco(k));
             all = all && p[static_cast<std::size_t>(k - 1)] > 0;
         }
+        if (priceGroupOfCode(code) == PriceGroup::T60000) {
+            // Table 60 000 sells at one price: its cash price on every term.
+            p.fill(p[0]);
+            all = p[0] > 0;
+        }
         if (all) six = p;
     }
 
     const bool priced = derived || six;
-    const bool onStore = priced && productExists(f, code);
+    const std::optional<std::string> promotion =
+        priced ? numericPromotionOf(f, code) : std::optional<std::string>();
+    const bool onStore = promotion.has_value();
+    // The window locks the prices of a product under a restricted promotion for a user who
+    // may not reprice it; writing them without the window asks the same right.
+    if (onStore && pricesLockedFor(f.state, *promotion)) throw RightRefusal(lockedPrices(code));
     if (onStore && keepsPreviousPrices(list, row, options)) SavePreviousPrices(f, code);
     tellRow(f, "Definindo preços para o código ", code, row, list.size());
-    out.written = false;
     f.state.BatchAutomatico = false;
+    RowOutcome out;
     if (onStore && derived) {
         WriteDerivedPrices(f, code, *derived);
-        out.prices = derived->price;
+        out = RowOutcome::written(derived->price);
     } else if (onStore && six) {
         WriteSixPrices(f, code, *six);
-        for (std::size_t i = 0; i < 6; ++i) out.prices[i] = roundToCents((*six)[i]);
-    }
-    if (onStore) {
-        out.written = true;
-        f.state.BatchAutomatico = true;
+        RowOutcome::Prices written;
+        for (std::size_t i = 0; i < 6; ++i) written[i] = roundToCents((*six)[i]);
+        out = RowOutcome::written(written);
     } else if (priced) {
-        out.refusal = "Código não encontrado";  // as a recalculated row's load says it
+        out = RowOutcome::refused("Código não encontrado");  // as a recalculated row's load says
     } else {
-        out.refusal =
-            codeText(code) + " não gravado: " +
-            (list.integer(row, Field::RegraPrecoCalculo) == RuleCalculo ? "sem novo preço"
-                                                                        : "um dos seis preços é 0");
+        out = RowOutcome::refused(codeText(code) + " não gravado: " +
+                                  (list.integer(row, Field::RegraPrecoCalculo) == RuleCalculo
+                                       ? "sem novo preço"
+                                       : "um dos seis preços é 0"));
     }
+    if (onStore) f.state.BatchAutomatico = true;
     if (f.state.BatchAutomatico && list.text(row, Field::Tabela) == "S")
         AddToTable(f, code, list.integer(row, Field::CodRef));
+    return out;
 }
 
 }  // namespace valtriq::batch

@@ -6,8 +6,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace valtriq::batch {
@@ -76,9 +78,40 @@ class Workbook {
 };
 
 double columnWidth(const ExportColumn& c) {
-    const FieldSpec& s = spec(c.field);
-    const int content = s.type == FieldType::Text ? std::min(s.width, 40) : 12;
+    const bool text = c.field && spec(*c.field).type == FieldType::Text;
+    const int content = text ? std::min(spec(*c.field).width, 40) : 12;
     return static_cast<double>(std::max(content, static_cast<int>(c.title.size())) + 2);
+}
+
+// The cell formats of the workbook: a number with decimals, filled or not.
+class Formats {
+  public:
+    explicit Formats(lxw_workbook* book) : book_(book) {}
+    lxw_format* number(int decimals, bool filled) {
+        lxw_format*& f =
+            made_[filled ? 1 : 0][static_cast<std::size_t>(std::clamp(decimals, 0, 4))];
+        if (f == nullptr) {
+            f = workbook_add_format(book_);
+            std::string mask = "0";
+            if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '0');
+            format_set_num_format(f, mask.c_str());
+            if (filled) format_set_bg_color(f, kFill);
+        }
+        return f;
+    }
+
+  private:
+    static constexpr lxw_color_t kFill = 0xFFFF99;  // the light yellow of the screen
+    lxw_workbook* book_;
+    std::array<std::array<lxw_format*, 5>, 2> made_{};
+};
+
+lxw_error writeFigure(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const ExportColumn& column,
+                      std::size_t row, Formats& formats) {
+    const std::optional<double> v = column.figure(row);
+    if (!v) return LXW_NO_ERROR;
+    const bool filled = column.highlighted && column.highlighted(row);
+    return worksheet_write_number(sheet, r, c, *v, formats.number(column.decimals, filled));
 }
 
 lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const ListValue& value,
@@ -110,8 +143,8 @@ void writeListWorkbook(const BatchList& list, std::span<const ExportColumn> colu
         Workbook book(temporary.name());
         if (book.get() == nullptr) fail(target, "o arquivo não pôde ser criado");
         lxw_worksheet* sheet = workbook_add_worksheet(book.get(), kSheetName);
-        lxw_format* cents = workbook_add_format(book.get());
-        format_set_num_format(cents, "0.00");
+        Formats formats(book.get());
+        lxw_format* cents = formats.number(2, false);
         lxw_format* heading = workbook_add_format(book.get());
         format_set_bold(heading);
 
@@ -122,9 +155,12 @@ void writeListWorkbook(const BatchList& list, std::span<const ExportColumn> colu
         }
         for (std::size_t r = 0; r < list.size(); ++r) {
             for (std::size_t c = 0; c < columns.size(); ++c) {
+                const auto row = static_cast<lxw_row_t>(r + 1);
+                const auto col = static_cast<lxw_col_t>(c);
+                const ExportColumn& column = columns[c];
                 const lxw_error e =
-                    writeCell(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(c),
-                              list.value(r, columns[c].field), cents);
+                    column.field ? writeCell(sheet, row, col, list.value(r, *column.field), cents)
+                                 : writeFigure(sheet, row, col, column, r, formats);
                 if (e != LXW_NO_ERROR) fail(target, lxw_strerror(e));
             }
         }

@@ -3,6 +3,8 @@
 // with the columns the grid shows, numbers as numbers and texts as text.
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,8 +21,14 @@ class WorkbookError : public Error {
 };
 
 struct ExportColumn {
-    Field field;
+    std::optional<Field> field;  // the list field it shows; none: a figure
     std::string title;
+    // A figure worked out for the row instead of a field: a number with these decimals,
+    // its cell empty when there is none.
+    std::function<std::optional<double>(std::size_t row)> figure{};
+    int decimals = 2;
+    // The cells to fill, so that they stand out as they do on screen.
+    std::function<bool(std::size_t row)> highlighted{};
 };
 
 // The given fields with the titles the grid gives them.
@@ -28,7 +36,8 @@ std::vector<ExportColumn> withGridTitles(std::span<const Field> fields);
 
 // Writes the list's columns to `file`: the titles in the first row, then the rows in list
 // order. Integer fields are whole numbers, float fields numbers shown with two decimals
-// ("0.00"), text fields texts; a null or an empty text leaves its cell empty. The workbook
+// ("0.00"), text fields texts, figures numbers with their decimals; a null, an empty text
+// or no figure leaves its cell empty, and a highlighted cell is filled. The workbook
 // is written beside the file and renamed over it, so an existing file is replaced whole or
 // left as it was. Throws WorkbookError naming the file.
 void writeListWorkbook(const BatchList& list, std::span<const ExportColumn> columns,

@@ -1,4 +1,6 @@
 #include <charconv>
+#include <chrono>
+#include <filesystem>
 #include <system_error>
 
 #include <pugixml.hpp>
@@ -84,7 +86,30 @@ std::string listFileText(const BatchList& list) {
     return out;
 }
 
+namespace {
+
+// The temporary files of earlier writes of the file that a process killed on the way left
+// behind (".CalcTemp.xml.XXXXXX"). One younger than a minute may be another process's write
+// in progress, and stays.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const std::string prefix = "." + file.filename().string() + ".";
+    std::error_code ec;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.rfind(prefix, 0) != 0) continue;
+        std::error_code timeError;
+        const auto written = fs::last_write_time(e.path(), timeError);
+        if (!timeError && now - written > std::chrono::minutes(1)) fs::remove(e.path(), timeError);
+    }
+}
+
+}  // namespace
+
 void writeListFile(const BatchList& list, const std::filesystem::path& file) {
+    removeStaleTemporaries(file);
     const std::string text = listFileText(list);
     try {
         settings::replaceFile(file, text);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "batch/Utf8Text.h"
+#include "batch/files/CellAddress.h"
 #include "batch/import/ImportPrices.h"
 #include "model/NumberText.h"
 
@@ -35,7 +36,12 @@ std::optional<std::string> takenUpper(const RowCells& cells, const std::string& 
 ReferenceTexts readReferenceTexts(const ColumnLayout& layout, const RowCells& cells) {
     ReferenceTexts r;
     r.origem = takenText(cells, layout.Origem);
-    for (std::size_t i = 0; i < 6; ++i) r.flag[i] = takenText(cells, layout.Flag[i]);
+    for (std::size_t i = 0; i < 6; ++i) {
+        r.flag[i] = takenText(cells, layout.Flag[i]);
+        // The store keeps the flags as whole numbers: a letter would be refused by it only
+        // when the list runs.
+        if (r.flag[i] && i < 5) cells.integer(layout.Flag[i]);
+    }
     r.abc = takenUpper(cells, layout.ABC);
     for (std::size_t i = 0; i < 3; ++i) r.compras[i] = takenUpper(cells, layout.Compras[i]);
     r.obs = takenUpper(cells, layout.Obs);
@@ -53,6 +59,17 @@ bool nothingToSet(const std::array<double, 6>& prices, const ReferenceTexts& r,
            std::all_of(r.flag.begin(), r.flag.begin() + 5, emptyText) && emptyText(r.abc) &&
            tabela.empty() && std::all_of(r.compras.begin(), r.compras.end(), emptyText) &&
            emptyText(r.obs);
+}
+
+// A text the store's code page cannot hold: the cell and the character told.
+void warnOutsideCodePage(const FamilyRowsContext& context, const RowCells& cells,
+                         const std::string& letters, const std::optional<std::string>& text) {
+    if (!context.warn || !text) return;
+    if (const auto outside = outsideCp1252(*text))
+        context.warn("Célula " + cellAddress(letters, cells.row()) + ": o caractere \"" +
+                     outside->second +
+                     "\" não existe no código de página da loja; a linha "
+                     "será recusada na execução se não for corrigida.");
 }
 
 }  // namespace
@@ -74,6 +91,14 @@ void appendFamilyRows(const FamilyRowsContext& context, const RowCells& cells, l
         const ReferenceTexts texts =
             reference ? readReferenceTexts(layout, cells) : ReferenceTexts{};
         if (nothingToSet(prices, texts, tabela)) continue;
+        if (reference) {
+            for (std::size_t i = 0; i < 5; ++i)
+                warnOutsideCodePage(context, cells, layout.Flag[i], texts.flag[i]);
+            warnOutsideCodePage(context, cells, layout.ABC, texts.abc);
+            for (std::size_t i = 0; i < 3; ++i)
+                warnOutsideCodePage(context, cells, layout.Compras[i], texts.compras[i]);
+            warnOutsideCodePage(context, cells, layout.Obs, texts.obs);
+        }
 
         BatchList::Row row{};
         const auto put = [&row](Field f, ListValue v) { row[index(f)] = std::move(v); };

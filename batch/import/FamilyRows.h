@@ -19,6 +19,9 @@ struct FamilyRowsContext {
     bool anyPrevious;
     std::string batchStore;  // every list row belongs to it
     long long percent;       // the window's percentage, into Perc
+    // Told of a cell whose text the store cannot hold (a character outside its code page):
+    // the row is taken, and the buyer decides.
+    std::function<void(const std::string&)> warn = {};
 };
 
 // Where list rows go, one by one.
@@ -26,7 +29,8 @@ using RowSink = std::function<void(BatchList::Row&&)>;
 
 // Hands to `store`, in the family's order, the rows of the products that have a new price,
 // a flag 1 to 5, an ABC class, an in/out mark, a purchase note or a remark. Cell failures
-// throw CellError; rows handed over before stay.
+// throw CellError (a flag that is no whole number among them: the store keeps flags as
+// numbers); rows handed over before stay.
 void appendFamilyRows(const FamilyRowsContext& context, const RowCells& cells, long long sheetCode,
                       const Family& family, const RowSink& store);
 

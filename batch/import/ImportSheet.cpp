@@ -121,8 +121,11 @@ ListRows rowsInto(BatchList& list) {
 
 ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, const ListRows& into,
                              const ImportProgress& progress) {
-    const FamilyRowsContext context{request.layout, AnyPrevious(request.layout), request.batchStore,
-                                    request.percent};
+    const FamilyRowsContext context{
+        request.layout, AnyPrevious(request.layout), request.batchStore, request.percent,
+        [&f](const std::string& text) {
+            f.io.showMessage({text, {}, MessageIcon::Warning, MessageButtons::Ok});
+        }};
     const long long firstRow = static_cast<long long>(request.layout.Cabecalho) + 1;
     // The rows the import will handle, as far as the sheet tells before it is read.
     const long long told = request.sheet.lastRowHint() - firstRow + 2;
@@ -165,7 +168,9 @@ ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, co
             try {
                 if (r.ours) {
                     const Family& family = *lookup.find(r.code);
-                    if (family.empty())
+                    if (family.empty() && progress.codeNotFound)
+                        progress.codeNotFound(r.code);
+                    else if (family.empty())
                         f.io.showMessage(
                             Message{"Código " + std::to_string(r.code) + " não encontrado",
                                     {},

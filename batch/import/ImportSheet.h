@@ -49,6 +49,9 @@ struct ImportProgress {
     std::function<void(long long handled, long long total)> rowHandled{};
     // Asked after each row; true ends the import there, keeping the rows read so far.
     std::function<bool()> stopRequested{};
+    // A code of the batch's store without products, as the import meets it; unset, each
+    // such code is told in a box of its own.
+    std::function<void(long long code)> codeNotFound{};
 };
 
 // The families of this many sheet rows are read together, as the import reaches them: the
@@ -78,11 +81,11 @@ std::string noItemsRead(const std::filesystem::path& file, const ColumnLayout& l
 // notes, remark, and each group's prices, in/out mark and quantity.
 std::vector<int> importColumns(const ColumnLayout& layout);
 
-// Hands the list rows of the sheet to `into`. Codes without products are reported, each in
-// a box of its own ("Código 1234567 não encontrado"), through the form's interaction, and
-// the import goes on. The families are read on the form's connection, on the pair
-// Qry_Geral/Tra_Geral. Throws ImportError at the first row that fails; what the rows before
-// it gave stays.
+// Hands the list rows of the sheet to `into`. Codes without products go to
+// `progress.codeNotFound`, or else each in a box of its own ("Código 1234567 não
+// encontrado") through the form's interaction, and the import goes on. The families are read on the
+// form's connection, on the pair Qry_Geral/Tra_Geral. Throws ImportError at the first row that
+// fails; what the rows before it gave stays.
 ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, const ListRows& into,
                              const ImportProgress& progress = {});
 

@@ -6,15 +6,25 @@
 // each statement, as when every writer commits on its own (_CommitEach, a bound the design
 // of a commit per statement cannot beat, having the window's work on top).
 //
+// _Kept: the run keeps its marks on disk as its rows commit, as a run from the window does
+// (each row's unit prepared, its journal line written and synchronised, then committed; the
+// list written whole at the start, at most once a second and at the end), in a folder of
+// the system's temporary folder.
+//
 // Each iteration applies all 2 000 rows; "rows/s" is the rate in wall-clock time.
 //
 //   batch_apply_run_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "batch/BatchRun.h"
+#include "batch/RunJournal.h"
 #include "bench/batch/DemoBatch.h"
 #include "bench/batch/RowStatements.h"
 #include "workbench/TFormPrincipal.h"
@@ -43,18 +53,32 @@ void reportRows(benchmark::State& state) {
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void apply(benchmark::State& state, const batch::RunOptions& options) {
+void apply(benchmark::State& state, const batch::RunOptions& options, bool kept = false) {
     const auto d = demoBatch();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("valtriq-bench-journal-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
     for (auto _ : state) {
         batch::BatchList list = d->list;
         batch::BatchRun run(d->f(), list, options, {});
-        while (!run.finished()) run.step();
+        std::optional<batch::RunJournal> journal;
+        if (kept) {
+            journal.emplace(list, folder / "CalcTemp.xml", d->f().AIBQZV.databaseName());
+            run.setCommitLog(&*journal);
+        }
+        while (!run.finished()) {
+            run.step();
+            if (journal) journal->rowDone(run.outcomes().back());
+        }
         run.end();
+        if (journal) journal->finish();
         if (run.counts().written != kRows) {
             state.SkipWithError("a row was not written");
             return;
         }
     }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     reportRows(state);
 }
 
@@ -73,6 +97,9 @@ void bare(benchmark::State& state, bool recalculate, bool commitEach) {
 void ApplyRecalculated(benchmark::State& s) {
     apply(s, kRecalculated);
 }
+void ApplyRecalculated_Kept(benchmark::State& s) {
+    apply(s, kRecalculated, true);
+}
 void ApplyRecalculated_Bare(benchmark::State& s) {
     bare(s, true, false);
 }
@@ -82,6 +109,9 @@ void ApplyRecalculated_CommitEach(benchmark::State& s) {
 void ApplyDirect(benchmark::State& s) {
     apply(s, kDirect);
 }
+void ApplyDirect_Kept(benchmark::State& s) {
+    apply(s, kDirect, true);
+}
 void ApplyDirect_Bare(benchmark::State& s) {
     bare(s, false, false);
 }
@@ -90,12 +120,14 @@ void ApplyDirect_CommitEach(benchmark::State& s) {
 }
 
 BENCHMARK(ApplyRecalculated)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(ApplyRecalculated_Kept)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(ApplyRecalculated_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(ApplyRecalculated_CommitEach)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(ApplyDirect)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(ApplyDirect_Kept)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(ApplyDirect_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(ApplyDirect_CommitEach)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

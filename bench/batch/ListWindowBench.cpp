@@ -1,6 +1,9 @@
 // The batch list window over a list of 20 000 rows: filled row by row as the import fills
 // it, off and on screen, and opened on screen (its widgets, the grid over the rows, the
-// first paint and a scroll to the last row). Offscreen.
+// first paint and a scroll to the last row). Offscreen. On screen the fill is one event of
+// the window, as an import is, told its progress at every row as the import tells it: the
+// window's interaction repaints once its interval (50 ms) has passed, as during a run. The
+// same fill painted every hundred rows is kept beside it (...PaintedEvery100Rows).
 //
 //   batch_window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -13,11 +16,13 @@
 #include <QDialog>
 #include <QTableView>
 
+#include "batch/ImportProgress.h"
 #include "batch/TFrmLote.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/support/TempDir.h"
 #include "ui/view/Binder.h"
 #include "ui/view/Placement.h"
+#include "ui/view/QtInteraction.h"
 #include "ui/view/WindowView.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -46,16 +51,17 @@ BatchList::Row row(int r) {
 struct Workbench {
     test::TempDir host;
     WorkbenchState state;
-    ScriptedInteraction io;
-    TFormPrincipal form{state, io};
-    BatchSession session;
-    Workbench() { form.DbConfigPath = host.path() / "dbconfig.ini"; }
+    TFormPrincipal form;
+    explicit Workbench(Interaction& io) : form(state, io) {
+        form.DbConfigPath = host.path() / "dbconfig.ini";
+    }
 };
 
 void BM_ListWindowFilledRowByRow(benchmark::State& s) {
-    Workbench wb;
+    ScriptedInteraction io;
+    Workbench wb(io);
     for (auto _ : s) {
-        TFrmLote lote(wb.form, wb.session);
+        TFrmLote lote(wb.form);
         for (int r = 0; r < kRows; ++r) lote.AppendRow(row(r));
         benchmark::DoNotOptimize(lote.csDados.size());
     }
@@ -63,11 +69,40 @@ void BM_ListWindowFilledRowByRow(benchmark::State& s) {
 }
 BENCHMARK(BM_ListWindowFilledRowByRow)->Unit(benchmark::kMillisecond);
 
-// As an import fills the list: the window on screen, painted every hundred rows.
+// As an import fills the list: one event of the window on screen, its progress told at
+// every row, until what it changed is painted.
 void BM_ListWindowFilledOnScreen(benchmark::State& s) {
-    Workbench wb;
+    ui::QtInteraction io;
+    Workbench wb(io);
     for (auto _ : s) {
-        TFrmLote lote(wb.form, wb.session);
+        TFrmLote lote(wb.form);
+        QDialog box;
+        io.setOwner(&box);
+        ui::WindowView view(lote.w, &box, ui::dialogLayout(lote.w.name()));
+        ui::Binder binder(view, io.refreshes());
+        box.show();
+        lote.w.dispatch([&] {
+            ImportProgressShown shown(lote);
+            const ImportProgress progress = shown.callbacks();
+            for (int r = 0; r < kRows; ++r) {
+                lote.AppendRow(row(r));
+                progress.rowHandled(r + 1, kRows);
+                if (progress.stopRequested()) break;
+            }
+        });
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(lote.csDados.size());
+    }
+    s.SetItemsProcessed(s.iterations() * kRows);
+}
+BENCHMARK(BM_ListWindowFilledOnScreen)->Unit(benchmark::kMillisecond);
+
+// The same fill painted every hundred rows, as the import was once painted.
+void BM_ListWindowFilledOnScreenPaintedEvery100Rows(benchmark::State& s) {
+    ScriptedInteraction io;
+    Workbench wb(io);
+    for (auto _ : s) {
+        TFrmLote lote(wb.form);
         QDialog box;
         ui::WindowView view(lote.w, &box, ui::dialogLayout(lote.w.name()));
         ui::Binder binder(view);
@@ -81,11 +116,12 @@ void BM_ListWindowFilledOnScreen(benchmark::State& s) {
     }
     s.SetItemsProcessed(s.iterations() * kRows);
 }
-BENCHMARK(BM_ListWindowFilledOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWindowFilledOnScreenPaintedEvery100Rows)->Unit(benchmark::kMillisecond);
 
 void BM_ListWindowOpenedAndScrolled(benchmark::State& s) {
-    Workbench wb;
-    TFrmLote lote(wb.form, wb.session);
+    ScriptedInteraction io;
+    Workbench wb(io);
+    TFrmLote lote(wb.form);
     for (int r = 0; r < kRows; ++r) lote.AppendRow(row(r));
     lote.ShowColumnsFor(true);
     for (auto _ : s) {

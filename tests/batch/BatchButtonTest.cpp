@@ -38,17 +38,12 @@ TEST_F(BatchButton, TheListWindowOpensWithTheBatchFlagsSetAndNothingToRun) {
     ASSERT_EQ(main.text("eLojas"), "DORVALEX");
     fx.state.BatchAutomatico = true;
     fx.state.LastSpreadsheet = "/planilhas/fornecedor.xlsx";
-    fx.session.CalculatePrices = true;
-    fx.session.RunBatch = true;
     bool runningWhileShown = false, automaticoWhileShown = true, executarWhileShown = true;
-    bool calculateWhileShown = true, runWhileShown = true;
     std::string store;
     fx.io.onModal = [&](Window& lote) {
         runningWhileShown = fx.state.BatchRunning;
         automaticoWhileShown = fx.state.BatchAutomatico;
         executarWhileShown = lote["btCalcular"].enabled;
-        calculateWhileShown = fx.session.CalculatePrices;
-        runWhileShown = fx.session.RunBatch;
         addByCode(lote, "1000001");
         store = lote.grid("DBGrid1").cellText(0, spec(Field::Empresa).gridPosition);
         return Answer::None;
@@ -59,8 +54,6 @@ TEST_F(BatchButton, TheListWindowOpensWithTheBatchFlagsSetAndNothingToRun) {
     EXPECT_TRUE(runningWhileShown);
     EXPECT_FALSE(automaticoWhileShown);
     EXPECT_FALSE(executarWhileShown);
-    EXPECT_FALSE(calculateWhileShown);
-    EXPECT_FALSE(runWhileShown);
     EXPECT_EQ(store, "DORVALE");
     EXPECT_FALSE(fx.state.BatchRunning);
     EXPECT_EQ(fx.state.BatchFile, "/planilhas/fornecedor.xlsx");
@@ -74,7 +67,6 @@ TEST_F(BatchButton, EveryWayTheCommandEndsClearsBatchRunning) {
         std::function<void(Window&)> inWindow;
     };
     const Case cases[] = {
-        {"closed by its close box after an earlier Executar", [](Window&) {}},
         {"Fechar with rows",
          [](Window& lote) {
              addByCode(lote, "1000001");
@@ -90,8 +82,8 @@ TEST_F(BatchButton, EveryWayTheCommandEndsClearsBatchRunning) {
              addByCode(lote, "1000001");
              lote.userClick("btCalcular");
          }},
+        {"closed by its close box after an earlier Executar", [](Window&) {}},
     };
-    fx.session.RunBatch = true;  // a run before
     for (const Case& c : cases) {
         fx.io.onModal = [&](Window& lote) {
             c.inWindow(lote);

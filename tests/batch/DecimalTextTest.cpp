@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "batch/DecimalText.h"
@@ -67,6 +68,23 @@ TEST(DecimalText, WholeNumbersFitThirtyTwoBits) {
     for (const char* text : {"2147483648", "12,5", "1.000", "", "+-5", "5 5", "x"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(parseInteger32(text), ConvertError);
+    }
+}
+
+// A cell of 100 000 digits is named in the message by its first characters and its length.
+TEST(DecimalText, AHugeCellIsCutInTheMessage) {
+    const std::string digits(100000, '9');
+    for (const auto& read : {std::function<void()>([&] { parseInteger32(digits); }),
+                             std::function<void()>([&] { parseDecimalComma(digits + "x"); })}) {
+        try {
+            read();
+            ADD_FAILURE() << "no error";
+        } catch (const ConvertError& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 120u) << message.substr(0, 200);
+            EXPECT_NE(message.find(digits.substr(0, 40)), std::string::npos);
+            EXPECT_NE(message.find("caracteres"), std::string::npos) << message;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "batch/ImportProgress.h"
 #include "batch/TFrmLote.h"
@@ -41,7 +42,7 @@ struct ImportCommand : ::testing::Test {
         writeSheet({{1000001.0, "VARENS", 99.9, "s"},
                     {1234567.0, "VARENS", 5.0, ""},
                     {1000002.0, "DORVALE", 45.0, ""}});
-        lote = std::make_unique<TFrmLote>(*fx.form, fx.session);
+        lote = std::make_unique<TFrmLote>(*fx.form);
         lote->BatchStore = "VARENS";
         w = &lote->w;
         // The layout dialog confirmed as it stands, by its Ok.
@@ -109,7 +110,7 @@ TEST_F(ImportCommand, TheStepsOfAnImportInOrder) {
     EXPECT_TRUE(w->checked("eSalvarPrecos"));  // Yes to the question
     EXPECT_TRUE((*w)["eNaoCalcular"].enabled);
     EXPECT_TRUE((*w)["btCalcular"].enabled);
-    EXPECT_TRUE(fx.session.CalculatePrices);
+    EXPECT_TRUE(lote->CalculatePrices);
     EXPECT_EQ(w->text("eQtd"), "Qtd.: 2");
     EXPECT_TRUE(lote->grid.visible(Field::Perc));
     EXPECT_TRUE(lote->grid.visible(Field::Tabela));
@@ -126,13 +127,14 @@ TEST_F(ImportCommand, WithoutPricesNothingIsAskedAndNotCalculatingStaysOff) {
     w->setChecked("eSalvarPrecos", true);
     fx.io.queueFile(sheet);
     importIt();
-    // The blank row that ends the sheet is the batch store's too: code 0.
-    EXPECT_EQ(fx.io.sequence, (std::vector<std::string>{"modal:TFormConfig", "open:Importar Excel",
-                                                        "message:Código 1234567 não encontrado",
-                                                        "message:Código 0 não encontrado"}));
+    // The blank row that ends the sheet is the batch store's too: code 0. On a screen the
+    // codes the store lacks come in one box at the end.
+    EXPECT_EQ(fx.io.sequence,
+              (std::vector<std::string>{"modal:TFormConfig", "open:Importar Excel",
+                                        "message:2 códigos não encontrados:\r1234567, 0"}));
     EXPECT_FALSE(w->checked("eSalvarPrecos"));
     EXPECT_FALSE((*w)["eNaoCalcular"].enabled);
-    EXPECT_FALSE(fx.session.CalculatePrices);
+    EXPECT_FALSE(lote->CalculatePrices);
     // Without a store column the other store's row is the batch store's too.
     EXPECT_EQ(codes(), (std::vector<long long>{5000001}));
 }
@@ -209,6 +211,71 @@ TEST_F(ImportCommand, AnErrorInARowEndsTheImportAndKeepsTheRowsBefore) {
         << fx.io.texts().back();
     EXPECT_FALSE((*w)["btParar"].visible);
     EXPECT_FALSE((*w)["lblProgresso"].visible);
+}
+
+// A sheet of several codes the store lacks: on a screen one box once the list is read, with
+// every code, each once; without one (valtriq-batch) a box for each, as it comes.
+TEST_F(ImportCommand, TheCodesTheStoreLacksAreToldInOneBoxAtTheEnd) {
+    std::vector<SheetRow> rows{{1000001.0, "VARENS", 99.9, "s"}};
+    for (long long code = 1999980; code < 1999992; ++code)
+        rows.push_back({static_cast<double>(code), "VARENS", 10.0, ""});
+    rows.push_back({1999981.0, "VARENS", 12.0, ""});  // named twice
+    rows.push_back({1000002.0, "VARENS", 45.0, ""});
+    writeSheet(rows);
+    const std::vector<std::string> unknown = {"1999980", "1999981", "1999982", "1999983",
+                                              "1999984", "1999985", "1999986", "1999987",
+                                              "1999988", "1999989", "1999990", "1999991"};
+
+    const std::function<void()> showCount = lote->grid.afterChange;
+    for (const bool screen : {true, false}) {
+        SCOPED_TRACE(screen ? "on a screen" : "without a screen");
+        fx.io.clear();
+        lote->ShowRowMessages = !screen;
+        fx.io.queueFile(sheet);
+        const auto notFoundBoxes = [this] {
+            std::vector<std::string> boxes;
+            for (const std::string& t : fx.io.texts())
+                if (t.find("não encontrado") != std::string::npos) boxes.push_back(t);
+            return boxes;
+        };
+        // The boxes shown by the time the last row reached the list.
+        std::size_t boxesAtLastRow = 0;
+        lote->grid.afterChange = [&] {
+            showCount();
+            boxesAtLastRow = notFoundBoxes().size();
+        };
+        importIt();
+        lote->grid.afterChange = showCount;
+        EXPECT_EQ(codes(), (std::vector<long long>{1000001, 5000001, 1000002}));
+        const std::vector<std::string> boxes = notFoundBoxes();
+        if (screen) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0],
+                      "12 códigos não encontrados:\r1999980, 1999981, 1999982, 1999983, "
+                      "1999984, 1999985, 1999986, 1999987, 1999988, 1999989\r1999990, 1999991");
+            EXPECT_EQ(boxesAtLastRow, 0u);  // told once the whole sheet was read
+        } else {
+            std::vector<std::string> each;
+            for (const std::string& code : unknown)
+                each.push_back("Código " + code + " não encontrado");
+            each.insert(each.begin() + 12, "Código 1999981 não encontrado");
+            EXPECT_EQ(boxes, each);
+        }
+    }
+}
+
+TEST_F(ImportCommand, TheCodesMetBeforeAnErrorAreToldBeforeIt) {
+    test::WrittenSheet s{"Lista", {}};
+    s.cells = {{1, 0, 1999998.0}, {1, 1, std::string("VARENS")}, {1, 2, 9.9},
+               {2, 0, 1999999.0}, {2, 1, std::string("VARENS")}, {2, 2, 9.9},
+               {3, 0, 1000002.0}, {3, 1, std::string("VARENS")}, {3, 2, std::string("4.5")}};
+    test::writeWorkbook(sheet, {s});
+    fx.io.queueFile(sheet);
+    importIt();
+    const std::vector<std::string> texts = fx.io.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "2 códigos não encontrados:\r1999998, 1999999");
+    EXPECT_EQ(texts[2].rfind("Erro: célula C4: ", 0), 0u) << texts[2];
 }
 
 TEST_F(ImportCommand, PararEndsTheImportWithTheRowsReadSoFar) {

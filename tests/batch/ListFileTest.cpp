@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "batch/files/ListFile.h"
@@ -268,6 +270,25 @@ TEST(ListFile, WritingReplacesTheFileWhole) {
     auto names = entries();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"CalcTemp.xml", "Lista.xml"}));
+}
+
+// A kill during a rewrite leaves the temporary file behind; the next write of the file
+// removes it, unless it is young enough to be another process's write in progress.
+TEST(ListFile, AWriteRemovesTheTemporaryFilesAKilledWriteLeftBehind) {
+    TempDir dir;
+    const fs::path file = dir.path() / "CalcTemp.xml";
+    const fs::path stale = dir.path() / ".CalcTemp.xml.Ab12Cd";
+    const fs::path young = dir.path() / ".CalcTemp.xml.Xy34Zw";
+    const fs::path other = dir.path() / ".Lista.xml.Ab12Cd";
+    for (const fs::path& p : {stale, young, other}) std::ofstream(p) << "<DATAPACKET";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(stale, old);
+    fs::last_write_time(other, old);
+    writeListFile(sampleList(), file);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(young));
+    EXPECT_TRUE(fs::exists(other));  // another list's
+    EXPECT_EQ(readListFile(file), sampleList());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "assembly/OpenWorkbench.h"
+#include "batch/BatchSession.h"
 #include "batch/ColumnLayout.h"
 #include "batch/TFrmLote.h"
 #include "model/ScriptedInteraction.h"

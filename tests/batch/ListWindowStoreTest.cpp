@@ -19,7 +19,7 @@ struct ListWindowOnAStore : ::testing::Test {
         fx.seedFamily(1000001, "GUIDAO");
         fx.seedFamily(1000002, "SELIM");
         fx.store.exec("UPDATE PRODUTOS SET TIPO = NULL WHERE CODIGO = 1000002");
-        lote = std::make_unique<TFrmLote>(*fx.form, fx.session);
+        lote = std::make_unique<TFrmLote>(*fx.form);
         lote->BatchStore = "DORVALE";
         w = &lote->w;
     }
@@ -57,7 +57,7 @@ TEST_F(ListWindowOnAStore, ATypedCodeAddsItsProductAndLeavesTheFieldReadyForTheN
     EXPECT_EQ(w->focused(), "eCodigo");
     EXPECT_TRUE((*w)["eCodigo"].allSelected);
     EXPECT_TRUE((*w)["btCalcular"].enabled);
-    EXPECT_TRUE(fx.session.CalculatePrices);
+    EXPECT_TRUE(lote->CalculatePrices);
     EXPECT_EQ(w->text("eQtd"), "Qtd.: 1");
 
     typeCode("1000002");  // typed over the selection
@@ -72,12 +72,12 @@ TEST_F(ListWindowOnAStore, AnUnknownCodeSaysSoAndChangesNothing) {
     w->userClick("Button8");
     w->setText("eCodigo", "");
     typeCode("4999999");
-    fx.session.CalculatePrices = false;
+    lote->CalculatePrices = false;
     w->userKey("eCodigo", Key::of(Key::Enter));
     EXPECT_EQ(fx.io.texts(), std::vector<std::string>{"Código não encontrado"});
     EXPECT_TRUE(lote->csDados.empty());
     EXPECT_TRUE((*w)["eCodigo"].allSelected);
-    EXPECT_FALSE(fx.session.CalculatePrices);
+    EXPECT_FALSE(lote->CalculatePrices);
     EXPECT_FALSE((*w)["btCalcular"].enabled);
 }
 
@@ -126,6 +126,7 @@ TEST_F(ListWindowOnAStore, TirarTabelaTakesEachListedFamilyOutOfTheChosenTables)
         EXPECT_EQ(fx.io.shown[0].message.text, "Deseja remover estes produtos da tabela " +
                                                    std::string(c.name) + " na empresa KELDRAIN?");
         EXPECT_EQ(fx.io.shown[0].message.caption, "Confirmação");
+        EXPECT_EQ(fx.io.shown[0].message.defaultAnswer, Answer::No);
         EXPECT_EQ(fx.io.shown[1].message.text,
                   "1 produtos foram removidos da tabela " + std::string(c.name));
     }

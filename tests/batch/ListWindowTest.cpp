@@ -22,14 +22,14 @@ struct ListWindow : ::testing::Test {
 
     void SetUp() override { open(); }
     void open() {
-        lote = std::make_unique<TFrmLote>(*fx.form, fx.session);
+        lote = std::make_unique<TFrmLote>(*fx.form);
         lote->BatchStore = "VARENS";
         w = &lote->w;
     }
     void addRows(int n, double price2 = 80) {
         for (int i = 0; i < n; ++i) lote->AppendRow(listRow(1000001 + i, price2));
     }
-    int column(Field f) const { return spec(f).gridPosition; }
+    int column(Field f) const { return lote->grid.columnOf(f); }
     std::string cell(int row, Field f) const { return lote->grid.cellText(row, column(f)); }
     std::set<Field> shownFields() const {
         std::set<Field> r;
@@ -86,14 +86,50 @@ TEST_F(ListWindow, ItOpensWithTheSpecsControlsAndWithNothingToRun) {
 
 TEST_F(ListWindow, TheGridShowsTheListFieldsInItsOrderWithTheirTitles) {
     const GridSource& g = lote->grid;
-    ASSERT_EQ(g.columnCount(), 34);
-    const std::vector<std::string> expected = {
-        "Código",     "Cod Ref",    "Produto",    "Empresa",    "Perc",       "Custo",
-        "Lucro",      "Origem",     "Flag 1",     "Flag 2",     "Flag 3",     "Flag 4",
-        "Flag 5",     "Flag 6",     "ABC",        "Gravado",    "Tabela",     "Preco1",
-        "Preco2",     "Preco3",     "Preco4",     "Preco5",     "Preco6",     "NovoPreco1",
-        "NovoPreco2", "NovoPreco3", "NovoPreco4", "NovoPreco5", "NovoPreco6", "Qtd.",
-        "Compras 1",  "Compras 2",  "Compras 3",  "Obs"};
+    // The list's fields, and the grid's own figures: the variation beside the margin, the
+    // prices a run wrote after the new ones.
+    ASSERT_EQ(g.columnCount(), 41);
+    const std::vector<std::string> expected = {"Código",
+                                               "Cod Ref",
+                                               "Produto",
+                                               "Empresa",
+                                               "Perc",
+                                               "Custo",
+                                               "Lucro",
+                                               "Variação %",
+                                               "Origem",
+                                               "Flag 1",
+                                               "Flag 2",
+                                               "Flag 3",
+                                               "Flag 4",
+                                               "Flag 5",
+                                               "Flag 6",
+                                               "ABC",
+                                               "Gravado",
+                                               "Tabela",
+                                               "Preco1",
+                                               "Preco2",
+                                               "Preco3",
+                                               "Preco4",
+                                               "Preco5",
+                                               "Preco6",
+                                               "NovoPreco1",
+                                               "NovoPreco2",
+                                               "NovoPreco3",
+                                               "NovoPreco4",
+                                               "NovoPreco5",
+                                               "NovoPreco6",
+                                               "PrecoGravado1",
+                                               "PrecoGravado2",
+                                               "PrecoGravado3",
+                                               "PrecoGravado4",
+                                               "PrecoGravado5",
+                                               "PrecoGravado6",
+                                               "Qtd.",
+                                               "Compras 1",
+                                               "Compras 2",
+                                               "Compras 3",
+                                               "Obs"};
     std::vector<std::string> titles;
     for (int c = 0; c < g.columnCount(); ++c) titles.push_back(g.columnTitle(c));
     EXPECT_EQ(titles, expected);
@@ -121,7 +157,13 @@ TEST_F(ListWindow, AnEditedCellConvertsAsTheListDoesOrIsRefusedAndKeepsItsValue)
         {Field::Flag6, "3,5", "3", true},
         {Field::Origem, "x", "", true},
         {Field::Tabela, "SN", "S", false},  // cut to the field's width
-        {Field::Obs, "sem nota", "sem nota", false},
+        // Typed as the import reads them from a sheet: trimmed, in upper case.
+        {Field::Tabela, " n ", "N", false},
+        {Field::ABC, "b", "B", false},
+        {Field::Compras2, "s", "S", false},
+        {Field::Obs, "sem nota ", "SEM NOTA", false},
+        {Field::Obs, "ação", "AÇÃO", false},
+        {Field::Flag1, "a", "a", false},  // flags are taken as they are
         // Read-only cells take nothing, and say nothing.
         {Field::Codigo, "9", "1000001", false},
         {Field::Produto, "OUTRO", "PRODUTO 1000001", false},
@@ -196,6 +238,55 @@ TEST_F(ListWindow, ColumnsShowByTheLayoutAndWhetherPricesAreInvolved) {
     }
 }
 
+// "Variação %": how far each row's new cash price moves from its current one, beside the
+// margin, standing out beyond the limit config_columns.ini gives (kept when the layout
+// dialog rewrites the file), which the main window's figure then follows too.
+TEST_F(ListWindow, TheVariationOfEachNewCashPriceStandsOutBeyondTheFilesLimit) {
+    ColumnLayout layout;
+    layout.Codigo = "A";
+    fx.writeLayout(layout);
+    { std::ofstream(fx.layoutFile(), std::ios::app) << "[VARIACAO]\r\nLimite=25\r\n"; }
+    SaveColumnLayout(fx.layoutFile(), layout);  // as the dialog's Ok rewrites it
+    open();
+    EXPECT_DOUBLE_EQ(fx.state.VariationLimit, 25);
+
+    struct Case {
+        double current, given;  // cash prices; 0: none
+        const char* shown;
+        bool standsOut;
+    };
+    const Case cases[] = {
+        {57.65, 5.00, "-91,3", true},  // the mistyped price
+        {100, 110, "+10,0", false},   {100, 125, "+25,0", false},
+        {100, 125.5, "+25,5", true},  {100, 0, "", false},  // no new cash price
+        {0, 50, "", false},                                 // nothing to compare with
+    };
+    for (const Case& c : cases) {
+        BatchList::Row r = listRow(1000001);
+        r[index(Field::Preco1)] = c.current;
+        r[index(Field::NovoPreco1)] = c.given;
+        lote->AppendRow(std::move(r));
+    }
+    lote->ShowColumnsFor(true);
+    const int variation = lote->grid.columnOf(Figure::Variation);
+    EXPECT_EQ(variation, column(Field::Lucro) + 1);
+    EXPECT_TRUE(lote->grid.columnVisible(variation));
+    EXPECT_FALSE(lote->grid.cellReadOnly(0, column(Field::NovoPreco1)));
+    EXPECT_TRUE(lote->grid.cellReadOnly(0, variation));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const int row = static_cast<int>(i);
+        EXPECT_EQ(lote->grid.cellText(row, variation), cases[i].shown);
+        EXPECT_EQ(lote->grid.cellColour(row, variation) == colour::Highlight, cases[i].standsOut);
+        EXPECT_EQ(lote->grid.cellColour(row, column(Field::Preco1)), colour::Default);
+    }
+    // A new cash price typed into the grid moves the figure with it.
+    w->userCellText("DBGrid1", 1, column(Field::NovoPreco1), "150");
+    EXPECT_EQ(lote->grid.cellText(1, variation), "+50,0");
+    lote->ShowColumnsFor(false);
+    EXPECT_FALSE(lote->grid.columnVisible(variation));
+}
+
 TEST_F(ListWindow, TodosSetsThePercentageOnEveryRowFromItsCurrentSecondPrice) {
     addRows(3, 80);
     lote->grid.setCurrentRow(2);
@@ -255,6 +346,7 @@ TEST_F(ListWindow, ClearingAndDeletingKeepTheCountAndExecutarInStep) {
     EXPECT_FALSE((*w)["btCalcular"].enabled);
     EXPECT_EQ(fx.io.shown.back().message.text, "Confirma limpar lista ativa?");
     EXPECT_EQ(fx.io.shown.back().message.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fx.io.shown.back().message.defaultAnswer, Answer::No);
 
     w->userClick("Button6");  // nothing to delete
     EXPECT_FALSE((*w)["btCalcular"].enabled);
@@ -296,7 +388,6 @@ TEST_F(ListWindow, AbrirReplacesTheListAndABrokenFileLeavesItAsItWas) {
     writeListFile(saved, fx.listFolder() / "maio.xml");
     std::ofstream(fx.listFolder() / "quebrado.xml") << "<DATAPACKET><METADATA>";
     addRows(3);
-    fx.session.CalculatePrices = true;
     w->setEnabled("btCalcular", false);
 
     fx.io.queueFile((fx.listFolder() / "quebrado.xml").string());
@@ -314,10 +405,61 @@ TEST_F(ListWindow, AbrirReplacesTheListAndABrokenFileLeavesItAsItWas) {
     EXPECT_EQ(lote->csDados, saved);
     EXPECT_EQ(w->text("eQtd"), "Qtd.: 1");
     EXPECT_EQ(cell(0, Field::Codigo), "2000001");
-    EXPECT_TRUE(fx.session.CalculatePrices);   // not changed by opening a list
-    EXPECT_FALSE((*w)["btCalcular"].enabled);  // nor is "Executar"
+    // A list opened with rows can be run and simulated at once; one without rows cannot.
+    EXPECT_TRUE((*w)["btCalcular"].enabled);
+    EXPECT_TRUE((*w)["btSimular"].enabled);
     ASSERT_EQ(fx.io.filesAsked.size(), 3u);
     EXPECT_EQ(fx.io.filesAsked[0].choice.folder, fx.listFolder().string());
+
+    writeListFile(BatchList{}, fx.listFolder() / "vazia.xml");
+    fx.io.queueFile((fx.listFolder() / "vazia.xml").string());
+    w->userClick("Button4");
+    EXPECT_TRUE(lote->csDados.empty());
+    EXPECT_FALSE((*w)["btCalcular"].enabled);
+    EXPECT_FALSE((*w)["btSimular"].enabled);
+}
+
+TEST_F(ListWindow, AListOpenedWithNewPricesRunsWithThemAndOneLeftPartWayCanBeContinued) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, const char*>> rows;  // new price 1, mark
+        bool prices;                                       // the run calculates prices
+        bool continuar;
+    };
+    const Case cases[] = {
+        {"new prices, none run", {{31.5, ""}, {0, ""}}, true, false},
+        {"no new prices: flags only", {{0, ""}, {0, ""}}, false, false},
+        {"run part-way", {{31.5, "SIM"}, {40, "NÃO"}, {29.9, ""}}, true, true},
+        {"run to its end", {{31.5, "SIM"}, {40, "NÃO"}}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        BatchList saved;
+        for (const auto& [price, mark] : c.rows) {
+            BatchList::Row r = listRow(1000001 + static_cast<long long>(saved.size()), 80);
+            r[index(Field::NovoPreco1)] = price;
+            if (*mark) r[index(Field::Calculado)] = std::string(mark);
+            saved.append(r);
+        }
+        std::filesystem::create_directories(fx.listFolder());
+        writeListFile(saved, fx.listFolder() / "lista.xml");
+        fx.io.queueFile((fx.listFolder() / "lista.xml").string());
+        w->userClick("Button4");
+        ASSERT_EQ(lote->csDados.size(), c.rows.size());
+        EXPECT_EQ(lote->CalculatePrices, c.prices);
+        EXPECT_EQ(lote->Result().options.calculatePrices, c.prices);
+        EXPECT_EQ((*w)["eNaoCalcular"].enabled, c.prices);
+        EXPECT_EQ(w->isShowing("btContinuar"), c.continuar);
+        if (c.continuar) {
+            fx.io.onModal = [&](Window& shown) {
+                shown.userClick("btContinuar");
+                return Answer::Ok;
+            };
+            fx.io.showModal(*w);
+            EXPECT_EQ(lote->Result().closedBy, ListWindowClose::Continuar);
+        }
+    }
 }
 
 TEST_F(ListWindow, ClosingInAnyWaySavesTheWorkingListAndOnlyExecutarAsksForARun) {
@@ -325,25 +467,25 @@ TEST_F(ListWindow, ClosingInAnyWaySavesTheWorkingListAndOnlyExecutarAsksForARun)
         const char* how;
         const char* button;  // nullptr: the close box
         Answer answer;
-        bool runBefore;
-        bool run;
+        ListWindowClose closedBy;
     };
     const Case cases[] = {
-        {"Executar", "btCalcular", Answer::Ok, false, true},
-        {"Fechar", "btFechar", Answer::Cancel, true, false},
-        {"the close box leaves it", nullptr, Answer::Cancel, false, false},
+        {"Executar", "btCalcular", Answer::Ok, ListWindowClose::Executar},
+        {"Simular", "btSimular", Answer::Ok, ListWindowClose::Simular},
+        {"Fechar", "btFechar", Answer::Cancel, ListWindowClose::Fechar},
+        {"the close box leaves it", nullptr, Answer::Cancel, ListWindowClose::Fechar},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(fx.listFolder());
         open();
         addRows(2);
-        fx.session.RunBatch = c.runBefore;
         fx.io.onModal = [&](Window& shown) {
             if (c.button) shown.userClick(c.button);
             return Answer::Ok;
         };
         EXPECT_EQ(fx.io.showModal(*w), c.answer) << c.how;
-        EXPECT_EQ(fx.session.RunBatch, c.run) << c.how;
+        EXPECT_EQ(lote->Result().closedBy, c.closedBy) << c.how;
+        EXPECT_EQ(lote->Result().rows, lote->csDados) << c.how;
         const auto working = fx.listFolder() / "CalcTemp.xml";
         ASSERT_TRUE(std::filesystem::exists(working)) << c.how;
         EXPECT_EQ(readListFile(working), lote->csDados) << c.how;

@@ -140,9 +140,9 @@ TEST(SavePrices, EachOfTheSixPricesMustBeAboveZeroForEveryUser) {
 }
 
 // The buyer's typo: a cash price that is no price, typed and left with Enter, then F5. The
-// calculation stops at the margin and leaves the earlier one on the form; the save still
-// writes nothing, for a user who may save a loss too.
-TEST(SavePrices, ACashPriceTypedAsNoPriceIsRefusedAfterTheCalculationStopped) {
+// calculation gives no price a margin of 0; the save writes nothing, for a user who may
+// save a loss too.
+TEST(SavePrices, ACashPriceTypedAsNoPriceIsRefusedAfterTheCalculation) {
     const char* const typed[] = {"0", "-0", "abc", "'", "0,00", " "};
     for (const char* text : typed) {
         for (const bool rightNegative : {false, true}) {
@@ -160,7 +160,6 @@ TEST(SavePrices, ACashPriceTypedAsNoPriceIsRefusedAfterTheCalculationStopped) {
             w.userKey("eCodigo", Key::of(Key::Enter));
             ASSERT_EQ(w.text("lblCodigo"), "1000001 ");
             ASSERT_GT(w.number("eLucro"), 0);
-            const double margin = w.number("eLucro");
             const std::string before = everyRow(wb.db);
 
             w.userFocus("VlCalculado1");
@@ -169,7 +168,7 @@ TEST(SavePrices, ACashPriceTypedAsNoPriceIsRefusedAfterTheCalculationStopped) {
             // there another way, the save must still refuse it.
             if (w.text("VlCalculado1") != text) w.setText("VlCalculado1", text);
             w.userKey("VlCalculado1", Key::of(Key::Enter));
-            EXPECT_EQ(w.number("eLucro"), margin);  // what the stopped calculation left
+            EXPECT_EQ(w.number("eLucro"), 0);  // not the margin of the price before
             wb.io.clear();
             w.userKey(w.focused(), Key::of(Key::F5));
 

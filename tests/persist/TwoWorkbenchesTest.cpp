@@ -43,9 +43,17 @@ class Save {
         std::vector<std::string> args{
             VALTRIQ_SAVE_HELPER, dbconfig, login.user, "VARENS", kCode, price};
         if (!pause.empty()) args.push_back(pause);
-        std::vector<std::string> env{"VALTRIQ_PASSWORD=" + login.password};
-        for (char** e = environ; *e != nullptr; ++e)
-            if (std::string(*e).rfind("VALTRIQ_PASSWORD=", 0) != 0) env.emplace_back(*e);
+        // A helper may be killed: its Firebird lock files go in a folder of its own.
+        const fs::path lock = output + ".lock";
+        fs::create_directories(lock);
+        std::vector<std::string> env{"VALTRIQ_PASSWORD=" + login.password,
+                                     "FIREBIRD_LOCK=" + lock.string()};
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string variable(*e);
+            if (variable.rfind("VALTRIQ_PASSWORD=", 0) != 0 &&
+                variable.rfind("FIREBIRD_LOCK=", 0) != 0)
+                env.push_back(variable);
+        }
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -54,6 +54,10 @@ class BatchScreenshot : public ::testing::Test {
         env.insert("QZV_PASSWORD", "demo");
         env.insert("VALTRIQ_LIST_DIR", QString::fromStdString(out.file("listas")));
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // A host that does not end is killed: its Firebird lock files go in a folder of its
+        // own. The test reads the demo's databases only while no host runs.
+        fs::create_directories(out.file("lock"));
+        env.insert("FIREBIRD_LOCK", QString::fromStdString(out.file("lock")));
         host.setProcessEnvironment(env);
         host.start(VALTRIQ_HOST_PATH, QStringList{"--plugin", VALTRIQ_PLUGIN_PATH, "--database",
                                                   inDemo("varens.fdb"), "--user", "DEMO"} +

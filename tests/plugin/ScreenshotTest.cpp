@@ -1,5 +1,6 @@
 // The README's demo without a display: qzv-host opens the workbench offscreen, writes a
-// PNG of its window, says where, and tells by its exit status whether all went well.
+// PNG of its window, says where, and tells by its exit status whether all went well. The
+// start-up benchmark's run: the workbench opened and the host ended once it is shown.
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,18 @@ struct HostRun {
     QString err;
 };
 
-HostRun runHost(const WorkbenchHome& home, const std::string& database, const QString& shot) {
+// The host on the given database; then the screenshot's options, or others.
+HostRun runHost(const WorkbenchHome& home, const std::string& database, const QStringList& what) {
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QZV_HOME", QString::fromStdString(home.dir.path().string()));
     env.insert("QZV_PASSWORD", "senha-secreta");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
-    host.start(VALTRIQ_HOST_PATH,
-               {"--plugin", VALTRIQ_PLUGIN_PATH, "--database", QString::fromStdString(database),
-                "--user", "DEMO", "--screenshot", shot});
+    const QStringList login{"--plugin",   VALTRIQ_PLUGIN_PATH,
+                            "--database", QString::fromStdString(database),
+                            "--user",     "DEMO"};
+    host.start(VALTRIQ_HOST_PATH, login + what);
     HostRun r;
     if (!host.waitForFinished(60000)) return r;
     r.exitCode = host.exitCode();
@@ -41,7 +44,7 @@ TEST(HostScreenshot, OpensTheWorkbenchOffscreenAndWritesThePicture) {
     hostDatabase.release();
     WorkbenchHome home;
     const QString shot = QString::fromStdString(home.dir.file("workbench.png"));
-    const HostRun run = runHost(home, hostDatabase.path(), shot);
+    const HostRun run = runHost(home, hostDatabase.path(), {"--screenshot", shot});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(shot)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("open workbench"));
@@ -56,11 +59,23 @@ TEST(HostScreenshot, OpensTheWorkbenchOffscreenAndWritesThePicture) {
 TEST(HostScreenshot, AWorkbenchThatCannotOpenIsToldAndTheStatusSaysSo) {
     WorkbenchHome home;
     const QString shot = QString::fromStdString(home.dir.file("failed.png"));
-    const HostRun run = runHost(home, home.dir.file("absent.fdb"), shot);
+    const HostRun run = runHost(home, home.dir.file("absent.fdb"), {"--screenshot", shot});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("absent.fdb")) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("no workbench")) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("senha-secreta") || run.err.contains("senha-secreta"));
+}
+
+TEST(HostExitWhenShown, EndsWellOnceTheWorkbenchIsShownAndBadlyWhenItCannotOpen) {
+    FixtureDatabase hostDatabase(Schema::Store, false, "host.fdb");
+    hostDatabase.release();
+    WorkbenchHome home;
+    const HostRun opened = runHost(home, hostDatabase.path(), {"--exit-when-shown"});
+    EXPECT_EQ(opened.exitCode, 0) << opened.err.toStdString();
+    const HostRun failed = runHost(home, home.dir.file("absent.fdb"), {"--exit-when-shown"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains("absent.fdb")) << failed.err.toStdString();
+    EXPECT_FALSE(opened.err.contains("senha-secreta") || failed.err.contains("senha-secreta"));
 }
 
 }  // namespace

@@ -221,11 +221,11 @@ TEST(StepLucro, MarginAndColourFollowTheRoundedValue) {
     }
 }
 
-// VARENS, the common purchase of the store table with a cash price of 0: every amount before
-// the margin is written (credits make the sale taxes negative), the margin fails and keeps
-// what it showed. Cost 122.65 - 3.85 - 1.10 - 2.20 = 115.50; branch 122.65 - 7.15 / 2 =
+// VARENS, the common purchase of the store table with a cash price of 0: every amount is
+// written (credits make the sale taxes negative), and the margin of no price is 0, not the
+// one it showed. Cost 122.65 - 3.85 - 1.10 - 2.20 = 115.50; branch 122.65 - 7.15 / 2 =
 // 119.075 -> 119.08.
-TEST(Recalculate, CashPriceOfZeroStopsAtTheMarginSilently) {
+TEST(Recalculate, CashPriceOfZeroHasAMarginOfZero) {
     PricingForm form;
     form.putProduct("VARENS", 1234567, "GUIDAO FABRIKA");
     form.setCommonPurchase(0);
@@ -236,14 +236,17 @@ TEST(Recalculate, CashPriceOfZeroStopsAtTheMarginSilently) {
     EXPECT_EQ(form.w.text("vDespesas"), "0,0000");
     EXPECT_EQ(form.w.text("eCusto"), "115,50");
     EXPECT_EQ(form.w.text("eFilial"), "119,08");
-    EXPECT_EQ(form.w.text("eLucro"), "55,55");
+    EXPECT_EQ(form.w.text("eLucro"), "0,00");
     EXPECT_TRUE(form.io.shown.empty());
 }
 
-TEST(StepLucro, CashPriceOfZeroThrowsZeroDivide) {
+TEST(StepLucro, CashPriceOfZeroGivesZeroInBlack) {
     PricingForm form;
-    form.set({{"VlCalculado1", 0}, {"eCusto", 10}});
-    EXPECT_THROW(pricing::StepLucro(form.f), ZeroDivide);
+    form.set({{"VlCalculado1", 0}, {"eCusto", 10}, {"eLucro", 55.55}});
+    form.w.modify("eLucro", [](Control& c) { c.fontColour = colour::Blue; });
+    pricing::StepLucro(form.f);
+    EXPECT_EQ(form.w.text("eLucro"), "0,00");
+    EXPECT_EQ(form.w["eLucro"].fontColour, colour::Black);
 }
 
 TEST(Recalculate, NoCodeDoesNothingAtAll) {

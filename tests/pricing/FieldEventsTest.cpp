@@ -184,6 +184,28 @@ TEST(CashPrice, LeavingDerivesTheTermsAndRecalculates) {
     EXPECT_EQ(form.w.text("eDifBalcao2"), "61,81");
 }
 
+// A 0 typed over a priced cash price: every price follows it to 0 and the margin says 0,
+// not the 24 % of the price before.
+TEST(CashPrice, AZeroTypedLeavesAMarginOfZero) {
+    PricingForm form;
+    form.setStandardValues({9.90, 10.00, 11.00, 11.90, 12.90, 14.90, 19.90});
+    form.selectStore("KELDRAIN");
+    form.setCode(1234567);
+    form.set({{"ePedido", 5}});
+    form.w.userFocus("VlCalculado1");
+    form.w.userText("VlCalculado1", "10,00");
+    form.w.userFocus("VlCalculado2");
+    ASSERT_EQ(form.w.text("eLucro"), "24,00");
+    form.w.userFocus("VlCalculado1");
+    form.w.userText("VlCalculado1", "0");
+    form.w.userFocus("VlCalculado2");
+    for (const char* price :
+         {"VlCalculado1", "VlCalculado2", "VlCalculado3", "VlCalculado4", "VlBalcao5", "VlBalcao6"})
+        EXPECT_EQ(form.w.text(price), "0,00") << price;
+    EXPECT_EQ(form.w.text("eLucro"), "0,00");
+    EXPECT_EQ(form.w["eLucro"].fontColour, colour::Black);
+}
+
 TEST(Instalments, LeavingRoundsAgainstThePreviousTermOnly) {
     struct Case {
         const char* field;

@@ -96,7 +96,6 @@ TEST_F(Headless, ShownMarginIsTheCalculationsMargin) {
         f.w.setText("eCodigo", "6000001");
         product::LoadFromRows(f, row, nullptr);
         EXPECT_EQ(f.w.text("eLucro"), c.margin);
-        if (c.price == 0) continue;  // the calculation's margin fails on a price of 0
         pricing::StepLucro(f);
         EXPECT_EQ(f.w.text("eLucro"), c.margin);
     }

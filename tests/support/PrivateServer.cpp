@@ -69,10 +69,10 @@ std::string randomPassword() {
 void isql(const fs::path& root, const std::string& script, const std::string& database) {
     const fs::path file = root / "script.sql";
     std::ofstream(file) << script;
-    const std::string command = "FIREBIRD='" + root.string() + "' isql-fb -q -b" +
-                                (database.empty() ? "" : " -u SYSDBA '" + database + "'") +
-                                " -i '" + file.string() + "' >'" + (root / "isql.log").string() +
-                                "' 2>&1";
+    const std::string command =
+        "FIREBIRD='" + root.string() + "' FIREBIRD_LOCK='" + (root / "lock").string() +
+        "' isql-fb -q -b" + (database.empty() ? "" : " -u SYSDBA '" + database + "'") + " -i '" +
+        file.string() + "' >'" + (root / "isql.log").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     fs::remove(file);
     if (status != 0)
@@ -100,8 +100,13 @@ PrivateServer::~PrivateServer() {
     kill();
 }
 
+fs::path PrivateServer::lockFolder() const {
+    return root_.path() / "lock";
+}
+
 void PrivateServer::makeRoot() {
     const fs::path root = root_.path();
+    fs::create_directories(lockFolder());
     for (const char* folder : {"plugins", "intl"})
         fs::copy(fs::path(kFirebirdRoot) / folder, root / folder, fs::copy_options::recursive);
     for (const char* file : {"firebird.msg", "plugins.conf", "fbtrace.conf"})
@@ -126,9 +131,15 @@ void PrivateServer::start() {
     const std::string log = (root_.path() / "server.log").string();
     // Everything the child needs is made before the fork: after it, only calls that are
     // safe in a copy of a process with threads.
-    std::vector<std::string> environment{"FIREBIRD=" + root_.path().string()};
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::string_view(*e).rfind("FIREBIRD=", 0) != 0) environment.emplace_back(*e);
+    // Its lock files in a folder of its own: a server killed while it held one of
+    // Firebird's mutexes leaves no other Firebird process of the machine waiting on it.
+    std::vector<std::string> environment{"FIREBIRD=" + root_.path().string(),
+                                         "FIREBIRD_LOCK=" + lockFolder().string()};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view variable(*e);
+        if (variable.rfind("FIREBIRD=", 0) != 0 && variable.rfind("FIREBIRD_LOCK=", 0) != 0)
+            environment.emplace_back(*e);
+    }
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);

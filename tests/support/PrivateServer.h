@@ -14,6 +14,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -38,6 +39,9 @@ class PrivateServer {
     void start();
     // kill() and start(): what its clients see of a restarted server.
     void restart();
+    // Where it keeps Firebird's lock files: a folder of its root, shared with no other
+    // Firebird process.
+    std::filesystem::path lockFolder() const;
 
   private:
     void makeRoot();

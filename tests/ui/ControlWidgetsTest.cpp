@@ -1,5 +1,6 @@
 // The screen is complete: every control of the window models has a widget of its name and
-// kind, and the workbench layout keeps its widgets inside their containers and apart.
+// kind (those of the workbench's panels not shown at start once they are first shown), and
+// the workbench layout keeps its widgets inside their containers and apart.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 
 #include "batch/TFormConfig.h"
 #include "batch/TFrmLote.h"
@@ -31,6 +33,7 @@
 #include "ui/view/Binder.h"
 #include "ui/view/WindowView.h"
 #include "workbench/FrmLog.h"
+#include "workbench/form/ControlTable.h"
 
 namespace valtriq::ui {
 namespace {
@@ -97,7 +100,52 @@ class WorkbenchScreen : public ::testing::Test {
 };
 
 TEST_F(WorkbenchScreen, EveryControlOfTheFormHasAWidgetOfItsNameAndKind) {
-    expectWidgetPerControl(screen.form().w, screen);
+    Window& w = screen.form().w;
+    for (const std::string& name : w.controlNames())
+        if (w[name].isContainer() && !w[name].visible) w.setVisible(name, true);
+    expectWidgetPerControl(w, screen);
+}
+
+// The panels not shown at start (the summary of the main stores, the package limits, the
+// dollar quotes) get the widgets inside them when first shown, as the model has them then;
+// until then the model knows where their controls stand all the same.
+TEST_F(WorkbenchScreen, APanelNotShownAtStartGetsItsWidgetsWhenFirstShown) {
+    Window& w = screen.form().w;
+    screen.show();
+    const QString blockCell = QString::fromStdString(controls::blockCell("VARENS", "Label32"));
+    EXPECT_EQ(screen.findChild<QWidget*>("eEmbalagem"), nullptr);
+    EXPECT_EQ(screen.findChild<QWidget*>("eDolarNegociado"), nullptr);
+    EXPECT_EQ(screen.findChild<QWidget*>(blockCell), nullptr);
+    EXPECT_EQ(QPoint(w["eEmbalagem"].left, w["eEmbalagem"].top), QPoint(140, 12));
+
+    w.setText("eEmbalagem", "12");
+    w.setVisible("panEmbalagem", true);
+    auto* packages = screen.findChild<QLineEdit*>("eEmbalagem");
+    ASSERT_NE(packages, nullptr);
+    EXPECT_TRUE(packages->isVisible());
+    EXPECT_EQ(packages->text(), "12");
+    EXPECT_EQ(packages->pos(), QPoint(140, 12));
+    const auto* caption = screen.findChild<QLabel*>("caption:eEmbalagem");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), "Embalagem");
+    // Bound as any other widget: what is typed reaches the model.
+    w.setFocus("eEmbalagem");
+    QTest::keyClicks(packages, "36");
+    EXPECT_EQ(w.text("eEmbalagem"), "36");
+
+    // Shown inside an event: made when the event ends, fixed texts included.
+    w.dispatch([&] { w.setVisible("panCompras", true); });
+    QWidget* summary = screen.findChild<QWidget*>("panCompras");
+    ASSERT_NE(summary, nullptr);
+    auto* cell = summary->findChild<QLabel*>(blockCell);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->text(), "0");
+    EXPECT_EQ(summary->findChildren<QLabel*>("text:30 dias").size(), 5);
+    for (const QLabel* heading : summary->findChildren<QLabel*>("text:30 dias"))
+        EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(screen.findChild<QWidget*>("eDolarNegociado"), nullptr);  // still not shown
 }
 
 TEST_F(WorkbenchScreen, TheModelKnowsWhereEachWidgetStands) {
@@ -170,8 +218,7 @@ TEST(DialogScreens, TheColumnDialogAndTheBatchListHaveAWidgetPerControlLaidOutAp
     batch::TFormConfig columns(io, "/nowhere/config_columns.ini");
     WorkbenchState state;
     TFormPrincipal form(state, io);
-    batch::BatchSession session;
-    batch::TFrmLote list(form, session);
+    batch::TFrmLote list(form);
     list.w.setVisible("Panel2", true);  // over the grid: looked at on its own
     for (Window* model : {&columns.w, &list.w}) {
         QDialog box;

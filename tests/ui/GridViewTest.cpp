@@ -8,11 +8,13 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
 #include "model/Errors.h"
 #include "tests/ui/ModalWatcher.h"
+#include "tests/ui/QtWarnings.h"
 #include "ui/view/Binder.h"
 #include "ui/view/WindowView.h"
 
@@ -57,9 +59,13 @@ class Numbers : public GridSource {
         thirdShown = true;
         notifyColumnsChanged();
     }
-    void appendRow() {
-        values.push_back(0);
+    void appendRow(int value = 0) {
+        values.push_back(value);
         notifyRowsInserted(rowCount() - 1, 1);
+    }
+    void removeRow(int r) {
+        values.erase(values.begin() + r);
+        notifyRowsRemoved(r, 1);
     }
 };
 
@@ -108,8 +114,12 @@ TEST_F(GridOnScreen, ColumnsRowsAndTheCurrentRowFollowTheSource) {
     EXPECT_TRUE(table->isColumnHidden(2));
     rows.showThird();
     EXPECT_FALSE(table->isColumnHidden(2));
-    rows.appendRow();
-    EXPECT_EQ(table->model()->rowCount(), 20001);
+    // Rows appended show once the loop turns, in one insertion however many they are.
+    QSignalSpy inserted(table->model(), &QAbstractItemModel::rowsInserted);
+    for (int i = 1; i <= 100; ++i) rows.appendRow(i);
+    EXPECT_TRUE(test::waitUntil([&] { return table->model()->rowCount() == 20100; }));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(table->model()->index(20099, 1).data().toString(), "100");
     // Moves of the model's current row show once the loop turns, the last one winning.
     model.dispatch([&] {
         for (int r = 400; r <= 500; ++r) rows.setCurrentRow(r);
@@ -121,7 +131,26 @@ TEST_F(GridOnScreen, ColumnsRowsAndTheCurrentRowFollowTheSource) {
     EXPECT_EQ(model.focused(), "DBGrid1");
 }
 
+// Any other change of the rows first tells the view of the rows appended before it, so
+// the view never shows a row at a place it no longer has.
+TEST_F(GridOnScreen, ARowRemovedBeforeTheAppendedRowsShowLeavesTheViewInStep) {
+    rows.appendRow(7);
+    rows.appendRow(8);
+    rows.removeRow(0);
+    EXPECT_EQ(table->model()->rowCount(), 20001);
+    EXPECT_EQ(table->model()->index(19999, 1).data().toString(), "7");
+    EXPECT_EQ(table->model()->index(20000, 1).data().toString(), "8");
+    rows.appendRow(9);
+    test::settle();
+    EXPECT_EQ(table->model()->rowCount(), 20002);
+    EXPECT_EQ(table->model()->index(20001, 1).data().toString(), "9");
+}
+
 TEST_F(GridOnScreen, AnEditReachesTheModelAfterTheEditorClosesAndARefusalKeepsTheCell) {
+    // Each editor is closed once, by the view that opened it: the Return that ends an edit
+    // does not also take the focus from the editor to the grid, which would close it a
+    // second time.
+    const test::QtWarnings warnings;
     const auto edit = [&](int row, const QString& typed) {
         const QModelIndex cell = table->model()->index(row, 1);
         table->setCurrentIndex(cell);
@@ -140,6 +169,9 @@ TEST_F(GridOnScreen, AnEditReachesTheModelAfterTheEditorClosesAndARefusalKeepsTh
     EXPECT_EQ(rows.values[4], 0);
     EXPECT_EQ(errors, std::vector<std::string>{"'dez' is not a valid integer value"});
     EXPECT_FALSE(table->model()->flags(table->model()->index(4, 0)) & Qt::ItemIsEditable);
+    const QStringList twice = warnings.containing("does not belong to this view");
+    EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
+    EXPECT_EQ(model.focused(), "DBGrid1");
 }
 
 }  // namespace

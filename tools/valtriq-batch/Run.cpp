@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "assembly/InstallBehaviour.h"
 #include "assembly/OpenWorkbench.h"
 #include "batch/ApplyBatch.h"
 #include "batch/ColumnLayout.h"
+#include "batch/Utf8Text.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
 #include "batch/files/SheetError.h"
@@ -62,6 +65,19 @@ bool confirmsTheRun(const Message& m) {
                                           m.text.rfind("Deseja apena atualizar os preços", 0) == 0);
 }
 
+// The rows of a list file that hold a mark, as "Abrir" read it.
+std::size_t markedRows(const fs::path& file) {
+    try {
+        const batch::BatchList list = batch::readListFile(file);
+        std::size_t n = 0;
+        for (std::size_t r = 0; r < list.size(); ++r)
+            if (!list.text(r, batch::Field::Calculado).empty()) ++n;
+        return n;
+    } catch (const std::exception&) {
+        return 0;  // "Abrir" said why
+    }
+}
+
 std::size_t marked(const batch::BatchList& list, const std::string& mark) {
     std::size_t n = 0;
     for (std::size_t r = 0; r < list.size(); ++r)
@@ -71,8 +87,21 @@ std::size_t marked(const batch::BatchList& list, const std::string& mark) {
 
 void requireFile(const fs::path& file, const char* what) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        throw CannotRun(std::string("no such ") + what + ": " + file.string());
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) throw CannotRun(std::string("no such ") + what + ": " + file.string());
+    if (fs::is_directory(status))
+        throw CannotRun(std::string("the ") + what + " is a folder, not a file: " + file.string());
+    if (!fs::is_regular_file(status))
+        throw CannotRun(std::string("the ") + what + " is not a regular file: " + file.string());
+}
+
+// A settings file is text: UTF-8, no NUL bytes.
+void requireText(const fs::path& file, const char* what) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string::npos || !batch::isValidUtf8(bytes))
+        throw CannotRun(std::string("the ") + what + " is not text (UTF-8): " + file.string());
 }
 
 // Everything the run reads before the window shows, read once to know it can be.
@@ -80,6 +109,7 @@ void checkFiles(const Options& o) {
     requireFile(o.dbconfig, "dbconfig.ini");
     if (o.layout) {
         requireFile(*o.layout, "layout file");
+        requireText(*o.layout, "layout file");
         batch::ColumnLayout layout;
         try {
             batch::LoadColumnLayout(*o.layout, layout);
@@ -142,18 +172,25 @@ class BatchRun {
         pressAutomatico();
         RunResult result;
         if (sheetUnreadable_) throw CannotRun(sheetFailure_);
-        result.status = failed_ || session_.FailedRow ? 1 : 0;
-        result.report.messages = io_.texts();
-        result.report.errors = errors_;
         if (listShown_) {
-            // The result window's list, as it left it in the working list.
-            const batch::BatchList list = batch::readListFile(batch::workingListFile());
+            // The list as the command left it: the result window's, or the list window's.
+            const batch::BatchList& list = command_.list;
             result.report.rows = rowsJson(list);
             result.report.written = marked(list, "SIM");
             result.report.refused = marked(list, "NÃO");
-            result.report.stoppedAt = session_.FailedRow;
-            if (o_.out && resultShown_) batch::writeListFile(list, *o_.out);
+            result.report.stoppedAt = command_.failedRow;
+            if (o_.out && resultShown_) {
+                try {
+                    batch::writeListFile(list, *o_.out);
+                } catch (const std::exception& e) {
+                    // The run stands; only its copy is missing.
+                    errors_.push_back({{"type", errorTypeName(e)}, {"text", e.what()}});
+                }
+            }
         }
+        result.status = failed_ || command_.failedRow ? 1 : 0;
+        result.report.messages = io_.texts();
+        result.report.errors = errors_;
         return result;
     }
 
@@ -167,7 +204,7 @@ class BatchRun {
         }
         session_.ShowRowMessages = true;
         f_.w.userFocus("Button5");
-        f_.w.dispatch([this] { batch::ApplyBatch(f_, session_); });
+        f_.w.dispatch([this] { command_ = batch::ApplyBatch(f_, session_); });
     }
 
     void pickStore() {
@@ -212,6 +249,8 @@ class BatchRun {
         if (o_.percent) lote.userText("eValor", std::to_string(*o_.percent));
         click(lote, o_.sheet ? "Button1" : "Button4");
         if (o_.all) click(lote, "Button1111");
+        // A list a run left with marks is finished: its unmarked rows run, none again.
+        const std::size_t marks = o_.list ? markedRows(*o_.list) : 0;
         // A list whose import an error ended is not run: the window is closed as it is.
         if (failed_ && o_.finish != Finish::ImportOnly) {
             click(lote, "btFechar");
@@ -228,6 +267,10 @@ class BatchRun {
                 break;
             case Finish::Run:
             case Finish::DryRun: {
+                if (o_.list && marks > 0 && o_.finish == Finish::Run) {
+                    click(lote, lote.isShowing("btContinuar") ? "btContinuar" : "btFechar");
+                    break;
+                }
                 // The list is run as the command asks, also one opened from a file, after
                 // which the window leaves "Executar" disabled.
                 const char* button = o_.finish == Finish::Run ? "btCalcular" : "btSimular";
@@ -266,6 +309,7 @@ class BatchRun {
     ScriptedInteraction io_;
     TFormPrincipal f_{state_, io_};
     batch::BatchSession session_;
+    batch::BatchCommandResult command_;
     Json errors_ = Json::array();
     bool failed_ = false;
     bool listShown_ = false;

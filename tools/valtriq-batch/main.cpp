@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
     try {
         const char* password = std::getenv("VALTRIQ_PASSWORD");
         const RunResult result = runBatch(options, password ? password : "");
-        std::cout << reportJson(result.report).dump(2) << "\n";
+        // Texts that are not UTF-8 (a layout's or a sheet's bytes) are printed with U+FFFD in
+        // place of what is not: the output is always valid JSON.
+        std::cout << reportJson(result.report).dump(2, ' ', false, Json::error_handler_t::replace)
+                  << "\n";
         return result.status;
     } catch (const CannotRun& e) {
         std::cerr << "valtriq-batch: " << e.what() << "\n";

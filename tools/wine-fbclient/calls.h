@@ -32,6 +32,8 @@ FBW_CALL(ISC_STATUS, isc_prepare_transaction, (ISC_STATUS*, status), (isc_tr_han
 FBW_CALL(ISC_STATUS, isc_transaction_info, (ISC_STATUS*, status), (isc_tr_handle*, tr),
          (short, items_length), (const ISC_SCHAR*, items), (short, buffer_length),
          (ISC_SCHAR*, buffer))
+FBW_CALL(ISC_STATUS, isc_reconnect_transaction, (ISC_STATUS*, status), (isc_db_handle*, db),
+         (isc_tr_handle*, tr), (short, id_length), (const ISC_SCHAR*, id))
 
 /* statements */
 FBW_CALL(ISC_STATUS, isc_dsql_allocate_statement, (ISC_STATUS*, status), (isc_db_handle*, db),

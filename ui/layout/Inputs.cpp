@@ -87,9 +87,12 @@ void addSale(FormLayout& l) {
         y += kRow;
     }
     field(l, "eCusto", x, y + 6, 126, "Custo de Saída", CaptionSide::Left, 120);
-    l.place("eLucro", Placement(x, y + 6 + kRow + 4, 126, kRowHeight)
-                          .captioned("Lucro", CaptionSide::Left, 120)
-                          .boldFont());
+    const int lucro = y + 6 + kRow + 4;
+    l.place(
+        "eLucro",
+        Placement(x, lucro, 126, kRowHeight).captioned("Lucro", CaptionSide::Left, 120).boldFont());
+    // Under the margin, above the dollar quotes an imported product shows.
+    l.place("lblVariacao", Placement(x - 120, lucro + kRowHeight + 2, 246, 16).smallFont());
 }
 
 }  // namespace

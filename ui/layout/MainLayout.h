@@ -16,6 +16,8 @@ namespace layout {
 inline constexpr int kFormWidth = 1024;
 inline constexpr int kFormHeight = 788;
 inline constexpr int kTopBarHeight = 84;  // under the heading, over the group
+// The top bar's right column: the bicycle mark, the promotions switch, a batch's progress.
+inline constexpr int kBatchColumnLeft = 790;
 inline constexpr int kRowHeight = 22;
 inline constexpr int kStatusLineHeight = 22;
 

@@ -40,8 +40,10 @@ void addPackage(FormLayout& l) {
 }  // namespace
 
 void addPanels(FormLayout& l) {
-    // The status message stands over the top bar while a long operation runs.
-    l.place("Panel1", Placement(5, 24, 1014, kTopBarHeight).boldFont(13).coloured(0x99FFFF));
+    // The status message stands over the top bar while a long operation runs, short of the
+    // bar's right column: a batch run's progress and "Parar" stay in view and within reach.
+    l.place("Panel1",
+            Placement(5, 24, kBatchColumnLeft - 10, kTopBarHeight).boldFont(13).coloured(0x99FFFF));
     addSummary(l);
     addPackage(l);
     // The window's status line, at the foot of the form.

@@ -16,10 +16,10 @@ void addTopBar(FormLayout& l) {
     // (stock, package, colour, ..., tax codes) with a long colour and type takes two too.
     l.place("lblProduto", Placement(236, 20, 548, 36).boldFont(11).wrappedLines());
     l.place("lblItens", Placement(236, 56, 774, 26).smallFont().wrappedLines());
-    l.place("eBikeUsada", Placement(790, 2, 220, 16).boldFont());
-    l.place("ePromocoes", Placement(790, 18, 220, 20));
+    l.place("eBikeUsada", Placement(kBatchColumnLeft, 2, 220, 16).boldFont());
+    l.place("ePromocoes", Placement(kBatchColumnLeft, 18, 220, 20));
     // "Parar" stops a batch run after its row, beside the run's progress.
-    l.place("eProgressBar", Placement(790, 38, 150, 14));
+    l.place("eProgressBar", Placement(kBatchColumnLeft, 38, 150, 14));
     l.place("btParar", Placement(944, 34, 66, 20));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/view/Binder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -19,14 +20,64 @@
 namespace valtriq::ui {
 
 Binder::Binder(WindowView& view, QObject* parent)
-    : QObject(parent), view_(view), model_(view.model()) {
+    : QObject(parent),
+      view_(view),
+      model_(view.model()),
+      own_(std::make_unique<PendingRefreshes>()),
+      refreshes_(*own_) {
+    bind();
+}
+
+Binder::Binder(WindowView& view, PendingRefreshes& shared, QObject* parent)
+    : QObject(parent), view_(view), model_(view.model()), refreshes_(shared) {
+    bind();
+}
+
+void Binder::bind() {
     for (const auto& [name, widget] : view_.widgets()) connectWidget(name, widget);
+    // The widgets made when a container is first shown are bound as they come.
+    view_.onBuilt = [this](const std::vector<std::string>& names) {
+        for (const std::string& name : names) connectWidget(name, view_.widget(name));
+        for (const std::string& name : names) refresh(name);
+    };
+    refreshes_.attach(this);
     model_.setObserver(this);
+    if (model_.dispatching()) dispatchStarted();
     refreshAll();
 }
 
 Binder::~Binder() {
+    view_.onBuilt = nullptr;
     model_.setObserver(nullptr);
+    refreshes_.detach(this);
+    if (inEvent_) refreshes_.eventEnded();
+}
+
+void Binder::dispatchStarted() {
+    if (inEvent_) return;
+    inEvent_ = true;
+    refreshes_.eventStarted();
+}
+
+void Binder::dispatchEnded() {
+    if (!inEvent_) return;
+    inEvent_ = false;
+    refreshes_.eventEnded();
+}
+
+void Binder::refreshPending() {
+    // Refreshing sets no model control, but a widget resized on the way may move anchored
+    // controls: what changes meanwhile is taken in the same pass.
+    while (!pending_.empty()) {
+        std::vector<std::string> names;
+        names.swap(pending_);
+        pendingNames_.clear();
+        for (const std::string& name : names) refresh(name);
+    }
+    if (focusPending_) {
+        focusPending_ = false;
+        showModelFocus();
+    }
 }
 
 void Binder::refreshAll() {
@@ -38,6 +89,8 @@ void Binder::refresh(const std::string& name) {
     if (!w) return;
     const Control& c = model_[name];
     applyControl(w, c);
+    // A container shown for the first time gets the widgets inside it now.
+    if (c.visible && view_.waitsToBeShown(name)) view_.buildWhenShown(name);
     // A field's caption comes and goes with the field.
     auto caption = captions_.find(name);
     if (caption != captions_.end() && caption->second) {
@@ -47,8 +100,12 @@ void Binder::refresh(const std::string& name) {
 }
 
 void Binder::controlChanged(const Control& control) {
-    refresh(control.name);
     if (control.transient && !control.text.empty()) expireLater(control);
+    if (!refreshes_.holding() || atOnce_.count(control.name) > 0) {
+        refresh(control.name);
+        return;
+    }
+    if (pendingNames_.insert(control.name).second) pending_.push_back(control.name);
 }
 
 void Binder::expireLater(const Control& control) {
@@ -64,12 +121,19 @@ void Binder::expireLater(const Control& control) {
 }
 
 void Binder::focusChanged(const std::string&) {
+    // The widget taking the focus may be one whose showing waits too.
+    if (refreshes_.holding()) {
+        focusPending_ = true;
+        return;
+    }
     showModelFocus();
 }
 
 void Binder::showModelFocus() {
     QWidget* w = view_.widget(model_.focused());
-    if (!w || w->hasFocus()) return;
+    // The focus inside the control (a grid's cell editor) is the control's: taking it to
+    // the control itself would close the editor behind its view's back.
+    if (!w || w->hasFocus() || w->isAncestorOf(QApplication::focusWidget())) return;
     ++mirroringFocus_;
     w->setFocus(Qt::OtherFocusReason);
     --mirroringFocus_;

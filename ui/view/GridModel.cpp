@@ -1,5 +1,9 @@
 #include "ui/view/GridModel.h"
 
+#include "model/Control.h"
+#include "ui/view/WidgetSync.h"
+
+#include <QBrush>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTimer>
@@ -11,7 +15,8 @@ GridModel::GridModel(Window& window, std::string name, QTableView* view)
       window_(window),
       name_(std::move(name)),
       source_(window.grid(name_)),
-      view_(view) {
+      view_(view),
+      shown_(source_.rowCount()) {
     source_.addObserver(this);
     view->setModel(this);
     // Every row has the height of one line of text: the view never measures rows.
@@ -37,7 +42,7 @@ GridModel::~GridModel() {
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : source_.rowCount();
+    return parent.isValid() ? 0 : shown_;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
@@ -45,9 +50,13 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!index.isValid() || index.row() >= source_.rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return QString::fromStdString(source_.cellText(index.row(), index.column()));
+    if (role == Qt::BackgroundRole) {
+        const int c = source_.cellColour(index.row(), index.column());
+        if (c != colour::Default) return QBrush(fromHostColour(c));
+    }
     return {};
 }
 
@@ -66,7 +75,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid()) return false;
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= source_.rowCount()) return false;
     const int row = index.row();
     const int column = index.column();
     const std::string text = value.toString().toStdString();
@@ -78,23 +87,47 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 void GridModel::gridReset() {
     beginResetModel();
+    shown_ = source_.rowCount();
+    appended_ = 0;
     endResetModel();
     showColumns();
     showCurrentRow();
 }
 
 void GridModel::gridRowsInserted(int first, int count) {
+    if (count <= 0) return;
+    if (first == shown_ + appended_) {
+        if (appended_ == 0) QTimer::singleShot(0, this, [this] { showAppended(); });
+        appended_ += count;
+        return;
+    }
+    showAppended();
     beginInsertRows({}, first, first + count - 1);
+    shown_ += count;
+    endInsertRows();
+}
+
+void GridModel::showAppended() {
+    if (appended_ == 0) return;
+    const int first = shown_;
+    const int count = appended_;
+    appended_ = 0;
+    beginInsertRows({}, first, first + count - 1);
+    shown_ += count;
     endInsertRows();
 }
 
 void GridModel::gridRowsRemoved(int first, int count) {
+    if (count <= 0) return;
+    showAppended();
     beginRemoveRows({}, first, first + count - 1);
+    shown_ -= count;
     endRemoveRows();
 }
 
 void GridModel::gridRowChanged(int row) {
-    if (row < 0 || row >= source_.rowCount()) return;
+    // A row the view has not heard of yet shows as it is when it is told.
+    if (row < 0 || row >= shown_ || row >= source_.rowCount()) return;
     emit dataChanged(index(row, 0), index(row, source_.columnCount() - 1));
 }
 
@@ -120,6 +153,7 @@ void GridModel::showColumns() {
 
 void GridModel::showCurrentRow() {
     if (!view_) return;
+    showAppended();
     const int row = source_.currentRow();
     QItemSelectionModel* selection = view_->selectionModel();
     if (row < 0 || row >= source_.rowCount()) return;

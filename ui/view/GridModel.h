@@ -5,6 +5,9 @@
 // reaches the window model after the cell editor has closed, so a refusal's message box
 // never meets a half-closed editor. The model's current row is shown once per turn of the
 // event loop: a list filled row by row moves the view to its last row once, not each time.
+// Rows appended at the end are told to the view in one insertion at the next turn of the
+// loop (or before any other change of the rows), so a list filled row by row costs the
+// view one insertion per stretch of rows, not one per row.
 
 #include <string>
 
@@ -40,6 +43,8 @@ class GridModel : public QAbstractTableModel, public GridObserver {
     void gridCurrentRowChanged(int row) override;
 
   private:
+    // Tells the view of the rows appended since it last heard.
+    void showAppended();
     void showColumns();
     void showCurrentRow();
     void userMovedTo(const QModelIndex& current);
@@ -50,6 +55,8 @@ class GridModel : public QAbstractTableModel, public GridObserver {
     QPointer<QTableView> view_;
     int mirroring_ = 0;            // > 0 while the model's current row is being shown
     bool currentPending_ = false;  // the current row is shown at the next turn of the loop
+    int shown_ = 0;                // rows the view has been told of
+    int appended_ = 0;             // rows appended after them, told at the next turn
 };
 
 // Makes the table model of a grid widget, when the window has rows attached to it.

@@ -41,15 +41,20 @@ Answer dialogButtonRole(const Control& c) {
     return Answer::None;
 }
 
-Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors) {
+Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors,
+                      PendingRefreshes* refreshes) {
     if (errors) dialog.setErrorHandler(errors);
     const bool generic = dialog.genericButtonRoles;
     ModelDialog box(owner, generic);
     box.setObjectName(QString::fromStdString(dialog.name()));
-    box.setWindowTitle(QString::fromStdString(dialog.caption));
+    // A dialog without a caption shows no title: an empty title would show the
+    // application's name in its place.
+    box.setWindowTitle(dialog.caption.empty() ? QStringLiteral(" ")
+                                              : QString::fromStdString(dialog.caption));
     const FormLayout* layout = dialogLayout(dialog.name());
     WindowView view(dialog, &box, layout);
-    Binder binder(view);
+    PendingRefreshes own;
+    Binder binder(view, refreshes ? *refreshes : own);
     Answer answer = Answer::Cancel;
     const auto close = [&answer, &box](Answer a) {
         answer = a;

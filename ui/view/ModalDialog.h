@@ -15,11 +15,14 @@
 
 #include "model/Interaction.h"
 #include "model/Window.h"
+#include "ui/view/PendingRefreshes.h"
 
 namespace valtriq::ui {
 
 // Errors escaping the dialog's handlers go to the given handler (none: they are dropped).
-Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors = {});
+// The dialog's widgets share the given refreshes (none: refreshes of its own).
+Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors = {},
+                      PendingRefreshes* refreshes = nullptr);
 
 // What a click on the named button of a dialog means: Ok, Cancel, or None (stays open).
 Answer dialogButtonRole(const Control& button);

@@ -84,6 +84,7 @@ Answer QtInteraction::showMessage(const Message& message) {
     // The wait cursor must not hide the box's buttons.
     const bool wasWaiting = waiting_;
     if (wasWaiting) setWaitCursor(false);
+    const PendingRefreshes::NestedLoop nested(&refreshes_);
     box.exec();
     if (wasWaiting) setWaitCursor(true);
     const auto* clicked = box.clickedButton();
@@ -96,7 +97,8 @@ Answer QtInteraction::showMessage(const Message& message) {
 }
 
 Answer QtInteraction::showModal(Window& dialog) {
-    return runModalDialog(dialog, dialogParent(), errors_);
+    const PendingRefreshes::NestedLoop nested(&refreshes_);
+    return runModalDialog(dialog, dialogParent(), errors_, &refreshes_);
 }
 
 QWidget* QtInteraction::dialogParent() const {
@@ -120,6 +122,7 @@ std::optional<std::string> QtInteraction::chooseFile(const FileChoice& choice, b
     if (!choice.proposedName.empty()) box.selectFile(QString::fromStdString(choice.proposedName));
     const bool wasWaiting = waiting_;
     if (wasWaiting) setWaitCursor(false);
+    const PendingRefreshes::NestedLoop nested(&refreshes_);
     const int result = box.exec();
     if (wasWaiting) setWaitCursor(true);
     if (result != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
@@ -143,6 +146,7 @@ std::optional<std::string> QtInteraction::askText(const TextQuery& query) {
     box.setTextValue(QString::fromStdString(query.initial));
     box.setOkButtonText(QStringLiteral("Ok"));
     box.setCancelButtonText(QStringLiteral("Cancelar"));
+    const PendingRefreshes::NestedLoop nested(&refreshes_);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }
@@ -155,6 +159,7 @@ std::optional<int> QtInteraction::popupMenu(const PopupMenu& menu) {
     popup.setObjectName(QStringLiteral("popup:") + anchorName);
     for (const std::string& item : menu.items) popup.addAction(QString::fromStdString(item));
     const QPoint at = anchor ? anchor->mapToGlobal(QPoint(0, anchor->height())) : QCursor::pos();
+    const PendingRefreshes::NestedLoop nested(&refreshes_);
     QAction* chosen = popup.exec(at);
     if (!chosen) return std::nullopt;
     const int index = static_cast<int>(popup.actions().indexOf(chosen));
@@ -171,6 +176,7 @@ bool QtInteraction::stopRequested() {
     // load and save changed: the input that waits is delivered, and the window painted,
     // once the repaint interval has passed since the last poll.
     if (within(sincePolled_)) return false;
+    const PendingRefreshes::NestedLoop nested(&refreshes_);
     const bool stop = stopPoll_.poll();
     sincePolled_.start();
     unpainted_ = false;  // the poll painted what was pending
@@ -209,6 +215,7 @@ QtInteraction::QtInteraction(QWidget* owner) : owner_(owner) {
 
 void QtInteraction::processPendingMessages() {
     if (within(sinceProcessed_)) return;
+    const PendingRefreshes::NestedLoop nested(&refreshes_);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sinceProcessed_.start();
     unpainted_ = false;

@@ -11,6 +11,7 @@
 
 #include "model/Interaction.h"
 #include "model/Window.h"
+#include "ui/view/PendingRefreshes.h"
 #include "ui/view/StopPoll.h"
 
 namespace valtriq::ui {
@@ -23,6 +24,10 @@ class QtInteraction : public Interaction {
     // The application-wide error handler: errors that escape a dialog's handlers end
     // there, as those of the main window do.
     void setErrorHandler(Window::ErrorHandler handler) { errors_ = std::move(handler); }
+    // The refreshes of the windows shown through this interaction (the owner's window and
+    // the modal windows): what an event changed shows at its end, and before any box,
+    // modal window, pump of the pending messages or stop poll in its middle.
+    PendingRefreshes& refreshes() { return refreshes_; }
 
     Answer showMessage(const Message& message) override;
     Answer showModal(Window& dialog) override;
@@ -60,6 +65,7 @@ class QtInteraction : public Interaction {
     std::optional<std::string> chooseFile(const FileChoice& choice, bool save);
     QWidget* dialogParent() const;
 
+    PendingRefreshes refreshes_;
     StopPoll stopPoll_;
     QPointer<QWidget> owner_;
     Window::ErrorHandler errors_;

@@ -2,6 +2,8 @@
 
 #include "ui/view/WidgetFactory.h"
 
+#include <span>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -50,11 +52,19 @@ void applyColours(QWidget* w, const Control& c) {
         input ? QPalette::Base
               : (c.kind == ControlKind::Button ? QPalette::Button : QPalette::Window);
     const bool own = c.colour != colour::Default;
-    if (own) p.setColor(background, fromHostColour(c.colour));
-    if (c.fontColour != colour::Black && c.fontColour != colour::Default) {
-        const QColor f = fromHostColour(c.fontColour);
-        for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            p.setColor(r, f);
+    // An input's own colours are those of its enabled state: disabled, it looks as the
+    // platform shows a disabled field, not like the field beside it that takes typing.
+    constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
+                                                QPalette::Disabled};
+    const std::span<const QPalette::ColorGroup> groups(kGroups, input ? 2 : 3);
+    for (QPalette::ColorGroup g : groups) {
+        if (own) p.setColor(g, background, fromHostColour(c.colour));
+        if (c.fontColour != colour::Black && c.fontColour != colour::Default) {
+            const QColor f = fromHostColour(c.fontColour);
+            for (QPalette::ColorRole r :
+                 {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                p.setColor(g, r, f);
+        }
     }
     w->setPalette(p);
     if (!input && c.kind != ControlKind::Button) w->setAutoFillBackground(own);

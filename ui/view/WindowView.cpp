@@ -61,9 +61,9 @@ class WindowView::Follower : public QObject {
     WindowView& view_;
 };
 
-WindowView::WindowView(Window& model, QWidget* root, const FormLayout* layout)
-    : model_(model), root_(root) {
-    build(layout);
+WindowView::WindowView(Window& model, QWidget* root, const FormLayout* layout, Build build)
+    : model_(model), root_(root), layout_(layout), build_(build) {
+    this->build();
     startSize_ = root_->size();
     if (!anchored_.empty()) new Follower(*this, root_);
 }
@@ -114,80 +114,155 @@ void WindowView::placeCaption(QWidget* parent, QWidget* field, const Placement& 
     label->show();
 }
 
-void WindowView::build(const FormLayout* layout) {
-    std::map<std::string, int> nextY;  // stacking cursor per container without placement
-    std::map<std::string, bool> containersToFit;
+const Placement* WindowView::placement(const std::string& name) const {
+    if (!layout_) return nullptr;
+    auto it = layout_->places.find(name);
+    return it == layout_->places.end() ? nullptr : &it->second;
+}
+
+bool WindowView::placedThroughout(const std::string& container) const {
+    // Controls come after their containers: the insides of a container follow it.
+    bool inside = false;
+    std::set<std::string> within{container};
     for (const std::string& name : model_.controlNames()) {
+        if (name == container) {
+            inside = true;
+            continue;
+        }
+        if (!inside) continue;
         const Control& c = model_[name];
-        QWidget* parent = areaOf(c.parent);
-        QWidget* w = createWidget(c, parent);
-        widgets_[name] = w;
-        if (c.kind == ControlKind::Grid) attachGridModel(model_, name, w);
-        applyControl(w, c);  // text and items first: the size hint depends on them
-        const Placement* p = nullptr;
-        if (layout) {
-            auto it = layout->places.find(name);
-            if (it != layout->places.end()) p = &it->second;
-        }
-        QRect g;
-        if (p) {
-            g = QRect(QPoint(p->x, p->y), sizeFor(w, *p));
-            applyFont(w, p->bold, p->pointSize);
-        } else {
-            int& y = nextY.try_emplace(c.parent, kMargin).first->second;
-            const QSize hint = w->sizeHint();
-            const int width = c.kind == ControlKind::Button ? std::max(hint.width(), 90)
-                                                            : std::max(hint.width(), kStackedWidth);
-            g = QRect(kMargin, y, width, hint.height());
-            y += g.height() + kGap;
-            if (c.isContainer()) containersToFit[name] = true;
-        }
-        w->setGeometry(g);
-        if (auto* label = qobject_cast<QLabel*>(w); label && p) {
-            if (p->alignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (p->wrapped) {
-                // The first line stands where a single line would.
-                label->setWordWrap(true);
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            }
-        }
-        model_.modify(name, [&](Control& m) {
-            m.left = g.x();
-            m.top = g.y();
-            if (p && p->colour) m.colour = *p->colour;
-            if (p && p->fontColour) m.fontColour = *p->fontColour;
-        });
-        if (p && !p->caption.empty() && p->side != CaptionSide::None) placeCaption(parent, w, *p);
-        if (p && p->anchors != AnchorNone && c.parent.empty()) {
-            auto* caption = root_->findChild<QLabel*>(QStringLiteral("caption:") + w->objectName(),
-                                                      Qt::FindDirectChildrenOnly);
-            anchored_.push_back(
-                {name, g, p->anchors, caption, caption ? caption->geometry() : QRect()});
+        if (!within.count(c.parent)) continue;
+        within.insert(name);
+        if (!placement(name)) return false;
+    }
+    return true;
+}
+
+void WindowView::placeInModel(const std::string& name) {
+    const Placement* p = placement(name);
+    model_.modify(name, [&](Control& m) {
+        m.left = p->x;
+        m.top = p->y;
+        if (p->colour) m.colour = *p->colour;
+        if (p->fontColour) m.fontColour = *p->fontColour;
+    });
+}
+
+void WindowView::makeWidget(const std::string& name, std::map<std::string, int>& nextY,
+                            std::set<std::string>& toFit) {
+    const Control& c = model_[name];
+    QWidget* parent = areaOf(c.parent);
+    QWidget* w = createWidget(c, parent);
+    widgets_[name] = w;
+    if (c.kind == ControlKind::Grid) attachGridModel(model_, name, w);
+    applyControl(w, c);  // text and items first: the size hint depends on them
+    const Placement* p = placement(name);
+    QRect g;
+    if (p) {
+        g = QRect(QPoint(p->x, p->y), sizeFor(w, *p));
+        applyFont(w, p->bold, p->pointSize);
+    } else {
+        int& y = nextY.try_emplace(c.parent, kMargin).first->second;
+        const QSize hint = w->sizeHint();
+        const int width = c.kind == ControlKind::Button ? std::max(hint.width(), 90)
+                                                        : std::max(hint.width(), kStackedWidth);
+        g = QRect(kMargin, y, width, hint.height());
+        y += g.height() + kGap;
+        if (c.isContainer()) toFit.insert(name);
+    }
+    w->setGeometry(g);
+    if (auto* label = qobject_cast<QLabel*>(w); label && p) {
+        if (p->alignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (p->wrapped) {
+            // The first line stands where a single line would.
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
     }
+    model_.modify(name, [&](Control& m) {
+        m.left = g.x();
+        m.top = g.y();
+        if (p && p->colour) m.colour = *p->colour;
+        if (p && p->fontColour) m.fontColour = *p->fontColour;
+    });
+    if (p && !p->caption.empty() && p->side != CaptionSide::None) placeCaption(parent, w, *p);
+    if (p && p->anchors != AnchorNone && c.parent.empty()) {
+        auto* caption = root_->findChild<QLabel*>(QStringLiteral("caption:") + w->objectName(),
+                                                  Qt::FindDirectChildrenOnly);
+        anchored_.push_back(
+            {name, g, p->anchors, caption, caption ? caption->geometry() : QRect()});
+    }
+    // A hidden panel whose insides the layout places throughout waits to be shown.
+    if (build_ == Build::WhenShown && c.isContainer() && !c.visible && placedThroughout(name))
+        waiting_.insert(name);
+}
+
+void WindowView::fitContainers(const std::vector<std::string>& made,
+                               const std::set<std::string>& toFit) {
     // Containers without a size of their own, innermost first (children were added later).
-    const auto& names = model_.controlNames();
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
         QWidget* w = widgets_.at(*it);
         const bool scroll = childArea(w) != w;
-        if (containersToFit.count(*it) || scroll) fitToChildren(w);
+        if (toFit.count(*it) || scroll) fitToChildren(w);
     }
-    if (layout) {
-        for (const Decoration& d : layout->decorations) {
-            auto* label = new QLabel(QString::fromStdString(d.text), areaOf(d.parent));
-            label->setObjectName(QStringLiteral("text:") + QString::fromStdString(d.text));
-            applyFont(label, d.bold, 0);
-            const QSize hint = label->sizeHint();
-            label->setGeometry(d.x, d.y, d.w > 0 ? d.w : hint.width(),
-                               d.h > 0 ? d.h : hint.height());
-            if (d.w > 0) label->setAlignment(Qt::AlignCenter);
+}
+
+void WindowView::decorate(const std::set<std::string>& parents) {
+    if (!layout_) return;
+    for (const Decoration& d : layout_->decorations) {
+        if (!parents.count(d.parent)) continue;
+        auto* label = new QLabel(QString::fromStdString(d.text), areaOf(d.parent));
+        label->setObjectName(QStringLiteral("text:") + QString::fromStdString(d.text));
+        applyFont(label, d.bold, 0);
+        const QSize hint = label->sizeHint();
+        label->setGeometry(d.x, d.y, d.w > 0 ? d.w : hint.width(), d.h > 0 ? d.h : hint.height());
+        if (d.w > 0) label->setAlignment(Qt::AlignCenter);
+        // Made after the window was shown, a text shows with its container.
+        if (label->parentWidget()->isVisible()) label->show();
+    }
+}
+
+void WindowView::build() {
+    std::map<std::string, int> nextY;  // stacking cursor per container without placement
+    std::set<std::string> toFit;
+    std::vector<std::string> made;
+    std::set<std::string> parents{""};  // whose fixed texts are made now
+    for (const std::string& name : model_.controlNames()) {
+        const Control& c = model_[name];
+        if (!c.parent.empty() && (!widgets_.count(c.parent) || waiting_.count(c.parent))) {
+            placeInModel(name);  // inside a container that waits
+            continue;
         }
-        if (layout->width > 0 && layout->height > 0) root_->resize(layout->width, layout->height);
+        makeWidget(name, nextY, toFit);
+        made.push_back(name);
+        if (!waiting_.count(name)) parents.insert(name);
     }
-    if (!layout || layout->width <= 0) {
+    fitContainers(made, toFit);
+    decorate(parents);
+    if (layout_ && layout_->width > 0 && layout_->height > 0)
+        root_->resize(layout_->width, layout_->height);
+    if (!layout_ || layout_->width <= 0) {
         const QRect r = root_->childrenRect();
         root_->resize(r.right() + kMargin + 1, r.bottom() + kMargin + 1);
     }
+}
+
+void WindowView::buildWhenShown(const std::string& container) {
+    if (!waiting_.erase(container)) return;
+    std::map<std::string, int> nextY;
+    std::set<std::string> toFit;
+    std::vector<std::string> made;
+    std::set<std::string> parents{container};
+    for (const std::string& name : model_.controlNames()) {
+        const Control& c = model_[name];
+        if (widgets_.count(name) || !parents.count(c.parent)) continue;
+        makeWidget(name, nextY, toFit);  // shown or hidden as its model says
+        made.push_back(name);
+        if (!waiting_.count(name)) parents.insert(name);
+    }
+    fitContainers(made, toFit);
+    decorate(parents);
+    if (onBuilt) onBuilt(made);
 }
 
 }  // namespace valtriq::ui

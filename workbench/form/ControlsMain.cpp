@@ -62,6 +62,8 @@ void addSaleInputs(Builder& b) {
     for (const char* v : {"vIPI_Saida", "vICMS_Saida", "vPIS_Saida", "vCofins_Saida", "vIRPJ",
                           "vCSLL", "vDespesas", "vPrevidencia", "vCartaoCredito"})
         b.number(v, 4, false);
+    // Beside the margin: how far the new cash price moves from the current one.
+    b.label("lblVariacao");
 }
 
 void addPriceGrid(Builder& b) {

@@ -159,7 +159,7 @@ TEST_F(ApplyRowTest, TheRowWritesInTheOrderOfItsSteps) {
         if (!c.newPrices)
             for (int k = 1; k <= 6; ++k) bw.setNew(r, k, 0);
         const RowOutcome out = ApplyRow(bw.f(), bw.list, r, c.run);
-        EXPECT_TRUE(out.written);
+        EXPECT_TRUE(out.isWritten());
         EXPECT_EQ(bw.list.text(r, Field::Calculado), "SIM");
         EXPECT_EQ(writeLog(bw), c.log);
     }
@@ -195,15 +195,96 @@ TEST_F(ApplyRowTest, AnErrorInTheMiddleOfARowLeavesNothingOfIt) {
     }
 }
 
-// Refused rows keep what the row wrote before its prices, as a row the save gate refuses
-// does, and nothing of their prices: no price, no calculation record, no previous prices
-// replaced by the unchanged current ones.
+// A product under a restricted promotion, for a user who may not reprice it: its prices are
+// not written without the window either, nor its commission promotion (the window locks
+// both), and the row goes whole, with the reason. With the right, the row is written.
+TEST_F(ApplyRowTest, ARestrictedPromotionRefusesTheRowsTheWindowWouldLock) {
+    struct Case {
+        const char* what;
+        RunOptions run;
+        const char* flag1;  // the commission promotion the row gives
+        bool right;         // PermissaoCalculoPromocoes
+        bool written;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"prices without the window",
+         {true, {.noRecalculation = true}},
+         "",
+         false,
+         false,
+         "Código 1000001 não gravado: os preços deste produto estão bloqueados"},
+        {"prices without the window, with the right",
+         {true, {.noRecalculation = true}},
+         "",
+         true,
+         true,
+         ""},
+        {"the commission promotion in a list without prices",
+         {false, {}},
+         "5",
+         false,
+         false,
+         "Usuário não tem permissão para alterar a promoção de comissão de 0 para 5"},
+        {"another flag in a list without prices", {false, {}}, "", false, true, ""},
+        {"the commission promotion, with the right", {false, {}}, "5", true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchWindow bw;
+        bw.wb.db.exec("INSERT INTO N_PROMOCAO (PRODUTO, FLAG2) VALUES (1000001, 77)");
+        bw.wb.state.PromocoesRestritas = {"77"};
+        bw.wb.state.PermissaoCalculoPromocoes = c.right;
+        const std::size_t r = priceRow(bw, 1000001, RuleIndividual);
+        for (int k = 1; k <= 6; ++k) bw.setNew(r, k, 90.0 + k);
+        bw.list.set(r, Field::Flag3, std::string("7"));
+        if (*c.flag1) bw.list.set(r, Field::Flag1, std::string(c.flag1));
+        const std::string before = storeRows(bw);
+        const RowOutcome out = ApplyRow(bw.f(), bw.list, r, c.run);
+        EXPECT_EQ(out.isWritten(), c.written) << out.reason();
+        EXPECT_EQ(out.reason().substr(0, std::string(c.reason).size()), c.reason);
+        EXPECT_EQ(bw.list.text(r, Field::Calculado), c.written ? "SIM" : "NÃO");
+        if (c.written) {
+            EXPECT_EQ(table(bw, "SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = 1000001"), "7");
+        } else {
+            EXPECT_EQ(storeRows(bw), before);
+        }
+    }
+}
+
+// A value the store cannot take (a character its code page does not hold, a letter in a
+// numeric flag) refuses its row alone, with the database's reason, and leaves nothing of it:
+// the run goes on to the next row.
+TEST_F(ApplyRowTest, AValueTheStoreCannotTakeRefusesItsRowAlone) {
+    const std::pair<Field, const char*> cases[] = {
+        {Field::Obs, "REAJUSTE \xE2\x98\x83"},  // a snowman: no Windows-1252 character
+        {Field::Flag2, "N"},                    // flags are whole numbers
+    };
+    for (const auto& [field, value] : cases) {
+        SCOPED_TRACE(value);
+        BatchWindow bw;
+        const std::size_t r = fullRow(bw);
+        bw.list.set(r, field, std::string(value));
+        const std::string before = storeRows(bw);
+        const RowOutcome out = ApplyRow(bw.f(), bw.list, r, {true, {.noRecalculation = true}});
+        EXPECT_EQ(out.result(), RowResult::Refused);
+        EXPECT_FALSE(out.reason().empty());
+        EXPECT_EQ(bw.list.text(r, Field::Calculado), "NÃO");
+        EXPECT_EQ(storeRows(bw), before);
+    }
+}
+
+// A row the save or the user's rights refuse writes nothing at all: not its prices (no price,
+// no calculation record, no previous prices replaced by the unchanged current ones) and not
+// what it wrote before them, its flags included. A row that is not priced for want of a
+// price, or of a code the store has, keeps its other writes.
 TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
     struct Case {
         const char* name;
         std::function<void(BatchWindow&, std::size_t)> arrange;
         const char* shown;    // the box the workbench showed, if any
         const char* refusal;  // why, as the run records it
+        bool keepsItsFlags;
     };
     const Case cases[] = {
         {"a 50 000 code without the right to calculate it",
@@ -213,26 +294,26 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
              bw.list.set(r, Field::CodRef, 5000001LL);
          },
          "Usuário não tem permissão para calcular essa tabela",
-         "Usuário não tem permissão para calcular essa tabela"},
+         "Usuário não tem permissão para calcular essa tabela", false},
         {"a loss the row may save and the user may not",
          [](BatchWindow& bw, std::size_t r) {
              bw.wb.state.PermissaoCalculoNegativo = false;
              bw.setNew(r, 1, 1);
          },
          "Usuário não tem permissão para gravar cálculo com lucro negativo.",
-         "Usuário não tem permissão para gravar cálculo com lucro negativo."},
+         "Usuário não tem permissão para gravar cálculo com lucro negativo.", false},
         // Price 4 of 0 leaves the counter prices at 0 too.
         {"a price of 0", [](BatchWindow& bw, std::size_t r) { bw.list.set(r, preco(4), 0.0); },
          "O preço 30 60 90 dias deve ser maior que zero.",
-         "O preço 30 60 90 dias deve ser maior que zero."},
+         "O preço 30 60 90 dias deve ser maior que zero.", false},
         {"no cash price", [](BatchWindow& bw, std::size_t r) { bw.list.set(r, preco(1), 0.0); },
-         nullptr, "Código 1000001 não gravado: sem preço à vista"},
+         nullptr, "Código 1000001 não gravado: sem preço à vista", true},
         {"a code the store does not have",
          [](BatchWindow& bw, std::size_t r) {
              bw.list.set(r, Field::Codigo, 1000099LL);
              bw.list.set(r, Field::CodRef, 1000099LL);
          },
-         "Código não encontrado", "Código não encontrado"},
+         "Código não encontrado", "Código não encontrado", true},
         // The load locks the prices of a product in a restricted promotion for a user who
         // may not reprice it.
         {"prices locked for the user",
@@ -241,7 +322,8 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
              bw.wb.state.PromocoesRestritas = {"77"};
              bw.wb.state.PermissaoCalculoPromocoes = false;
          },
-         nullptr, "Código 1000001 não gravado: os preços deste produto estão bloqueados"},
+         "Código 1000001 não gravado: os preços deste produto estão bloqueados para o usuário",
+         "Código 1000001 não gravado: os preços deste produto estão bloqueados", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,9 +341,9 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
         const std::string pricesBefore = prices();
         const RowOutcome out = ApplyRow(
             bw.f(), bw.list, r, {true, {.keepPreviousPrices = true, .allowNegativeProfit = true}});
-        EXPECT_FALSE(out.written);
+        EXPECT_FALSE(out.isWritten());
         EXPECT_EQ(bw.list.text(r, Field::Calculado), "NÃO");
-        EXPECT_EQ(out.refusal.substr(0, std::string(c.refusal).size()), c.refusal);
+        EXPECT_EQ(out.reason().substr(0, std::string(c.refusal).size()), c.refusal);
         if (c.shown) {
             EXPECT_EQ(bw.wb.io.texts(), std::vector<std::string>{c.shown});
         } else {
@@ -270,10 +352,12 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
         EXPECT_EQ(calculo(), calculoBefore);
         EXPECT_EQ(prices(), pricesBefore);
         EXPECT_EQ(table(bw, "SELECT COUNT(*) FROM PRECO_ANTERIOR"), "0");
-        // What the row writes before its prices stays.
-        EXPECT_EQ(table(bw, "SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = " +
-                                bw.list.text(r, Field::Codigo)),
-                  "7");
+        const std::string flag3 = table(
+            bw, "SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = " + bw.list.text(r, Field::Codigo));
+        if (c.keepsItsFlags)
+            EXPECT_EQ(flag3, "7");
+        else
+            EXPECT_TRUE(flag3 == "none" || flag3 == "null") << flag3;
     }
 }
 
@@ -297,8 +381,8 @@ TEST_F(ApplyRowTest, ALossIsSavedOnlyWhenTheListAllowsItAndTheUserMay) {
         EXPECT_EQ(table(bw, "SELECT COUNT(*) FROM CALCULO WHERE CODIGO = 1000001 AND LUCRO < 0"),
                   std::string(c.mark) == "SIM" ? "1" : "0");
         if (!c.listAllows) {
-            EXPECT_EQ(out.refusal.rfind("Código 1000001 não gravado: lucro de -", 0), 0u)
-                << out.refusal;
+            EXPECT_EQ(out.reason().rfind("Código 1000001 não gravado: lucro de -", 0), 0u)
+                << out.reason();
         }
     }
 }
@@ -383,8 +467,14 @@ TEST_F(ApplyRowTest, WithoutRecalculationTheRowsRuleDecidesWhichPricesAreWritten
          {100, 0, 0, 0, 0, 0},
          "SIM",
          "95,5 100 102,5 105 105 110,25"},
-        // Table 60 000 has factors for price 2 only: the other five stay as they are.
-        {"Cálculo, 60 000", 6000001, RuleCalculo, {}, {100, 0, 0, 0, 0, 0}, "SIM", "1 100 3 4 5 6"},
+        // Table 60 000 sells at one price: the given price on every term.
+        {"Cálculo, 60 000",
+         6000001,
+         RuleCalculo,
+         {},
+         {100, 0, 0, 0, 0, 0},
+         "SIM",
+         "100 100 100 100 100 100"},
         {"Cálculo without a new price",
          1000001,
          RuleCalculo,

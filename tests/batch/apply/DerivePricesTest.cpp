@@ -1,6 +1,7 @@
 // Prices derived from one given price without the main window: the factors of the normal
-// products and of tables 50 000 and 70 000, the counter bands of a bicycle store, the tables
-// that have no factors, and the rounding to cents with halves to even.
+// products and of tables 50 000 and 70 000, the one price of table 60 000, the counter bands
+// of a bicycle store, the tables that have no factors, and the rounding to cents with halves
+// to even.
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,15 @@ TEST(DerivePrices, TheFactorsOfEachTableFromTheGivenPrice) {
          18,
          true,
          {17.19, 18.00, 18.45, 18.90, 20.34, 22.37}},
-        {"table 60 000", 6000001, 100, false, {none, 100.00, none, none, none, none}},
+        // One price on every term, as the table sells.
+        {"table 60 000", 6000001, 100, false, {100.00, 100.00, 100.00, 100.00, 100.00, 100.00}},
         {"table 80 000", 8000001, 100, false, {none, 100.00, none, none, none, none}},
         {"table 90 000", 9000001, 100, false, {none, 100.00, none, none, none, none}},
-        {"table 60 000, bicycle store", 6000001, 18, true, {none, 18.00, none, none, 20.34, 22.37}},
+        {"table 60 000, bicycle store",
+         6000001,
+         18,
+         true,
+         {18.00, 18.00, 18.00, 18.00, 18.00, 18.00}},
         {"table 90 000, bicycle store",
          9000001,
          100,

@@ -175,13 +175,13 @@ TEST_F(MainWindowPrices, ARowIsSavedOnlyWithAPriceAndAProfitOrALossAllowed) {
         bool allowed;
     };
     // The product costs more than 1 and less than 40 (BatchWindow's last calculation). A
-    // cash price of 0 has no margin: the window keeps the one of the price it loaded.
+    // cash price of 0 has a margin of 0.
     const Case cases[] = {
         {"a profit", 40, false, true, true},
         {"a loss", 1, false, false, false},
         {"a loss, allowed", 1, true, false, true},
-        {"no price", 0, false, true, false},
-        {"no price, a loss allowed", 0, true, true, false},
+        {"no price", 0, false, false, false},
+        {"no price, a loss allowed", 0, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

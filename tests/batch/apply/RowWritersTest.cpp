@@ -191,13 +191,13 @@ TEST_F(RowWriters, DerivedPricesWithoutAFactorLeaveTheirColumnsAsTheyWere) {
     wb.db.exec(
         "UPDATE PRODUTOS SET VARENS1 = 1, VARENS2 = 2, VARENS3 = 3, VARENS4 = 4, VARENS5 = 5, "
         "VARENS6 = 6");
-    WriteDerivedPrices(wb.f(), 6000001, DerivePrices(6000001, 100, false));
+    WriteDerivedPrices(wb.f(), 8000001, DerivePrices(8000001, 100, false));
     WriteDerivedPrices(wb.f(), 9000001, DerivePrices(9000001, 18, true));
     WriteDerivedPrices(wb.f(), 5000001, DerivePrices(5000001, 100, false));
     EXPECT_EQ(table("SELECT CODIGO, VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6 FROM "
-                    "PRODUTOS WHERE CODIGO IN (5000001, 6000001, 9000001) ORDER BY CODIGO"),
+                    "PRODUTOS WHERE CODIGO IN (5000001, 8000001, 9000001) ORDER BY CODIGO"),
               "5000001 97 100 101,52 103,07 103,07 108,22; "
-              "6000001 1 100 3 4 5 6; "
+              "8000001 1 100 3 4 5 6; "
               "9000001 1 18 3 4 20,34 22,37");
 }
 

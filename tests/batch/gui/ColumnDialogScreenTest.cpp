@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "batch/TFormConfig.h"
 #include "tests/support/TempDir.h"
@@ -71,6 +72,42 @@ TEST(ColumnDialogScreen, FilledAndConfirmedThroughItsWidgets) {
     EXPECT_EQ(read.Flag[5], "FGH1");
     EXPECT_EQ(read.group(PriceGroup::Normal).Preco[5], "AB");
     for (const TTabela& t : read.Tabelas) EXPECT_EQ(t.RegraPrecoCalculo, RuleIndividual);
+}
+
+// The rule "Cálculo" leaves only "Preço 1" to type: prices 2 to 6 are disabled and look it
+// (their background is not the white of the field that takes typing). The dialog has no
+// title text, not even the application's name.
+TEST(ColumnDialogScreen, DisabledFieldsLookDisabledAndTheTitleIsBlank) {
+    test::TempDir dir;
+    ui::QtInteraction qt;
+    TFormConfig dialog(qt, dir.path() / "config_columns.ini");
+    ColumnLayout layout;
+    dialog.Fill(layout);  // every rule "Cálculo"
+
+    test::ModalWatcher watcher;
+    QColor enabledBackground, disabledBackground;
+    bool price2Enabled = true;
+    QString title;
+    watcher.onDialog = [&](QDialog& d) {
+        auto* price1 = d.findChild<QLineEdit*>("eNrPreco1");
+        auto* price2 = d.findChild<QLineEdit*>("eNrPreco2");
+        price2Enabled = price2->isEnabled();
+        const auto middle = [](QWidget* w) {
+            return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2);
+        };
+        enabledBackground = middle(price1);
+        disabledBackground = middle(price2);
+        title = d.windowHandle()->title();
+        EXPECT_TRUE(
+            d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/column-dialog-calculo.png")));
+        d.findChild<QPushButton*>("Button2")->click();
+    };
+    EXPECT_EQ(qt.showModal(dialog.w), Answer::Cancel);
+    EXPECT_FALSE(price2Enabled);
+    EXPECT_EQ(enabledBackground, QColor(Qt::white));
+    EXPECT_NE(disabledBackground, enabledBackground);
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
 }
 
 TEST(ColumnDialogScreen, EscClosesItAndWritesNothing) {

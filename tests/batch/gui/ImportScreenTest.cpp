@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,21 +21,21 @@ namespace valtriq::batch {
 namespace {
 
 // The screen's interaction, but for the file choice (the sheet) and the message boxes
-// (recorded; the first "não encontrado" also queues input as a person would give it).
+// (recorded); the import's first stop poll finds input queued as a person would give it.
 class ImportInteraction : public ui::QtInteraction {
   public:
     std::string sheet;
     std::vector<std::string> messages;
-    std::function<void()> onNotFound;
+    std::function<void()> onFirstPoll;
 
     std::optional<std::string> chooseFileToOpen(const FileChoice&) override { return sheet; }
     Answer showMessage(const Message& m) override {
         messages.push_back(m.text);
-        if (m.text.find("não encontrado") != std::string::npos && onNotFound) {
-            onNotFound();
-            onNotFound = nullptr;
-        }
         return m.buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
+    }
+    bool stopRequested() override {
+        if (onFirstPoll) std::exchange(onFirstPoll, nullptr)();
+        return ui::QtInteraction::stopRequested();
     }
 };
 
@@ -58,7 +59,7 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
     }
 
     InteractionOverride over(fx.form->io, qt);
-    TFrmLote lote{*fx.form, fx.session};
+    TFrmLote lote{*fx.form};
     lote.BatchStore = "VARENS";
     test::ModalWatcher watcher;
     bool confirmedOnScreen = false;
@@ -75,7 +76,7 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
         if (d.objectName() != "TFrmLote" || listWindowHandled) return;
         listWindowHandled = true;
         auto* value = d.findChild<QWidget*>("eValor");
-        qt.onNotFound = [&] {
+        qt.onFirstPoll = [&] {
             // While the import runs: a key for the percentage, then "Parar".
             value->setFocus();
             test::typeLater(d, Qt::Key_7);
@@ -90,6 +91,7 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
     qt.showModal(lote.w);
 
     EXPECT_TRUE(confirmedOnScreen);
+    // The code the store lacks is told once the import has ended.
     EXPECT_EQ(qt.messages, (std::vector<std::string>{"Gostaria de salvar os preços anteriores?",
                                                      "Código 1999999 não encontrado"}));
     // Stopped after the row that was read when "Parar" was clicked: nothing listed.
@@ -101,7 +103,7 @@ TEST(ImportScreen, OnlyPararGetsThroughWhileTheSheetIsRead) {
 TEST(ImportScreen, TheProgressOfALongSheetFitsBesideParar) {
     test::ListWindowFixture fx;
     ui::QtInteraction qt;
-    TFrmLote lote{*fx.form, fx.session};
+    TFrmLote lote{*fx.form};
     test::ModalWatcher watcher;
     std::vector<test::CutText> cut;
     bool shown = false;

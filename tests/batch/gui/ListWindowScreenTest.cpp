@@ -16,6 +16,7 @@
 #include "model/ForwardingInteraction.h"
 #include "tests/batch/ListWindowFixture.h"
 #include "tests/ui/ModalWatcher.h"
+#include "tests/ui/QtWarnings.h"
 #include "tests/ui/TextFit.h"
 #include "ui/view/QtInteraction.h"
 
@@ -55,12 +56,12 @@ class ListWindowScreen : public ::testing::Test {
     }
 
     static QTableView* gridOf(QDialog& d) { return d.findChild<QTableView*>("DBGrid1"); }
-    int column(Field f) const { return spec(f).gridPosition; }
+    int column(Field f) const { return lote.grid.columnOf(f); }
 
     test::ListWindowFixture fx;
     ui::QtInteraction qt;
     InteractionOverride over;
-    TFrmLote lote{*fx.form, fx.session};
+    TFrmLote lote{*fx.form};
     ModalWatcher watcher;
 };
 
@@ -93,7 +94,40 @@ TEST_F(ListWindowScreen, TheGridShowsEveryRowWithItsTitlesAndOnlyTheColumnsTheLa
                                         "Flag 1", "Gravado"}));
     EXPECT_EQ(firstCode, "2000000");
     EXPECT_EQ(lastPrice, "349,00");
-    EXPECT_FALSE(fx.session.RunBatch);
+    EXPECT_EQ(lote.Result().closedBy, ListWindowClose::Fechar);
+}
+
+// The imported list before a run: "Variação %" beside the margin, yellow on the rows whose
+// new cash price moves more than 40 % from the current one.
+TEST_F(ListWindowScreen, TheVariationOfANewCashPriceBeyondTheLimitStandsOutInTheGrid) {
+    lote.ShowColumnsFor(true);
+    // Row 5 of the list: from 55 to 5,50, a comma typed one place too far left.
+    lote.csDados.set(5, Field::Preco1, 55.0);
+    lote.csDados.set(5, Field::NovoPreco1, 5.5);
+    lote.csDados.set(6, Field::Preco1, 50.0);
+    lote.csDados.set(6, Field::NovoPreco1, 52.0);
+    lote.grid.replaced();
+    QString moved, near;
+    bool movedColoured = false, nearColoured = true;
+    show([&](QDialog& d) {
+        QTableView* grid = gridOf(d);
+        const int c = lote.grid.columnOf(Figure::Variation);
+        EXPECT_FALSE(grid->isColumnHidden(c));
+        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), "Variação %");
+        moved = grid->model()->index(5, c).data().toString();
+        near = grid->model()->index(6, c).data().toString();
+        movedColoured = grid->model()->index(5, c).data(Qt::BackgroundRole).isValid();
+        nearColoured = grid->model()->index(6, c).data(Qt::BackgroundRole).isValid();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        test::settle();
+        EXPECT_TRUE(
+            d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-list-variation.png")));
+        d.findChild<QPushButton*>("btFechar")->click();
+    });
+    EXPECT_EQ(moved.toStdString(), "-90,0");
+    EXPECT_EQ(near.toStdString(), "+4,0");
+    EXPECT_TRUE(movedColoured);
+    EXPECT_FALSE(nearColoured);
 }
 
 // Types into the grid's own cell editor, as a person double-clicking a cell does.
@@ -110,6 +144,7 @@ void editCell(QTableView& grid, int row, int column, const QString& typed) {
 }
 
 TEST_F(ListWindowScreen, ACellEditedInTheGridIsStoredOrRefusedWithAMessage) {
+    const test::QtWarnings warnings;  // an editor closed twice says so here
     lote.ShowColumnsFor(true);
     std::string shownAfter;
     show([&](QDialog& d) {
@@ -130,6 +165,8 @@ TEST_F(ListWindowScreen, ACellEditedInTheGridIsStoredOrRefusedWithAMessage) {
     EXPECT_EQ(lote.csDados.number(121, Field::NovoPreco1), 7.5);
     EXPECT_EQ(messages(watcher), QStringList{"'doze' is not a valid floating point value"});
     EXPECT_EQ(lote.grid.currentRow(), 121);
+    const QStringList twice = warnings.containing("does not belong to this view");
+    EXPECT_TRUE(twice.isEmpty()) << twice.join("\n").toStdString();
 }
 
 TEST_F(ListWindowScreen, TheInsertPanelAddsATypedCodeAndHidesOnEsc) {
@@ -156,14 +193,13 @@ TEST_F(ListWindowScreen, TheInsertPanelAddsATypedCodeAndHidesOnEsc) {
     ASSERT_EQ(lote.csDados.size(), static_cast<std::size_t>(kRows + 1));
     EXPECT_EQ(lote.csDados.text(kRows, Field::Produto), "GUIDAO ARO 26 PRETO");
     EXPECT_EQ(count, QString("Qtd.: %1").arg(kRows + 1));
-    EXPECT_TRUE(fx.session.RunBatch);
+    EXPECT_EQ(lote.Result().closedBy, ListWindowClose::Executar);
     EXPECT_TRUE(std::filesystem::exists(fx.listFolder() / "CalcTemp.xml"));
 }
 
 TEST_F(ListWindowScreen, TheCloseBoxClosesWithoutARunAndLeavesTheWorkingList) {
-    fx.session.RunBatch = false;
     EXPECT_EQ(show([](QDialog& d) { d.close(); }), Answer::Cancel);
-    EXPECT_FALSE(fx.session.RunBatch);
+    EXPECT_EQ(lote.Result().closedBy, ListWindowClose::Fechar);
     const auto working = fx.listFolder() / "CalcTemp.xml";
     ASSERT_TRUE(std::filesystem::exists(working));
     EXPECT_EQ(readListFile(working).size(), static_cast<std::size_t>(kRows));

@@ -31,11 +31,12 @@ struct FieldsScene : ImportScene {
     void fillRow2() {
         codeRow(2, 1000001.0);
         put("C2", 1.0);
-        put("D2", std::string("a "));
+        // Flags are whole numbers, taken as the cells' texts stand.
+        put("D2", std::string("3 "));
         put("E2", 2.0);
-        put("F2", std::string("x"));
-        put("G2", std::string("y"));
-        put("H2", std::string("z"));
+        put("F2", std::string("4"));
+        put("G2", std::string("5"));
+        put("H2", std::string(" 9"));
         put("I2", 7.0);
         put("J2", std::string(" b "));
         put("K2", std::string(" s"));
@@ -58,9 +59,9 @@ TEST_F(ImportFields, TheReferenceTakesTheTextsAndItsPromotionalCodesTheirTables)
 
     const std::size_t ref = rowOf(1000001);
     EXPECT_EQ(list.integer(ref, Field::Origem), 1);
-    EXPECT_EQ(list.text(ref, Field::Flag1), "a ");  // flags as they stand
+    EXPECT_EQ(list.text(ref, Field::Flag1), "3 ");  // flags as they stand
     EXPECT_EQ(list.text(ref, Field::Flag2), "2");
-    EXPECT_EQ(list.text(ref, Field::Flag5), "z");
+    EXPECT_EQ(list.text(ref, Field::Flag5), " 9");
     EXPECT_EQ(list.integer(ref, Field::Flag6), 7);
     EXPECT_EQ(list.text(ref, Field::ABC), "B");
     EXPECT_EQ(list.text(ref, Field::Compras1), "S");
@@ -115,8 +116,8 @@ TEST_F(ImportFields, OnlyWhatTheBatchSetsGivesAListRow) {
         {"C2", 3.0, none},  // origin alone
         {"I2", 4.0, none},  // flag 6 alone
         {"P2", 5.0, none},  // quantity alone
-        {"D2", std::string("x"), reference},
-        {"H2", std::string("x"), reference},
+        {"D2", std::string("1"), reference},
+        {"H2", std::string("1"), reference},
         {"J2", std::string("a"), reference},
         {"J2", std::string("  "), none},  // an ABC class of blanks is empty once trimmed
         {"D2", 0.0, none},                // a cell holding 0 is blank

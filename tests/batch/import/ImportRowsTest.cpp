@@ -162,6 +162,13 @@ TEST_F(ImportRows, AnErrorEndsTheImportAndTheRowsBeforeItStay) {
              t.put("E3", std::string("sim"));
          },
          "Erro: célula E3: 'sim' is not a valid integer value"},
+        {"a flag 2 given as a letter (flags are whole numbers)",
+         [](RowsScene& t) {
+             t.layout.Flag[1] = 'E';
+             t.classRow(3, 1000002);
+             t.put("E3", std::string("N"));
+         },
+         "Erro: célula E3: 'N' is not a valid integer value"},
         {"a price with a full stop",
          [](RowsScene& t) {
              t.prices(PriceGroup::Normal, {"F", "G"}, RuleIndividual);
@@ -184,6 +191,23 @@ TEST_F(ImportRows, AnErrorEndsTheImportAndTheRowsBeforeItStay) {
         EXPECT_EQ(importError(), c.message);
         EXPECT_EQ(listCodes(), (std::vector<long long>{1000001}));
     }
+}
+
+// A character the store's code page does not hold is told, naming the cell and the
+// character, and the row is taken: the buyer decides (the run refuses such a row alone).
+TEST_F(ImportRows, ACharacterTheStoreCannotHoldIsToldWithItsCell) {
+    layout.Obs = "F";
+    family(1000001, {});
+    codeRow(2, 1000001.0);
+    put("F2", std::string("REVER \xE2\x98\x83 PRECO"));  // a snowman
+    codeRow(3, 1000001.0);
+    put("F3", std::string("AÇÃO € JÁ"));  // all of it in the code page
+    EXPECT_EQ(importError(), "");
+    EXPECT_EQ(listCodes(), (std::vector<long long>{1000001, 1000001}));
+    EXPECT_EQ(io.texts(),
+              std::vector<std::string>{"Célula F2: o caractere \"\xE2\x98\x83\" não existe no "
+                                       "código de página da loja; a linha será recusada na "
+                                       "execução se não for corrigida."});
 }
 
 TEST_F(ImportRows, ANonIntegerOriginOfARowThatSetsNothingIsNoError) {

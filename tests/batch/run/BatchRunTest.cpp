@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "batch/ListGrid.h"
@@ -214,7 +215,7 @@ TEST(BatchCommandRun, AnErrorEndsTheRunAtItsRowAndContinuarFinishesTheRest) {
     EXPECT_EQ(BatchCommand::marks(cmd.results[1].list), "SIM SIM NÃO SIM SIM");
     EXPECT_FALSE(cmd.results[1].continueShown);
     EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM SIM NÃO SIM SIM");
-    EXPECT_EQ(cmd.session.FailedRow, std::nullopt);  // the last run ran to its end
+    EXPECT_EQ(cmd.command.failedRow, std::nullopt);  // the last run ran to its end
 
     // Nothing of the failed row, not even what it wrote before its prices.
     EXPECT_EQ(cmd.table("SELECT PRODUTO, FLAG3 FROM N_PROMOCAO ORDER BY PRODUTO"),
@@ -243,7 +244,7 @@ TEST(BatchCommandRun, TheRowAtWhichAnErrorEndedTheRunIsKept) {
     for (long long code = 1000001; code <= 1000003; ++code) cmd.addRow(code);
     cmd.wb.db.exec(refusePricesOf(1000002));
     cmd.run();
-    EXPECT_EQ(cmd.session.FailedRow, std::optional<std::size_t>(2));
+    EXPECT_EQ(cmd.command.failedRow, std::optional<std::size_t>(2));
     EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM NÃO -");
     EXPECT_FALSE(cmd.wb.state.BatchRunning);
     EXPECT_FALSE(cmd.wb.state.BatchSaving);
@@ -317,7 +318,7 @@ TEST(BatchCommandRun, ARowTheUsersRightsRefuseIsRefusedAloneAndTheRunGoesOn) {
         ASSERT_EQ(cmd.results.size(), 1u);
         EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), c.marks);
         EXPECT_FALSE(cmd.results[0].continueShown);
-        EXPECT_EQ(cmd.session.FailedRow, std::nullopt);
+        EXPECT_EQ(cmd.command.failedRow, std::nullopt);
         const std::vector<std::string> texts = cmd.wb.io.texts();
         ASSERT_EQ(texts.size(), 2u);
         const std::size_t refused = std::string(c.marks) == "NÃO NÃO NÃO" ? 3 : 1;
@@ -346,17 +347,27 @@ TEST(BatchCommandRun, PararEndsTheRunAfterItsRowAndContinuarRunsTheRestAlike) {
     };
     int polls = 0;
     cmd.wb.io.onStopPoll = [&] { return ++polls == 2; };
-    cmd.inResultWindow = [](Window& result, std::size_t index) {
+    // The fourth price each row wrote, as each result window shows it ("" for none).
+    std::vector<std::string> written4;
+    cmd.inResultWindow = [&written4](Window& result, std::size_t index) {
+        const auto& grid = dynamic_cast<const ListGrid&>(result.grid("DBGrid1"));
+        std::string shown;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            shown += (r ? " " : "") + grid.cellText(r, grid.columnOf(Figure::Written4));
+        written4.push_back(shown);
         // What the result window's boxes say is not the run's options.
         result.setChecked("eNaoCalcular", false);
         result.userClick(index == 0 ? "btContinuar" : "btFechar");
     };
     cmd.run();
+    // The continued run's result keeps what the first run wrote.
+    EXPECT_EQ(written4,
+              (std::vector<std::string>{"70,00 70,00   ", "70,00 70,00 70,00 70,00 70,00"}));
     ASSERT_EQ(cmd.results.size(), 2u);
     EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM SIM - - -");
     EXPECT_TRUE(cmd.results[0].continueShown);
     EXPECT_EQ(BatchCommand::marks(cmd.results[1].list), "SIM SIM SIM SIM SIM");
-    EXPECT_EQ(cmd.session.FailedRow, std::nullopt);
+    EXPECT_EQ(cmd.command.failedRow, std::nullopt);
     // Only the confirmation: a stop is no error.
     EXPECT_EQ(cmd.wb.io.texts(), std::vector<std::string>{"Deseja apena atualizar os preços "
                                                           "de todos os 5 itens?"});
@@ -460,6 +471,38 @@ TEST(BatchCommandRun, TheRowsMessagesAreKeptForOneBoxAtTheEnd) {
 
 // The result window shows the price columns when the run set prices, and its Perc column
 // also when "Todas as empresas" was ticked; its rows are the working list the run saved.
+// A list folder where the working list cannot be written costs the list only: every row is
+// written, the result window shows the run's list, and the list not kept is said after it.
+TEST(BatchCommandRun, AListFolderThatCannotBeWrittenIsToldAfterTheResultAndTheRunStands) {
+    BatchCommand cmd(2);
+    cmd.addRow(1000001);
+    cmd.addRow(1000002);
+    std::filesystem::create_directories(cmd.listFolder() / "CalcTemp.xml" / "pasta");
+    std::string shown;
+    cmd.inResultWindow = [&](Window& result, std::size_t) {
+        const auto& grid = dynamic_cast<const ListGrid&>(result.grid("DBGrid1"));
+        for (int r = 0; r < grid.rowCount(); ++r)
+            shown += grid.cellText(r, grid.columnOf(Field::Calculado)) + " ";
+        result.userClick("btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.results.size(), 1u);
+    EXPECT_EQ(shown, "SIM SIM ");
+    EXPECT_EQ(BatchCommand::marks(cmd.command.list), "SIM SIM");
+    EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM CALCULO WHERE CALCULO_LOTE = 'S'"), "4");
+    // Said when the list window closed (its own copy), and after the result window.
+    const std::vector<std::string>& seq = cmd.wb.io.sequence;
+    const auto list = std::find(seq.begin(), seq.end(), "modal:TFrmLote");
+    ASSERT_NE(list, seq.end());
+    const auto result = std::find(std::next(list), seq.end(), "modal:TFrmLote");
+    ASSERT_NE(result, seq.end());
+    const auto told = std::find_if(result, seq.end(), [](const std::string& s) {
+        return s.rfind("message:A lista de trabalho não pôde ser guardada", 0) == 0;
+    });
+    EXPECT_NE(told, seq.end()) << "after the result window";
+    EXPECT_EQ(cmd.command.listNotKept.size(), 1u);
+}
+
 TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
     struct Case {
         bool prices, allStores, percShown;
@@ -477,55 +520,138 @@ TEST(BatchCommandRun, TheResultWindowShowsTheColumnsOfTheRunsOptions) {
         cmd.run();
         ASSERT_EQ(cmd.results.size(), 1u);
         EXPECT_EQ(cmd.results[0].percShown, c.percShown);
-        EXPECT_EQ(cmd.session.CalculatePrices, c.prices);
         EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM");
     }
 }
 
-// The result as a workbook a buyer can send on: the grid's visible columns, in its order,
-// under its titles, and the rows with their marks.
-TEST(BatchCommandRun, TheResultWindowExportsTheListWithTheGridsVisibleColumns) {
+// After the run the main window holds no product: not the last row's code (here a
+// promotional one) beside the header of its reference product.
+TEST(BatchCommandRun, AfterTheRunTheMainWindowShowsNoProduct) {
+    BatchCommand cmd(1);
+    cmd.addRow(1000001);
+    const std::size_t promo = cmd.addRow(5000001);
+    cmd.rows.set(promo, Field::CodRef, 1000001LL);
+    std::string codeDuring, headerDuring;
+    cmd.wb.io.onStopPoll = [&] {
+        codeDuring = cmd.wb.w().text("eCodigo");
+        return false;
+    };
+    cmd.inResultWindow = [&](Window& result, std::size_t) {
+        headerDuring = cmd.wb.w().text("lblCodigo");
+        result.userClick("btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(BatchCommand::marks(cmd.results.at(0).list), "SIM SIM");
+    EXPECT_EQ(codeDuring, "1000001");  // each row loads its code as a buyer would
+    EXPECT_EQ(headerDuring, "1000001 ");
+    const Window& w = cmd.wb.w();
+    EXPECT_EQ(w.text("eCodigo"), "");
+    EXPECT_EQ(w.text("lblCodigo"), "");
+    EXPECT_EQ(w.text("lblProduto"), "");
+    EXPECT_EQ(w.text("lblItens"), "");
+    EXPECT_EQ(w.focused(), "eCodigo");
+}
+
+// The result window is the run's record: nothing in it imports, inserts, clears or takes
+// the listed products out of the tables, and nothing enables a run there; closed, it leaves
+// the working list with the run's rows.
+TEST(BatchCommandRun, TheResultWindowOffersNoneOfTheListsEditingCommands) {
     BatchCommand cmd(2);
     cmd.addRow(1000001);
     cmd.addRow(1000002);
-    cmd.rows.set(1, novoPreco(1), 0.0);  // no cash price: not saved
+    const char* const editing[] = {"Button1", "Button8", "btnPromo", "Button2"};
+    std::vector<std::string> enabled;
+    std::size_t rowsAfterClicks = 0;
+    bool runEnabled = true;
+    cmd.inResultWindow = [&](Window& result, std::size_t) {
+        for (const char* command : editing)
+            if (result[command].enabled) enabled.push_back(command);
+        cmd.wb.io.queueAnswer(Answer::Yes);  // were a question asked
+        for (const char* command : editing) result.userClick(command);
+        // Neither the percentage nor an opened list makes the result runnable.
+        result.userClick("Button1111");
+        rowsAfterClicks = result.grid("DBGrid1").rowCount();
+        runEnabled = result["btCalcular"].enabled || result["btSimular"].enabled;
+        result.userClick("btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.results.size(), 1u);
+    EXPECT_TRUE(enabled.empty()) << enabled.front();
+    EXPECT_EQ(rowsAfterClicks, 2u);
+    EXPECT_FALSE(runEnabled);
+    EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM SIM");
+    // The only box of the command is its confirmation.
+    EXPECT_EQ(cmd.wb.io.texts(), std::vector<std::string>{"Deseja calcular todos os 2 itens?"});
+}
+
+// The result as a workbook a buyer can send on: the grid's visible columns, in its order,
+// under its titles, and the rows with their marks, the prices each row wrote beside the
+// ones it had, and how far its cash price moved.
+TEST(BatchCommandRun, TheResultWindowExportsTheListWithThePricesWritten) {
+    BatchCommand cmd(2);
+    cmd.addRow(1000001);
+    cmd.addRow(1000002);
+    cmd.rows.set(0, novoPreco(1), 60.0);  // from 40: a move of +50 %
+    cmd.rows.set(1, novoPreco(1), 0.0);   // no cash price: not saved
     cmd.rows.set(1, preco(1), 0.0);
     const std::filesystem::path file = cmd.lists.path() / "resultado.xlsx";
     std::vector<std::string> titles;
+    bool highlighted = false;
     cmd.inResultWindow = [&](Window& result, std::size_t) {
         const GridSource& grid = result.grid("DBGrid1");
-        for (int c = 0; c < grid.columnCount(); ++c)
-            if (grid.columnVisible(c)) titles.push_back(grid.columnTitle(c));
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            if (!grid.columnVisible(c)) continue;
+            titles.push_back(grid.columnTitle(c));
+            if (titles.back() == "Variação %") highlighted = grid.cellColour(0, c) != -1;
+        }
         cmd.wb.io.queueFile(file.string());
         result.userClick("btExportar");
         result.userClick("btFechar");
     };
     cmd.run();
-    ASSERT_EQ(cmd.wb.io.filesAsked.size(), 1u);
-    EXPECT_TRUE(cmd.wb.io.filesAsked[0].save);
-    EXPECT_EQ(cmd.wb.io.filesAsked[0].choice.defaultExtension, "xlsx");
+    // The list came in by "Abrir"; the export asks for the one file it saves.
+    ASSERT_EQ(cmd.wb.io.filesAsked.size(), 2u);
+    EXPECT_FALSE(cmd.wb.io.filesAsked[0].save);
+    EXPECT_TRUE(cmd.wb.io.filesAsked[1].save);
+    EXPECT_EQ(cmd.wb.io.filesAsked[1].choice.defaultExtension, "xlsx");
     EXPECT_EQ(cmd.wb.io.texts().back(), "Lista exportada: " + file.string());
+    EXPECT_TRUE(highlighted);  // beyond the 40 % the file does not change
 
     const auto book = openSpreadsheet(file);
     const Worksheet sheet = book->worksheet(1);
-    // Codigo, CodRef, Produto, Empresa, Perc, Custo, Lucro, Gravado, Preco1..6,
-    // NovoPreco1..6: the layout shows no flags, origin, table mark or purchase notes.
-    ASSERT_EQ(titles.size(), 20u);
-    std::size_t gravado = 0, lucro = 0;
+    // Codigo, CodRef, Produto, Empresa, Perc, Custo, Lucro, Variação %, Gravado, Preco1..6,
+    // NovoPreco1..6, PrecoGravado1..6: the layout shows no flags, origin, table mark or
+    // purchase notes.
+    ASSERT_EQ(titles.size(), 27u);
+    std::map<std::string, int> column;
     for (std::size_t c = 0; c < titles.size(); ++c) {
         const SheetCell title = sheet.cellAt(0, static_cast<int>(c));
         ASSERT_TRUE(title.isText()) << c;
         EXPECT_EQ(title.text(), titles[c]);
-        if (titles[c] == "Gravado") gravado = c;
-        if (titles[c] == "Lucro") lucro = c;
+        column[titles[c]] = static_cast<int>(c);
     }
     EXPECT_TRUE(sheet.cellAt(0, static_cast<int>(titles.size())).isEmpty());
-    ASSERT_NE(gravado, 0u);
     EXPECT_EQ(sheet.cellAt(1, 0).number(), 1000001);
-    EXPECT_EQ(sheet.cellAt(1, static_cast<int>(gravado)).text(), "SIM");
-    EXPECT_EQ(sheet.cellAt(2, static_cast<int>(gravado)).text(), "NÃO");
-    EXPECT_DOUBLE_EQ(sheet.cellAt(1, static_cast<int>(lucro)).number(),
+    EXPECT_EQ(sheet.cellAt(1, column.at("Gravado")).text(), "SIM");
+    EXPECT_EQ(sheet.cellAt(2, column.at("Gravado")).text(), "NÃO");
+    EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("Lucro")).number(),
                      cmd.workingList().number(0, Field::Lucro));
+    // What the run wrote, as the store holds it, beside the prices the row had.
+    const hostdb::MapRow written = cmd.wb.db.rows(
+        "SELECT VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6 FROM PRODUTOS WHERE "
+        "CODIGO = 1000001")[0];
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const std::string n = std::to_string(k);
+        EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("PrecoGravado" + n)).number(),
+                         written["VARENS" + n].asDouble());
+        constexpr double kHad[] = {40, 45, 50, 55, 60, 65};
+        EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("Preco" + n)).number(), kHad[k - 1]);
+        EXPECT_TRUE(sheet.cellAt(2, column.at("PrecoGravado" + n)).isEmpty());
+    }
+    EXPECT_DOUBLE_EQ(written["VARENS1"].asDouble(), 60);
+    EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("Variação %")).number(), 50);
+    EXPECT_TRUE(sheet.cellAt(2, column.at("Variação %")).isEmpty());
     EXPECT_TRUE(sheet.cellAt(3, 0).isEmpty());
 }
 

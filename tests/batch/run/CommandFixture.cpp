@@ -74,19 +74,36 @@ void putRows(Window& lote, const BatchList& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) grid.append(rows.row(r));
 }
 
+void openRows(Window& lote, ScriptedInteraction& io, const BatchList& rows,
+              const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "entrada.xml";
+    writeListFile(rows, file);
+    io.queueFile(file.string());
+    lote.userClick("Button4");
+}
+
 void BatchCommand::run() {
     std::size_t modal = 0;
     wb.io.onModal = [this, &modal](Window& w) {
         if (modal++ == 0) {
-            putRows(w, rows);
-            session.CalculatePrices = calculatePrices;
+            // Rows with new prices opened from a file run with their prices; put into the
+            // grid, as a list opened without prices, they write only their other values.
+            if (calculatePrices)
+                openRows(w, wb.io, rows, listFolder());
+            else
+                putRows(w, rows);
             w.setEnabled("btCalcular", true);
             w.setEnabled("btSimular", true);
             inListWindow(w);
             return Answer::None;
         }
         ResultSeen seen;
-        seen.list = readListFile(workingListFile());
+        // As the run saved it; a list folder that cannot be written has none.
+        try {
+            seen.list = readListFile(workingListFile());
+        } catch (const ListFileError&) {
+        }
         seen.caption = w.caption;
         seen.runEnabled = w["btCalcular"].enabled || w["btSimular"].enabled;
         seen.exportShown = w["btExportar"].visible;
@@ -101,7 +118,7 @@ void BatchCommand::run() {
     wb.io.onQuestion = [this](const Message& m) {
         return m.caption == "Confirmação" ? confirmation : Answer::No;
     };
-    wb.w().dispatch([this] { ApplyBatch(wb.f(), session); });
+    wb.w().dispatch([this] { command = ApplyBatch(wb.f(), session); });
 }
 
 BatchList BatchCommand::workingList() const {

@@ -43,7 +43,8 @@ class BatchCommand {
     TempDir lists;
     Workbench wb{"VARENS", Behaviour::Whole};
     batch::BatchSession session;
-    batch::BatchList rows;  // put into the list window
+    batch::BatchCommandResult command;  // what the command handed back
+    batch::BatchList rows;              // put into the list window
 
     std::size_t addRow(long long code) { return addImportedRow(rows, code); }
     // The marks of the list, "SIM NÃO - ..." with "-" for a row not marked.
@@ -72,5 +73,8 @@ class BatchCommand {
 
 // Puts the rows into the list window's grid as an import does.
 void putRows(Window& lote, const batch::BatchList& rows);
+// Opens the rows with "Abrir", from a list file written in `folder`.
+void openRows(Window& lote, ScriptedInteraction& io, const batch::BatchList& rows,
+              const std::filesystem::path& folder);
 
 }  // namespace valtriq::test

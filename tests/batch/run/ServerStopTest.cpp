@@ -80,8 +80,7 @@ class ServerStop : public ::testing::Test {
         std::size_t modal = 0;
         io.onModal = [&](Window& w) {
             if (modal++ == 0) {
-                putRows(w, rows);
-                session.CalculatePrices = true;
+                openRows(w, io, rows, lists.path() / "ListaCalculo");
                 w.setEnabled("btCalcular", true);
                 w.userClick("btCalcular");
             } else {

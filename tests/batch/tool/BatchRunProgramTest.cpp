@@ -209,30 +209,70 @@ TEST_F(BatchRunProgram, WithoutRecalculationThePricesAreWrittenByTheRowsRule) {
 
 // A list opened from a file sets no prices: its flags, notes, origin, table membership and
 // quantities are written, and the window's "Executar", which it leaves disabled, is pressed.
-TEST_F(BatchRunProgram, AListFileIsRunAlthoughTheWindowLeavesExecutarDisabled) {
-    batch::BatchList list;
-    for (long long code : {1010011LL, 1010028LL}) {
+// A list opened from a file runs with the new prices its rows hold, as the import that made
+// it would have left it: recalculated, or written directly with --no-calculate; and a row is
+// "SIM" only when its prices were written.
+TEST_F(BatchRunProgram, AListFileIsRunWithItsPricesAlthoughTheWindowLeavesExecutarDisabled) {
+    struct Case {
+        const char* options;
+        long long code;
+        const char* column;
+        const char* price;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"", 1010011, "VARENS1", "99,9", "Deseja calcular todos os 1 itens?"},
+        {"--no-calculate", 1010028, "VARENS2", "99",
+         "Deseja apena atualizar os preços de todos os 1 itens?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        batch::BatchList list;
         const std::size_t r = list.append();
-        list.set(r, batch::Field::Codigo, code);
-        list.set(r, batch::Field::CodRef, code);
+        list.set(r, batch::Field::Codigo, c.code);
+        list.set(r, batch::Field::CodRef, c.code);
         list.set(r, batch::Field::Empresa, std::string("VARENS"));
         list.set(r, batch::Field::Flag3, std::string("9"));
         list.set(r, batch::Field::ABC, std::string("-"));
         list.set(r, batch::Field::Obs, std::string("-"));
         list.set(r, batch::Field::Origem, 2LL);
         list.set(r, batch::Field::NovoPreco1, 99.0);
+        list.set(r, batch::Field::NovoPreco2, 99.0);
+        const std::string file = scratch.file("lista.xml");
+        batch::writeListFile(list, file);
+        const std::string code = std::to_string(c.code);
+        const Output o = runWith("--list " + quoted(file) + " " + c.options);
+        ASSERT_EQ(o.status, 0) << o.text;
+        const json j = parsed(o);
+        EXPECT_EQ(j["messages"], json::array({c.question}));
+        EXPECT_EQ(j["written"], 1);
+        EXPECT_EQ(j["rows"][0]["Calculado"], "SIM");
+        EXPECT_EQ(scalar("SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = " + code), "9");
+        EXPECT_EQ(scalar("SELECT ORIGEM_PRODUTO FROM PRODUTOS WHERE CODIGO = " + code), "2");
+        EXPECT_EQ(
+            scalar(std::string("SELECT ") + c.column + " FROM PRODUTOS WHERE CODIGO = " + code),
+            c.price);
     }
-    const std::string file = scratch.file("lista.xml");
-    batch::writeListFile(list, file);
-    const std::string prices = scalar("SELECT VARENS1 FROM PRODUTOS WHERE CODIGO = 1010011");
-    const Output o = runWith("--list " + quoted(file));
+}
+
+// A list folder where the working list cannot be written (a folder stands where the file
+// would be): every row is written all the same, the run reports as it ran (status 0, the
+// JSON), and the list not kept is a message of its own.
+TEST_F(BatchRunProgram, AListFolderThatCannotBeWrittenCostsTheListOnlyNotTheRunsOutcome) {
+    const fs::path lists = scratch.path() / "listas";
+    fs::create_directories(lists / "CalcTemp.xml" / "pasta");
+    const Output o = runSheet("--percent 5 --all --list-dir " + quoted(lists.string()));
     ASSERT_EQ(o.status, 0) << o.text;
     const json j = parsed(o);
-    EXPECT_EQ(j["messages"], json::array({"Deseja calcular todos os 2 itens?"}));
-    EXPECT_EQ(j["written"], 2);
-    EXPECT_EQ(scalar("SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = 1010028"), "9");
-    EXPECT_EQ(scalar("SELECT ORIGEM_PRODUTO FROM PRODUTOS WHERE CODIGO = 1010028"), "2");
-    EXPECT_EQ(scalar("SELECT VARENS1 FROM PRODUTOS WHERE CODIGO = 1010011"), prices);
+    EXPECT_EQ(j["written"], 12);
+    EXPECT_EQ(j["rows"].size(), 12u);
+    bool told = false;
+    for (const auto& m : j["messages"])
+        told =
+            told || m.get<std::string>().rfind("A lista de trabalho não pôde ser guardada", 0) == 0;
+    EXPECT_TRUE(told) << j["messages"].dump();
+    EXPECT_EQ(j["errors"], json::array());
+    EXPECT_NE(scalar("SELECT VARENS2 FROM PRODUTOS WHERE CODIGO = 1010011"), "32,9");
 }
 
 // COMPRAS may not move a product into the restricted promotion 20: that row alone is

@@ -205,6 +205,14 @@ TEST_F(BatchProgram, CommandsThatCannotRunEndWithStatusTwoAndTheReason) {
     const std::string badList = scratch.file("lista.xml");
     std::ofstream(badList) << "<DATAPACKET><METADATA>";
     const std::string layout = " --layout " + quoted(demoFile("config_columns.ini"));
+    // The demo's layout with a column letter of one byte that is no text.
+    const std::string binaryLayout = scratch.file("binario.ini");
+    {
+        std::string bytes = valtriq::test::readFile(demoFile("config_columns.ini"));
+        const std::size_t eq = bytes.find("=", bytes.find("Codigo"));
+        bytes.insert(eq + 1, "\xFF");
+        std::ofstream(binaryLayout, std::ios::binary) << bytes;
+    }
     const std::pair<std::string, std::string> cases[] = {
         {"--list x.xml --import-only --password segredo", "--password is refused"},
         {"--list x.xml --import-only --dry-run", "exclude each other"},
@@ -214,6 +222,12 @@ TEST_F(BatchProgram, CommandsThatCannotRunEndWithStatusTwoAndTheReason) {
          "no such layout file"},
         {"--list " + quoted(badList) + " --import-only", "the list file cannot be read"},
         {"--list " + quoted(scratch.file("nenhuma.xml")) + " --import-only", "no such list file"},
+        {"--list " + quoted(scratch.path().string()) + " --import-only",
+         "the list file is a folder, not a file"},
+        {"--sheet /dev/null" + layout + " --import-only", "the sheet is not a regular file"},
+        {"--sheet " + quoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
+             quoted(binaryLayout) + " --import-only",
+         "the layout file is not text (UTF-8)"},
     };
     for (const auto& [arguments, reason] : cases) {
         SCOPED_TRACE(arguments);

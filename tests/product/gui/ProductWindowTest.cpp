@@ -261,5 +261,42 @@ TEST_F(ProductWindow, APriceEnteredByKeysIsReplacedByTheDigitsTyped) {
     widget->close();
 }
 
+// A cash price typed far from the current one: beside the margin the window says how far,
+// highlighted, in full, where it is seen.
+TEST_F(ProductWindow, ACashPriceFarFromTheCurrentOneIsHighlightedBesideTheMargin) {
+    TFormPrincipal& f = showAtQuilmeta();
+    typeCode("1000001");
+    ASSERT_EQ(f.w.text("lblCodigo"), "1000001 ");
+    QLabel* figure = find<QLabel>("lblVariacao");
+    QLineEdit* cash = find<QLineEdit>("VlCalculado1");
+    ASSERT_TRUE(figure && cash);
+    EXPECT_EQ(figure->text().toStdString(), "Variação: 0,0 %");
+    const QColor plain = figure->palette().color(figure->backgroundRole());
+
+    QTest::mouseClick(cash, Qt::LeftButton);
+    cash->selectAll();
+    QTest::keyClicks(cash, "19");
+    QTest::keyClick(cash, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(figure->text().toStdString(), "Variação: -90,0 %");
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_TRUE(figure->autoFillBackground());
+    EXPECT_NE(figure->palette().color(figure->backgroundRole()), plain);
+    EXPECT_GE(figure->width(), figure->fontMetrics().horizontalAdvance(figure->text()));
+    // Beside the margin: under it, at its left, in the same column of the form.
+    QWidget* margin = find<QWidget>("eLucro");
+    ASSERT_NE(margin, nullptr);
+    const QRect m = margin->geometry();
+    const QRect v = figure->geometry();
+    EXPECT_GE(v.top(), m.bottom());
+    EXPECT_LE(v.top() - m.bottom(), 6);
+    EXPECT_LE(v.left(), m.left());
+    EXPECT_GE(v.right(), m.right());
+
+    const QString shot = QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/product-variation.png");
+    EXPECT_TRUE(widget->grab().save(shot));
+    widget->close();
+}
+
 }  // namespace
 }  // namespace valtriq::test

@@ -20,6 +20,7 @@
 #include "batch/ColumnLayout.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
+#include "model/NumberText.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/WaitingInput.h"
@@ -82,7 +83,7 @@ class RunScreen : public ::testing::Test {
     void run() {
         f.w.dispatch([this] {
             BatchRunningScope running(state);
-            RunBatchList(f, running, session, list, {true, {}});
+            RunBatchList(f, running, session, list, RunOptions{true, {}});
         });
     }
     template <typename T>
@@ -187,6 +188,96 @@ TEST_F(RunScreen, TheProgressShowsAndPararEndsTheRunAfterItsRow) {
     ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
     EXPECT_EQ(texts[0].toStdString(), "Deseja calcular todos os 12 itens?");
     EXPECT_TRUE(texts[1].startsWith("Registros não gravados: 1 de 12")) << texts[1].toStdString();
+}
+
+// Whatever the status panel says during the run, the progress bar and "Parar" stand over it:
+// what is seen, and what a click reaches, at their middle is the bar and the button.
+TEST_F(RunScreen, TheStatusPanelNeverCoversTheProgressOrParar) {
+    widget.interaction().setRepaintInterval(std::chrono::milliseconds(0));
+    boxes.answers = {"Sim"};
+    int ticks = 0, panelShown = 0;
+    QStringList covered;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* bar = widgetNamed<QProgressBar>("eProgressBar");
+        auto* parar = widgetNamed<QPushButton>("btParar");
+        if (!bar->isVisible()) return;
+        ++ticks;
+        if (!widgetNamed<QWidget>("Panel1")->isVisible()) return;
+        ++panelShown;
+        for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(parar)}) {
+            const QPoint middle = w->mapTo(&widget, w->rect().center());
+            QWidget* top = widget.childAt(middle);
+            const QString seen =
+                w->objectName() + " under " + (top ? top->objectName() : QString("nothing"));
+            if (top != w && !w->isAncestorOf(top) && !covered.contains(seen)) covered << seen;
+        }
+        if (panelShown == 1) {
+            EXPECT_TRUE(widget.grab().save(
+                QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-status-panel.png")));
+        }
+    });
+    watch.start();
+    boxes.onDialog = [&](QDialog& d) {
+        if (d.objectName() == "TFrmLote") d.findChild<QPushButton*>("btFechar")->click();
+    };
+    run();
+    watch.stop();
+    EXPECT_GT(ticks, 0);
+    // The row without a cash price leaves the panel up until the next row's load.
+    EXPECT_GT(panelShown, 0);
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(", ").toStdString();
+}
+
+// The result on screen: each row's "Variação %" beside its margin, yellow where the cash
+// price moved beyond the limit, and the prices the run wrote after the new ones.
+TEST_F(RunScreen, TheResultShowsThePricesWrittenAndHowFarTheCashPriceMoved) {
+    list.set(0, novoPreco(1), 70.0);  // from 40: +75 %
+    boxes.answers = {"Sim"};
+    QString variation, written1, written4;
+    QColor moved;
+    bool stillColoured = true;
+    boxes.onDialog = [&](QDialog& d) {
+        if (d.objectName() != "TFrmLote") return;
+        auto* grid = d.findChild<QTableView*>("DBGrid1");
+        const QAbstractItemModel* m = grid->model();
+        int varCol = -1, gravado1 = -1, gravado4 = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString title = m->headerData(c, Qt::Horizontal).toString();
+            if (title == "Variação %") varCol = c;
+            if (title == "PrecoGravado1") gravado1 = c;
+            if (title == "PrecoGravado4") gravado4 = c;
+        }
+        ASSERT_GE(varCol, 0);
+        ASSERT_GE(gravado1, 0);
+        EXPECT_FALSE(grid->isColumnHidden(varCol));
+        EXPECT_FALSE(grid->isColumnHidden(gravado1));
+        variation = m->index(0, varCol).data().toString();
+        moved = m->index(0, varCol).data(Qt::BackgroundRole).value<QBrush>().color();
+        stillColoured = m->index(2, varCol).data(Qt::BackgroundRole).isValid();
+        written1 = m->index(0, gravado1).data().toString();
+        written4 = m->index(0, gravado4).data().toString();
+        grid->setCurrentIndex(m->index(2, 0));  // the moved row's yellow in sight
+        settle(100);
+        EXPECT_TRUE(
+            d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-result-variation.png")));
+        grid->scrollTo(m->index(0, gravado4));
+        settle(100);
+        EXPECT_TRUE(
+            d.grab().save(QStringLiteral(VALTRIQ_SCREENSHOT_DIR "/batch-result-written.png")));
+        d.findChild<QPushButton*>("btFechar")->click();
+    };
+    run();
+    EXPECT_EQ(variation.toStdString(), "+75,0");
+    EXPECT_EQ(moved, QColor(0xFF, 0xFF, 0x99));
+    EXPECT_FALSE(stillColoured);  // a row within the limit keeps the grid's own colours
+    EXPECT_EQ(written1.toStdString(), "70,00");
+    // The fourth price as the store now holds it.
+    EXPECT_EQ(
+        written4.toStdString(),
+        formatFixed(varens.scalar("SELECT VARENS4 FROM PRODUTOS WHERE CODIGO = 1000001").asDouble(),
+                    2));
 }
 
 // Rows quicker than the repaint interval are not each followed by a paint of the window:
