@@ -34,8 +34,9 @@
 #include "hostdb/Database.h"
 
 namespace valtriq {
+class FormContext;
 class TFormPrincipal;
-}
+}  // namespace valtriq
 
 namespace valtriq::batch {
 

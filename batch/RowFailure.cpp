@@ -2,7 +2,7 @@
 
 #include "hostdb/Database.h"
 #include "workbench/ErrorLog.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::batch {
 
@@ -23,13 +23,13 @@ namespace {
 
 }  // namespace
 
-void ReportRowFailure(TFormPrincipal& f, std::size_t row, long long code,
+void ReportRowFailure(FormContext& f, std::size_t row, long long code,
                       const std::exception& error) {
     // Through the window's own error boundary, to whatever handles its errors.
     f.w.dispatch([&] { rethrowNamed(row, code, error); });
 }
 
-RowErrors::RowErrors(TFormPrincipal& f, std::size_t row, long long code, bool kept,
+RowErrors::RowErrors(FormContext& f, std::size_t row, long long code, bool kept,
                      std::vector<std::string>& errors)
     : f_(f), row_(row), code_(code), kept_(kept), errors_(errors), outer_(f.w.errorHandler()) {
     f_.w.setErrorHandler([this](const std::exception& e) { reported(e); });

@@ -13,7 +13,7 @@
 #include "model/Window.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::batch {
@@ -35,8 +35,7 @@ std::string RowFailureText(std::size_t row, long long code, const std::string& w
 // Handed to the main window's error handler, as an error escaping one of its handlers is
 // (the workbench logs and shows it). A database error stays one (a lost lock still
 // reconnects the main connection).
-void ReportRowFailure(TFormPrincipal& f, std::size_t row, long long code,
-                      const std::exception& error);
+void ReportRowFailure(FormContext& f, std::size_t row, long long code, const std::exception& error);
 
 // While it lives, an error that reaches the window's error handler is the row's: its text is
 // kept in `errors`, and it is reported named after the row ("Erro no registro 3 (código
@@ -45,7 +44,7 @@ void ReportRowFailure(TFormPrincipal& f, std::size_t row, long long code,
 // which reconnects after a lost lock).
 class RowErrors {
   public:
-    RowErrors(TFormPrincipal& f, std::size_t row, long long code, bool kept,
+    RowErrors(FormContext& f, std::size_t row, long long code, bool kept,
               std::vector<std::string>& errors);
     ~RowErrors();
     RowErrors(const RowErrors&) = delete;
@@ -54,7 +53,7 @@ class RowErrors {
   private:
     void reported(const std::exception& error);
 
-    TFormPrincipal& f_;
+    FormContext& f_;
     std::size_t row_;
     long long code_;
     bool kept_;

@@ -10,7 +10,7 @@ namespace valtriq::pricing {
 namespace {
 
 // False when the counter price is 0: the margin keeps what it showed.
-bool counterMargin(TFormPrincipal& f, const char* price, const char* margin) {
+bool counterMargin(FormContext& f, const char* price, const char* margin) {
     try {
         f.w.setNumber(margin, (1 - divide(f.w.number("eCusto"), f.w.number(price))) * 100);
     } catch (const ZeroDivide&) {
@@ -21,7 +21,7 @@ bool counterMargin(TFormPrincipal& f, const char* price, const char* margin) {
 
 }  // namespace
 
-void CounterMargins(TFormPrincipal& f) {
+void CounterMargins(FormContext& f) {
     const bool first = counterMargin(f, "VlBalcao5", "eDifBalcao1");
     const bool second = counterMargin(f, "VlBalcao6", "eDifBalcao2");
     bool& reported = f.flags.CounterMarginReported;
@@ -39,12 +39,12 @@ void CounterMargins(TFormPrincipal& f) {
     f.w.dispatch([] { throw ZeroDivide(); });
 }
 
-void VlBalcao6Enter(TFormPrincipal& f) {
+void VlBalcao6Enter(FormContext& f) {
     const double markUp = f.state.IsBikeStore ? 1.1 : 1.05;
     f.w.setNumber("VlBalcao6", f.w.number("VlBalcao5") * markUp);
 }
 
-void chCalculadoClick(TFormPrincipal& f) {
+void chCalculadoClick(FormContext& f) {
     Window& w = f.w;
     const bool automatic = w.checked("chCalculado");
     w.setVisible("btCalcular", !automatic);
@@ -53,11 +53,11 @@ void chCalculadoClick(TFormPrincipal& f) {
     w.setFocus("eCodigo");
 }
 
-void btCalcularClick(TFormPrincipal& f) {
+void btCalcularClick(FormContext& f) {
     Recalculate(f);
 }
 
-void vlrFora2Exit(TFormPrincipal& f) {
+void vlrFora2Exit(FormContext& f) {
     Window& w = f.w;
     const double p = w.number("vlrFora2");
     w.setNumber("vlrFora1", p - p * 4.5 / 100);
