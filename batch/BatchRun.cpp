@@ -18,6 +18,7 @@ BatchRun::BatchRun(TFormPrincipal& f, BatchList& list, const RunOptions& options
       writtenBy_(mode.writtenBy ? *mode.writtenBy : ownWrittenBy_) {
     writtenBy_.resize(list_.size());
     for (std::size_t row = 0; row < list_.size(); ++row) {
+        rowsOfCode_[list_.integer(row, Field::Codigo)].push_back(row);
         if (mode_.unmarkedOnly && !list_.text(row, Field::Calculado).empty()) continue;
         // A dry run leaves the marks as they were: its own are only shown.
         if (!mode_.unmarkedOnly && !mode_.dryRun) list_.setNull(row, Field::Calculado);
@@ -80,8 +81,10 @@ RowOutcome BatchRun::byReference(std::size_t row, RowOutcome out) const {
 
 void BatchRun::wroteOthers(std::size_t row, long long code, const RowOutcome& out) {
     for (const RowOutcome::OtherCode& other : out.others()) {
-        for (std::size_t r = 0; r < list_.size(); ++r) {
-            if (r == row || list_.integer(r, Field::Codigo) != other.code) continue;
+        const auto rows = rowsOfCode_.find(other.code);
+        if (rows == rowsOfCode_.end()) continue;
+        for (const std::size_t r : rows->second) {
+            if (r == row) continue;
             writtenBy_[r] = WrittenBy{row, code, other};
             if (!ran_[r]) continue;  // told when it runs
             const RowOutcome& before = outcomes_[*ran_[r]].outcome;

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "batch/BatchList.h"
@@ -131,6 +132,8 @@ class BatchRun {
     std::vector<std::optional<std::size_t>> ran_;  // by list row: its place in outcomes_
     RowsWrittenBy ownWrittenBy_;
     RowsWrittenBy& writtenBy_;  // the mode's, or this run's own
+    // The list rows of each code, to find at once the rows whose codes a save wrote.
+    std::unordered_map<long long, std::vector<std::size_t>> rowsOfCode_;
     std::vector<RunRow> changed_;
     bool stopped_ = false;
     bool databaseFailed_ = false;
