@@ -249,7 +249,10 @@ TEST(PromotionalCodesRun, ARowWhoseCodeItsReferencesSaveWroteIsToldWhatWasWritte
     cmd.rows.set(3, Field::CodRef, 1000002LL);
     ASSERT_EQ(codePrices(cmd, 5000001), kSeeded50000);
     ASSERT_EQ(codePrices(cmd, 5000002), kSeeded50000);
+    const std::string tabelaBefore = tabela(cmd);
     cmd.run();
+    // The reference's save writes no row of Tabela for a 50 000 code.
+    EXPECT_EQ(tabela(cmd), tabelaBefore);
 
     ASSERT_EQ(cmd.results.size(), 1u);
     const ResultSeen& result = cmd.results[0];
