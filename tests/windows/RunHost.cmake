@@ -24,7 +24,7 @@ foreach(said "the plug-in is open \\(LibId 4711\\)"
     message(SEND_ERROR "the host did not say: ${said}")
   endif()
 endforeach()
-if(NOT err MATCHES "qzv-host: message: Biblioteca cliente do Firebird n\u00e3o encontrada\\.")
+if(NOT err MATCHES "qzv-host: message: Biblioteca cliente do Firebird não encontrada\\.")
   message(SEND_ERROR "the host did not report the box of the failed opening")
 endif()
 if(NOT EXISTS ${picture})

@@ -30,8 +30,12 @@ std::wstring controlText(HWND dialog, int id) {
     return text;
 }
 
-DialogWatcher::DialogWatcher(std::wstring title, Act act, std::chrono::milliseconds patience)
-    : title_(std::move(title)), act_(std::move(act)), thread_([this, patience] {
+DialogWatcher::DialogWatcher(std::wstring title, Act act, std::chrono::milliseconds patience,
+                             std::chrono::milliseconds lingering)
+    : title_(std::move(title)),
+      act_(std::move(act)),
+      lingering_(lingering),
+      thread_([this, patience] {
           const auto until = std::chrono::steady_clock::now() + patience;
           while (!stop_ && std::chrono::steady_clock::now() < until) {
               EnumWindows(&DialogWatcher::look, reinterpret_cast<LPARAM>(this));
@@ -60,19 +64,22 @@ BOOL CALLBACK DialogWatcher::look(HWND window, LPARAM self) {
         !IsWindowVisible(window))
         return TRUE;
     if (!watcher.title_.empty() && controlText(window, 0) != watcher.title_) return TRUE;
+    const auto now = std::chrono::steady_clock::now();
+    const auto first = watcher.firstSeen_.emplace(window, now).first->second;
+    if (now - first < watcher.lingering_) return TRUE;
     watcher.act_(window);
     watcher.seen_ = true;
     return FALSE;
 }
 
-BoxWatcher::BoxWatcher(std::chrono::milliseconds patience)
+BoxWatcher::BoxWatcher(std::chrono::milliseconds patience, std::chrono::milliseconds lingering)
     : watcher_(
           L"",
           [this](HWND box) {
               box_ = readBox(box);
               pressButton(box, box_->buttons.empty() ? IDOK : box_->buttons.front());
           },
-          patience) {}
+          patience, lingering) {}
 
 std::optional<SeenBox> BoxWatcher::box() {
     watcher_.finish();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,9 +34,11 @@ std::wstring controlText(HWND dialog, int id);
 class DialogWatcher {
   public:
     using Act = std::function<void(HWND dialog)>;
-    // title: the dialog's caption; empty: any dialog.
+    // title: the dialog's caption; empty: any dialog. A dialog is acted on once it has been
+    // up for `lingering` (none: at once).
     DialogWatcher(std::wstring title, Act act,
-                  std::chrono::milliseconds patience = std::chrono::seconds(20));
+                  std::chrono::milliseconds patience = std::chrono::seconds(20),
+                  std::chrono::milliseconds lingering = std::chrono::milliseconds(0));
     ~DialogWatcher();
     DialogWatcher(const DialogWatcher&) = delete;
     DialogWatcher& operator=(const DialogWatcher&) = delete;
@@ -48,6 +51,8 @@ class DialogWatcher {
 
     std::wstring title_;
     Act act_;
+    std::chrono::milliseconds lingering_;
+    std::map<HWND, std::chrono::steady_clock::time_point> firstSeen_;  // the watcher's thread's
     std::atomic<bool> stop_{false};
     std::atomic<bool> seen_{false};
     std::thread thread_;
@@ -56,7 +61,8 @@ class DialogWatcher {
 // Watches for a message box, reads it and presses its first button.
 class BoxWatcher {
   public:
-    explicit BoxWatcher(std::chrono::milliseconds patience = std::chrono::seconds(20));
+    explicit BoxWatcher(std::chrono::milliseconds patience = std::chrono::seconds(20),
+                        std::chrono::milliseconds lingering = std::chrono::milliseconds(0));
     // The box seen, once the watcher is stopped.
     std::optional<SeenBox> box();
 

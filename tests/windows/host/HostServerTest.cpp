@@ -37,7 +37,9 @@ class HostOnServer : public ::testing::Test {
         BoxWatcher person(std::chrono::seconds(30));
         SendMessageW(host.handle(), WM_COMMAND, MAKEWPARAM(HostWindow::kEntryCommand, 0), 0);
         std::optional<test::SeenBox> box = person.box();
-        if (box) EXPECT_EQ(box->owner, host.handle());
+        if (box) {
+            EXPECT_EQ(box->owner, host.handle());
+        }
         return box;
     }
 

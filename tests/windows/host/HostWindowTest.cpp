@@ -9,6 +9,7 @@
 
 #include "host/LibOpenNotices.h"
 #include "host/windows/HostWindow.h"
+#include "host/windows/MessageBoxCloser.h"
 #include "host/windows/Unattended.h"
 #include "platform/WideTextWindows.h"
 #include "tests/support/Environment.h"
@@ -100,9 +101,11 @@ TEST_F(HostWithoutClient, TheEntryCallsTheLibraryWhichTellsTheHostAndShowsWhyItD
 // not open, and the picture of the host's window is written as the screen shows it.
 TEST_F(HostWithoutClient, AnUnattendedRunClosesTheBoxAndWritesThePictureOfTheWindow) {
     const std::filesystem::path file = home_.path() / "host.png";
-    BoxWatcher stillOpenAfterTenSeconds(std::chrono::seconds(10));
+    // A box still up after five seconds was left open by the host; it is closed then, so
+    // that the run ends.
+    BoxWatcher leftOpen(std::chrono::seconds(20), std::chrono::seconds(5));
     EXPECT_EQ(runUnattended(*host_, {false, file, L""}), 1);
-    EXPECT_FALSE(stillOpenAfterTenSeconds.box()) << "the host left its message box open";
+    EXPECT_FALSE(leftOpen.box()) << "the host left its message box open";
     const std::optional<test::Picture> picture = test::readPng(file);
     ASSERT_TRUE(picture) << "no PNG at " << file.string();
     RECT r{};

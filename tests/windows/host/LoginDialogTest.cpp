@@ -26,7 +26,8 @@ TEST(LoginDialog, TheKnownLoginIsFilledInAndOkHandsOverWhatWasTyped) {
         shownDatabase = controlText(dialog, VALTRIQ_IDC_DATABASE);
         shownUser = controlText(dialog, VALTRIQ_IDC_USER);
         password = GetDlgItem(dialog, VALTRIQ_IDC_PASSWORD);
-        GUITHREADINFO gui{sizeof gui};
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof gui;
         GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui);
         focused = gui.hwndFocus;
         SetDlgItemTextW(dialog, VALTRIQ_IDC_PASSWORD, L"s\u00EAnha 1");
