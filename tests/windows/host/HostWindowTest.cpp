@@ -116,6 +116,13 @@ TEST_F(HostWithoutClient, AnUnattendedRunClosesTheBoxAndWritesThePictureOfTheWin
     EXPECT_GT(picture->colours(), 3u);
 }
 
+int enters = 0;
+WNDPROC fieldProc = nullptr;
+LRESULT CALLBACK countEnters(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_KEYDOWN && wp == VK_RETURN) ++enters;
+    return CallWindowProcW(fieldProc, w, m, wp, lp);
+}
+
 // What --type does once the workbench is shown: key presses into the window that has the
 // focus, each character and then Enter, as the keyboard sends them.
 TEST(TypingIntoTheFocus, EachCharacterAndThenEnterReachTheFocusedField) {
@@ -127,15 +134,9 @@ TEST(TypingIntoTheFocus, EachCharacterAndThenEnterReachTheFocusedField) {
                                        200, 24, top, nullptr, nullptr, nullptr);
     ASSERT_NE(field, nullptr);
     // The field's own handler, as the workbench's code field has one, notes the Enter.
-    static int enters = 0;
-    static WNDPROC edit = nullptr;
     enters = 0;
-    edit = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        field, GWLP_WNDPROC,
-        reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
-            if (m == WM_KEYDOWN && wp == VK_RETURN) ++enters;
-            return CallWindowProcW(edit, w, m, wp, lp);
-        })));
+    fieldProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&countEnters)));
     SetForegroundWindow(top);
     SetFocus(field);
     ASSERT_TRUE(typeAndEnter(top, L"1010011"));
