@@ -94,8 +94,8 @@ Login::~Login() {
 std::optional<std::string> takePasswordFromEnvironment() {
     std::optional<std::string> password = platform::environmentText("QZV_PASSWORD");
     if (!password) return std::nullopt;
-    // Programs the host starts later do not inherit it.
-    SetEnvironmentVariableW(L"QZV_PASSWORD", nullptr);
+    // Programs the host starts later do not inherit it: an empty value takes it out of the C
+    // runtime's copy and the process's own.
     _wputenv_s(L"QZV_PASSWORD", L"");
     return password;
 }
