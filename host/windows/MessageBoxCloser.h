@@ -31,8 +31,8 @@ class MessageBoxCloser {
     std::vector<std::wstring> closed_;
 };
 
-// Runs the thread's message loop for the given time, or until the loop is told to quit (the
-// quit message is then left for the caller's loop).
+// Runs the thread's message loop for the given time (0: what is queued now), or until the
+// loop is told to quit (the quit message is then left for the caller's loop).
 void pumpMessages(DWORD milliseconds);
 
 }  // namespace valtriq::host

@@ -72,7 +72,9 @@ int runUnattended(HostWindow& host, const UnattendedRun& run) {
     const std::size_t heard = libOpenNotices().size();
     // As a click on the menu entry does.
     SendMessageW(host.handle(), WM_COMMAND, MAKEWPARAM(HostWindow::kEntryCommand, 0), 0);
-    pumpMessages(kSettleMs);
+    // CallProc returns once the workbench is shown: for timing, only what it left queued (its
+    // paints) is run; a picture waits for the screen to settle.
+    pumpMessages(run.screenshot.empty() ? 0 : kSettleMs);
     const auto notices = libOpenNotices();
     const bool told = notices.size() > heard;
     if (told)

@@ -20,8 +20,8 @@ HWND workbenchWindow(const HostWindow& host);
 // character of the text, then Enter. False when a key could not be sent.
 bool typeAndEnter(HWND foreground, const std::wstring& text);
 
+// Without a picture the run only opens the workbench (--exit-when-shown).
 struct UnattendedRun {
-    bool exitWhenShown = false;
     std::filesystem::path screenshot;  // none: no picture
     std::wstring typedCode;            // with a picture: typed before it, then Enter
 };

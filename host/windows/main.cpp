@@ -68,9 +68,8 @@ int main(int argc, char** argv) {
         ShowWindow(window.handle(), SW_SHOW);
         UpdateWindow(window.handle());
         if (o.unattended())
-            return runUnattended(window,
-                                 {o.exitWhenShown, valtriq::platform::pathFromUtf8(o.screenshot),
-                                  valtriq::platform::wideFromUtf8(o.typeCode)});
+            return runUnattended(window, {valtriq::platform::pathFromUtf8(o.screenshot),
+                                          valtriq::platform::wideFromUtf8(o.typeCode)});
         if (o.open) PostMessageW(window.handle(), WM_COMMAND, HostWindow::kEntryCommand, 0);
         return runLoop();
     } catch (const std::exception& e) {

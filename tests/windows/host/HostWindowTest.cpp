@@ -104,7 +104,7 @@ TEST_F(HostWithoutClient, AnUnattendedRunClosesTheBoxAndWritesThePictureOfTheWin
     // A box still up after five seconds was left open by the host; it is closed then, so
     // that the run ends.
     BoxWatcher leftOpen(std::chrono::seconds(20), std::chrono::seconds(5));
-    EXPECT_EQ(runUnattended(*host_, {false, file, L""}), 1);
+    EXPECT_EQ(runUnattended(*host_, {file, L""}), 1);
     EXPECT_FALSE(leftOpen.box()) << "the host left its message box open";
     const std::optional<test::Picture> picture = test::readPng(file);
     ASSERT_TRUE(picture) << "no PNG at " << file.string();
