@@ -27,7 +27,7 @@ for build in win64 win32; do
     bench=(-Dbenchmark_DIR="$deps/$build/lib/cmake/benchmark")
   fi
   cmake -S . -B "build-$build" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DVALTRIQ_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_BUILD_TYPE=Release -DVALTRIQ_WARNINGS_AS_ERRORS=ON -DVALTRIQ_WITH_BATCH=ON \
     -DVALTRIQ_WINDOWS_DEPS="$deps/$build" "${bench[@]}" >/dev/null
   cmake --build "build-$build" -j"$jobs"
   # The package of each build: a zip and an installer.
