@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "batch/BatchList.h"
@@ -23,6 +25,17 @@ using Json = nlohmann::json;
 std::vector<std::string> caseFolders(const std::filesystem::path& root);
 // A case folder's name as a test's name: "a-zero-code" is "a_zero_code".
 std::string caseTestName(const std::string& folder);
+
+// The case folders as the values of a test, each instance named after its folder:
+//   INSTANTIATE_TEST_SUITE_P(Folders, ImportCase, caseFolderValues(kCases), CaseFolderName());
+inline auto caseFolderValues(const std::filesystem::path& root) {
+    return ::testing::ValuesIn(caseFolders(root));
+}
+struct CaseFolderName {
+    std::string operator()(const ::testing::TestParamInfo<std::string>& p) const {
+        return caseTestName(p.param);
+    }
+};
 
 // A JSON file of a case. Throws when it cannot be read, or an object gives a key twice.
 Json readCaseFile(const std::filesystem::path& file);

@@ -17,8 +17,7 @@ TEST_P(ImportCase, GivesWhatItExpects) {
     runImportCase(kCases / GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, ImportCase, ::testing::ValuesIn(caseFolders(kCases)),
-                         [](const auto& p) { return caseTestName(p.param); });
+INSTANTIATE_TEST_SUITE_P(Folders, ImportCase, caseFolderValues(kCases), CaseFolderName());
 
 }  // namespace
 }  // namespace valtriq::test
