@@ -122,8 +122,6 @@ const char* resultName(RowResult r) {
             return "refused";
         case RowResult::Failed:
             return "failed";
-        case RowResult::Simulated:
-            return "simulated";
     }
     return "";
 }

@@ -324,7 +324,7 @@ TEST_F(BatchRunProgram, AnErrorOfARowsCalculationIsReportedWithItsRowAndTheRunGo
     }
     const std::string file = scratch.file("lista.xml");
     batch::writeListFile(list, file);
-    const Output o = runWith("--list " + quoted(file));
+    const Output o = runWith("--list " + shellQuoted(file));
     ASSERT_EQ(o.status, 0) << o.text;
     const json j = parsed(o);
     const std::string named =
