@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "batch/Utf8Text.h"
 #include "batch/files/Endian.h"
+#include "batch/list/Utf8Text.h"
 
 namespace valtriq::batch::biff {
 

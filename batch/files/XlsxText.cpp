@@ -1,6 +1,6 @@
 #include "batch/files/XlsxText.h"
 
-#include "batch/Utf8Text.h"
+#include "batch/list/Utf8Text.h"
 
 namespace valtriq::batch {
 

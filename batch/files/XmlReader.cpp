@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "batch/Utf8Text.h"
+#include "batch/list/Utf8Text.h"
 
 namespace valtriq::batch {
 

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/BatchList.h"
+#include "batch/list/BatchList.h"
 
 namespace valtriq::test {
 

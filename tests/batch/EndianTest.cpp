@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "batch/Utf8Text.h"
 #include "batch/files/Endian.h"
+#include "batch/list/Utf8Text.h"
 
 namespace valtriq::batch {
 namespace {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "batch/BatchList.h"
-#include "batch/ColumnLayout.h"
 #include "batch/import/ImportSheet.h"
+#include "batch/list/BatchList.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/batch/WrittenWorkbook.h"
 #include "tests/support/FixtureDatabase.h"

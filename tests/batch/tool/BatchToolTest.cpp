@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/ColumnLayout.h"
 #include "batch/files/ListFile.h"
+#include "batch/list/ColumnLayout.h"
 #include "tests/batch/WrittenWorkbook.h"
 #include "tests/support/CommandOutput.h"
 #include "tests/support/DemoFolder.h"
