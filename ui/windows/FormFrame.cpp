@@ -83,7 +83,9 @@ void FormFrame::hold(WinView& view, const std::string& statusLine) {
     // The strip's line reports its colours to the view, as in the form.
     SetWindowLongPtrW(strip_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&view));
     SetParent(line, strip_);
-    SetWindowLongPtrW(line, GWL_STYLE, GetWindowLongPtrW(line, GWL_STYLE) | SS_SUNKEN);
+    SetWindowLongPtrW(line, GWL_EXSTYLE, GetWindowLongPtrW(line, GWL_EXSTYLE) | WS_EX_STATICEDGE);
+    SetWindowPos(line, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     view.model().modify(statusLine, [](Control& c) { c.left = c.top = 0; });
     // The form gives up the line's room.
     const SIZE size = view.logicalSize();

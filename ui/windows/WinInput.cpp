@@ -6,6 +6,8 @@
 
 #include <commctrl.h>  // after windows.h
 
+#include <cwctype>
+
 #include "ui/windows/WinGrid.h"
 #include "ui/windows/WinView.h"
 
@@ -106,6 +108,16 @@ LRESULT WinView::controlMessage(Item& item, HWND hwnd, UINT message, WPARAM wPar
             }
             handled = typed(item, static_cast<wchar_t>(wParam));
             return 0;
+        case WM_SYSCHAR: {
+            auto field =
+                mnemonics_.find(static_cast<wchar_t>(towupper(static_cast<wint_t>(wParam))));
+            if (field == mnemonics_.end()) return 0;
+            handled = true;
+            const std::string target = field->second;
+            model_.userFocus(target, FocusBy::Keyboard);
+            showModelFocus();
+            return 0;
+        }
         case WM_SETFOCUS: {
             handled = true;
             const LRESULT r = callDefault(item, hwnd, message, wParam, lParam);

@@ -5,6 +5,7 @@
 #include <commctrl.h>  // after windows.h
 
 #include <algorithm>
+#include <cwctype>
 
 #include "ui/windows/WinControls.h"
 #include "ui/windows/WinGrid.h"
@@ -227,6 +228,13 @@ void WinView::makeCaption(Item& item, HWND parent, const ui::Placement& p) {
     item.caption = makeLabel(parent, fonts_->get(), wide(p.caption), SS_NOTIFY);
     SetPropW(item.caption, L"ValtriqCaption", reinterpret_cast<HANDLE>(&item.name));
     captions_.push_back(item.caption);
+    // "&Nota Fiscal": Alt+N goes to the field, as the caption underlines.
+    const std::wstring text = wide(p.caption);
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&') continue;
+        if (text[i + 1] != L'&') mnemonics_.try_emplace(towupper(text[i + 1]), item.name);
+        ++i;
+    }
     placeCaption(item, model_[item.name]);
 }
 
@@ -326,7 +334,7 @@ void WinView::decorate() {
     for (const ui::Decoration& d : layout_->decorations) {
         if (!d.parent.empty() && !items_.count(d.parent)) continue;
         HWND label = makeLabel(areaOf(d.parent), fonts_->get(d.bold), wide(d.text),
-                               d.w > 0 ? SS_CENTER : SS_LEFTNOWORDWRAP);
+                               SS_NOPREFIX | (d.w > 0 ? SS_CENTER : SS_LEFTNOWORDWRAP));
         decorations_.emplace_back(label, &d);
     }
 }

@@ -169,6 +169,7 @@ class WinView : public WindowObserver, public Refreshable {
     std::map<HWND, Item*> byWindow_;
     std::vector<std::pair<HWND, const ui::Decoration*>> decorations_;
     std::vector<HWND> captions_;
+    std::map<wchar_t, std::string> mnemonics_;  // Alt and the caption's letter: its field
     std::vector<Anchored> anchored_;
     std::map<int, HBRUSH> brushes_;
     std::map<UINT_PTR, std::string> expiries_;  // the timers of transient controls
