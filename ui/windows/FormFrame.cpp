@@ -41,11 +41,19 @@ const wchar_t* frameClass(WNDPROC proc) {
 
 }  // namespace
 
-FormFrame::FormFrame(HWND host) : host_(host), top_(GetAncestor(host, GA_ROOT)) {
+FormFrame::FormFrame(HWND host) : host_(host), top_(nullptr) {
     initControls();
     const wchar_t* cls = frameClass(&FormFrame::frameProc);
+    if (host_ == nullptr) {
+        host_ = CreateWindowExW(0, cls, L"Valtriq", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                CW_USEDEFAULT, CW_USEDEFAULT, 1040, 860, nullptr, nullptr,
+                                viewModule(), nullptr);
+        if (host_ == nullptr) throw std::runtime_error("the workbench's window failed");
+        ownHost_ = true;
+    }
+    top_ = GetAncestor(host_, GA_ROOT);
     frame_ = CreateWindowExW(WS_EX_CONTROLPARENT, cls, L"TFormPrincipal_frame",
-                             WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, host,
+                             WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, host_,
                              nullptr, viewModule(), nullptr);
     if (frame_ == nullptr) throw std::runtime_error("the workbench's window failed");
     SetWindowLongPtrW(frame_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -65,11 +73,27 @@ FormFrame::~FormFrame() {
     RemoveWindowSubclass(host_, &FormFrame::hostProc, kHostSubclass);
     if (top_ != nullptr && top_ != host_)
         RemoveWindowSubclass(top_, &FormFrame::hostProc, kTopSubclass);
-    if (IsWindow(frame_)) {
+    if (frame_ != nullptr && IsWindow(frame_)) {
         SetWindowLongPtrW(frame_, GWLP_USERDATA, 0);
         SetWindowLongPtrW(viewport_, GWLP_USERDATA, 0);
         DestroyWindow(frame_);
     }
+    if (ownHost_ && !hostClosing_ && IsWindow(host_)) DestroyWindow(host_);
+}
+
+void FormFrame::show() {
+    if (ownHost_ && view_ != nullptr) {
+        // The window of its own takes the form's size.
+        const Scale& s = view_->scale();
+        RECT r{0, 0, s.px(view_->logicalSize().cx),
+               s.px(view_->logicalSize().cy + (strip_ != nullptr ? kStripHeight : 0))};
+        AdjustWindowRectEx(&r, WS_OVERLAPPEDWINDOW, FALSE, 0);
+        SetWindowPos(host_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(frame_, SW_SHOW);
+    if (ownHost_) ShowWindow(host_, SW_SHOW);
+    layout();
 }
 
 void FormFrame::hold(WinView& view, const std::string& statusLine) {
@@ -257,6 +281,9 @@ LRESULT CALLBACK FormFrame::hostProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PT
             break;
         case WM_DPICHANGED:
             if (self->frame_ != nullptr) self->checkDpi();
+            break;
+        case WM_DESTROY:
+            if (id == kHostSubclass) self->hostClosing_ = true;
             break;
         case WM_ACTIVATEAPP:
             if (id == kTopSubclass || self->top_ == self->host_)

@@ -15,6 +15,8 @@ class WinView;
 
 class FormFrame {
   public:
+    // Without a host window the frame stands in a top-level window of its own, which it
+    // sizes to the form.
     explicit FormFrame(HWND host);
     ~FormFrame();
     FormFrame(const FormFrame&) = delete;
@@ -26,6 +28,8 @@ class FormFrame {
     // The form's view, made inside viewport(); its status line is taken into the strip under
     // it, spanning the strip's width.
     void hold(WinView& view, const std::string& statusLine);
+    // Shows the frame (and the window of its own, if it has one).
+    void show();
     // Lays the form out anew (the view's size or dpi changed).
     void layout();
     // Scrolls the form so that this window of it is in sight.
@@ -53,6 +57,8 @@ class FormFrame {
     void checkDpi();
 
     HWND host_;
+    bool ownHost_ = false;
+    bool hostClosing_ = false;
     HWND top_;  // the host's top-level window
     HWND frame_ = nullptr;
     HWND viewport_ = nullptr;

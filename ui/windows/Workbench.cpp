@@ -85,8 +85,7 @@ void Workbench::setCaption(const std::string& caption) {
 }
 
 void Workbench::show() {
-    ShowWindow(window(), SW_SHOW);
-    frame_->layout();
+    frame_->show();
     view_->showModelFocus();
     if (shownOnce_) return;
     shownOnce_ = true;
