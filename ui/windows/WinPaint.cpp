@@ -111,6 +111,14 @@ LRESULT WinView::containerMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->code == TTN_GETDISPINFOW) {
+                auto* tip = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+                Item* of = itemOf(reinterpret_cast<HWND>(header->idFrom));
+                tipText_ = of != nullptr ? wide(model_[of->name].hint) : std::wstring();
+                tip->lpszText = tipText_.data();
+                handled = true;
+                return 0;
+            }
             Item* from = itemOf(header->hwndFrom);
             if (from != nullptr && from->grid) return from->grid->notify(header, handled);
             return 0;

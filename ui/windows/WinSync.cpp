@@ -200,10 +200,14 @@ void WinView::applyText(Item& item, const Control& c) {
 void WinView::apply(Item& item, const Control& c) {
     applyText(item, c);
     HWND w = item.hwnd;
-    const bool enabled = IsWindowEnabled(w) != FALSE;
-    if (enabled != c.enabled) {
-        EnableWindow(w, c.enabled);
-        if (item.spin) EnableWindow(item.spin, c.enabled);
+    // Inside a disabled container a control takes no input, and looks it.
+    const bool enabled = model_.isEnabledChain(c.name);
+    if ((IsWindowEnabled(w) != FALSE) != enabled) {
+        EnableWindow(w, enabled);
+        if (item.spin) EnableWindow(item.spin, enabled);
+        if (c.isContainer())
+            for (const std::string& inside : model_.controlNames())
+                if (model_[inside].parent == c.name) refresh(inside);
     }
     if (c.colour != item.colour || c.fontColour != item.fontColour) {
         item.colour = c.colour;
@@ -214,19 +218,15 @@ void WinView::apply(Item& item, const Control& c) {
     GetWindowRect(w, &r);
     MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 1);
     if (r.left != scale_.px(c.left) || r.top != scale_.px(c.top)) place(item, c);
-    if (item.shown != c.visible || (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) == 0 ||
-        !c.visible) {
-        const bool visible = (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
-        if (visible != c.visible) {
-            ShowWindow(w, c.visible ? SW_SHOWNA : SW_HIDE);
-            if (item.spin) ShowWindow(item.spin, c.visible ? SW_SHOWNA : SW_HIDE);
-        }
-        item.shown = c.visible;
+    const bool visible = (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (visible != c.visible) {
+        ShowWindow(w, c.visible ? SW_SHOWNA : SW_HIDE);
+        if (item.spin) ShowWindow(item.spin, c.visible ? SW_SHOWNA : SW_HIDE);
     }
     // A field's caption comes and goes with the field.
     if (item.caption != nullptr) {
         ShowWindow(item.caption, c.visible ? SW_SHOWNA : SW_HIDE);
-        EnableWindow(item.caption, c.enabled);
+        EnableWindow(item.caption, enabled);
     }
 }
 

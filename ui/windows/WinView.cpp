@@ -84,6 +84,9 @@ WinView::WinView(Window& model, HWND parent, const ui::FormLayout* layout, Refre
     if (root_ == nullptr) throw std::runtime_error("the window of " + model.name() + " failed");
     SetWindowLongPtrW(root_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SendMessageW(root_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->get()), FALSE);
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                            GetAncestor(parent, GA_ROOT), nullptr, viewModule(), nullptr);
     build();
     startSize_ = size_;
     refreshes_.attach(this);
@@ -101,6 +104,7 @@ WinView::~WinView() {
         SetWindowLongPtrW(root_, GWLP_USERDATA, 0);
         DestroyWindow(root_);
     }
+    if (tips_ != nullptr && IsWindow(tips_)) DestroyWindow(tips_);
     for (auto& [colour, b] : brushes_) DeleteObject(b);
 }
 
@@ -193,6 +197,16 @@ void WinView::makeWindow(const std::string& name, std::map<std::string, int>& ne
     }
     item.font = fontOf(p);
     SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(item.font), FALSE);
+    if (tips_ != nullptr) {
+        // The hint is asked of the model when it is to show (TTN_GETDISPINFO).
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = parent;
+        tool.uId = reinterpret_cast<UINT_PTR>(item.hwnd);
+        tool.lpszText = LPSTR_TEXTCALLBACKW;
+        SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     if (c.kind == ControlKind::Grid && model_.hasGrid(name))
         item.grid = std::make_unique<GridView>(model_, name, item.hwnd, scale_);
     const SIZE natural = naturalSize(c);

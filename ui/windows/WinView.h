@@ -102,7 +102,6 @@ class WinView : public WindowObserver, public Refreshable {
         bool readOnlyShown = false;
         int limitShown = -1;
         bool rightShown = false;
-        bool shown = false;
         int itemsShown = -1;
         std::vector<std::string> items;
         int colour = -2;
@@ -163,6 +162,8 @@ class WinView : public WindowObserver, public Refreshable {
     Scale scale_;
     std::unique_ptr<Fonts> fonts_;
     HWND root_ = nullptr;
+    HWND tips_ = nullptr;  // the hints shown when the pointer rests on a control
+    std::wstring tipText_;
     SIZE size_{};
     SIZE startSize_{};
     std::map<std::string, Item, std::less<>> items_;

@@ -35,7 +35,8 @@ std::wstring shownText(const Control& c) {
 }
 
 // Every control of the model has its own window, with its own id, showing what the model
-// holds, shown exactly when the model shows it; the number of controls found is returned.
+// holds, shown and enabled exactly when the model shows and enables it; the number of
+// controls found is returned.
 int expectEveryControlShown(OpenedWorkbench& wb) {
     Window& w = wb.model();
     std::set<int> ids;
@@ -48,6 +49,7 @@ int expectEveryControlShown(OpenedWorkbench& wb) {
         ++found;
         EXPECT_EQ(win::utf8(win::windowText(window)), win::utf8(shownText(w[name])));
         EXPECT_EQ(IsWindowVisible(window) != FALSE, w.isShowing(name));
+        EXPECT_EQ(IsWindowEnabled(window) != FALSE, w.isEnabledChain(name));
         EXPECT_TRUE(ids.insert(GetDlgCtrlID(window)).second) << "id shared";
     }
     return found;
