@@ -76,6 +76,7 @@ FormFrame::~FormFrame() {
     if (frame_ != nullptr && IsWindow(frame_)) {
         SetWindowLongPtrW(frame_, GWLP_USERDATA, 0);
         SetWindowLongPtrW(viewport_, GWLP_USERDATA, 0);
+        if (strip_ != nullptr) SetWindowLongPtrW(strip_, GWLP_USERDATA, 0);
         DestroyWindow(frame_);
     }
     if (ownHost_ && !hostClosing_ && IsWindow(host_)) DestroyWindow(host_);

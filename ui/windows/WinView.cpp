@@ -104,6 +104,13 @@ WinView::~WinView() {
         SetWindowLongPtrW(root_, GWLP_USERDATA, 0);
         DestroyWindow(root_);
     }
+    // A window another holds (the status line in the frame's strip) goes with the view too:
+    // its messages would reach a view that is gone.
+    for (auto& [window, item] : byWindow_)
+        if (IsWindow(window)) {
+            RemoveWindowSubclass(window, controlProc, 1);
+            DestroyWindow(window);
+        }
     if (tips_ != nullptr && IsWindow(tips_)) DestroyWindow(tips_);
     for (auto& [colour, b] : brushes_) DeleteObject(b);
 }

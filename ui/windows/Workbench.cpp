@@ -68,8 +68,10 @@ Workbench::~Workbench() {
         form_->w.dispatch([this] { form_->FormClose(); });
     }
     io_.removeView(*view_);
-    view_.reset();
+    // The frame's windows hold the view's (the status line in the strip): they go first,
+    // while the view that answers their messages is still there.
     frame_.reset();
+    view_.reset();
 }
 
 LaidOutWidths Workbench::laidOut() const {
