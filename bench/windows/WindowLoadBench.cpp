@@ -26,7 +26,6 @@
 #include "platform/Process.h"
 #include "platform/WideText.h"
 #include "stores/Stores.h"
-#include "tests/windows/window/BoxWatcher.h"
 #include "ui/windows/Workbench.h"
 #include "workbench/DbConfig.h"
 #include "workbench/TFormPrincipal.h"
@@ -108,9 +107,43 @@ struct Bare {
     ~Bare() { form->FormClose(); }
 };
 
+// A box the load shows (the origin reminders of some stores) would stop the run: it is
+// answered with its first button as soon as it comes up, and counted; the figure then holds
+// the box's coming and going.
+class AnsweredBoxes {
+  public:
+    AnsweredBoxes() {
+        hook() = SetWindowsHookExW(WH_CBT, &AnsweredBoxes::cbt, nullptr, GetCurrentThreadId());
+    }
+    ~AnsweredBoxes() { UnhookWindowsHookEx(hook()); }
+    AnsweredBoxes(const AnsweredBoxes&) = delete;
+    AnsweredBoxes& operator=(const AnsweredBoxes&) = delete;
+    static long long& count() {
+        static long long shown = 0;
+        return shown;
+    }
+
+  private:
+    static HHOOK& hook() {
+        static HHOOK h = nullptr;
+        return h;
+    }
+    static LRESULT CALLBACK cbt(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE) {
+            wchar_t cls[16] = {};
+            GetClassNameW(reinterpret_cast<HWND>(wParam), cls, 16);
+            if (std::wstring(cls) == L"#32770") {
+                ++count();
+                PostMessageW(reinterpret_cast<HWND>(wParam), WM_COMMAND, IDOK, 0);
+            }
+        }
+        return CallNextHookEx(hook(), code, wParam, lParam);
+    }
+};
+
 // The native window in a host window of its own.
 struct InWindow {
-    test::BoxWatcher boxes;  // a box would stop the run: it is answered, and counted
+    AnsweredBoxes boxes;
     WorkbenchState state;
     HWND host = makeHost();
     std::unique_ptr<win::Workbench> wb;
@@ -122,9 +155,7 @@ struct InWindow {
         openWorkbench(wb->form(), hostArguments(state), wb->laidOut());
         wb->show();
         pump();  // the activation
-        if (!boxes.seen().empty())
-            throw std::runtime_error("the activation showed " +
-                                     win::utf8(boxes.seen().back().text));
+        if (AnsweredBoxes::count() != 0) throw std::runtime_error("the activation showed a box");
     }
     ~InWindow() {
         wb.reset();
@@ -159,7 +190,7 @@ void loadInWindow(benchmark::State& s, InWindow& shown, const std::string& store
     pick(w, store);
     pump();
     const HWND code = shown.wb->view().window("eCodigo");
-    const std::size_t boxesBefore = shown.boxes.seen().size();
+    const long long boxesBefore = AnsweredBoxes::count();
     std::chrono::nanoseconds painting{0};
     for (auto _ : s) {
         w.userFocus("eCodigo");
@@ -175,7 +206,7 @@ void loadInWindow(benchmark::State& s, InWindow& shown, const std::string& store
     s.counters["paintAfter"] = benchmark::Counter(static_cast<double>(painting.count()) / 1e6,
                                                   benchmark::Counter::kAvgIterations);
     s.counters["boxes"] =
-        benchmark::Counter(static_cast<double>(shown.boxes.seen().size() - boxesBefore),
+        benchmark::Counter(static_cast<double>(AnsweredBoxes::count() - boxesBefore),
                            benchmark::Counter::kAvgIterations);
     s.SetLabel(store);
 }

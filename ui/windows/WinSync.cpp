@@ -121,19 +121,26 @@ void WinView::applyText(Item& item, const Control& c) {
     HWND w = item.hwnd;
     if (isEdit(c.kind)) {
         const std::wstring text = wide(c.text.str());
+        const bool focused = GetFocus() == w;
         if (windowText(w) != text) {
             ++applying_;
             SetWindowTextW(w, text.c_str());
             --applying_;
-            const auto end = static_cast<WPARAM>(text.size());
-            SendMessageW(w, EM_SETSEL, end, static_cast<LPARAM>(end));
+            // What is typed goes at the end (the model keeps no caret); a field without the
+            // focus shows its text from the start, as the edit puts it.
+            if (focused) {
+                const auto end = static_cast<WPARAM>(text.size());
+                SendMessageW(w, EM_SETSEL, end, static_cast<LPARAM>(end));
+            }
         }
         // The whole-text selection is the model's: a key that used it up ends it here too.
-        if (c.allSelected) {
-            SendMessageW(w, EM_SETSEL, 0, -1);
-        } else if (item.allShown) {
-            const auto end = static_cast<WPARAM>(text.size());
-            SendMessageW(w, EM_SETSEL, end, static_cast<LPARAM>(end));
+        if (c.allSelected != item.allShown || (c.allSelected && focused)) {
+            if (c.allSelected) {
+                SendMessageW(w, EM_SETSEL, 0, -1);
+            } else {
+                const auto end = static_cast<WPARAM>(text.size());
+                SendMessageW(w, EM_SETSEL, end, static_cast<LPARAM>(end));
+            }
         }
         item.allShown = c.allSelected;
         if (item.readOnlyShown != c.readOnly) {
