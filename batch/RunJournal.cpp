@@ -154,7 +154,8 @@ void RunJournal::aborted(std::size_t row) {
 }
 
 void RunJournal::rowDone(const RunRow& r) {
-    if (committed_ != r.row || aborted_) {
+    // A row that another row's save wrote takes its mark from that save, not its own commit.
+    if (committed_ != r.row || aborted_ || r.outcome.result() == RowResult::WrittenByReference) {
         append("M " + std::to_string(r.row) + " " + std::to_string(r.code) + " " +
                r.outcome.mark() + "\n");
     } else if (!r.outcome.isWritten()) {

@@ -6,7 +6,7 @@
 //   {"rows": [{"Codigo": 1010011, "CodRef": 1010011, "Produto": "...", "Valor": null, ...}],
 //    "messages": ["Código 1234567 não encontrado", ...],
 //    "errors": [{"type": "Exception", "text": "Erro: célula C7: ..."}],
-//    "written": 11, "refused": 1, "stoppedAt": null}
+//    "written": 11, "refused": 1, "simulated": 0, "stoppedAt": null}
 
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/BatchList.h"
+#include "batch/ListGrid.h"
 
 namespace valtriq::batchtool {
 
@@ -22,17 +23,21 @@ namespace valtriq::batchtool {
 using Json = nlohmann::ordered_json;
 
 // One object per row, the fields in list order: integers and floats as numbers, texts as
-// strings, nulls as null.
-Json rowsJson(const batch::BatchList& list);
+// strings, nulls as null. After a run, each row as its result shows it (`shown`, by list
+// row): "Calculado" the mark it shows (a dry run's "SIMULADO"), then "Resultado", what the
+// run made of the row in words, and "PrecoGravado1" .. "PrecoGravado6", the prices written
+// to its code (null for a row not run, a price not written).
+Json rowsJson(const batch::BatchList& list, const std::vector<batch::ShownResult>& shown = {});
 
 struct RunReport {
     Json rows = Json::array();
     std::vector<std::string> messages;
     Json errors = Json::array();
-    // Of the result list: the rows marked "SIM" and "NÃO", and the list row number (from 1)
-    // at which an error ended the run, if one did.
+    // Of the result list: the rows marked "SIM", "NÃO" and (a dry run's) "SIMULADO", and the
+    // list row number (from 1) at which an error ended the run, if one did.
     std::size_t written = 0;
     std::size_t refused = 0;
+    std::size_t simulated = 0;
     std::optional<std::size_t> stoppedAt;
 };
 
