@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The product load in the window model through the Firebird server, Linux against the Windows
-# builds under Wine (bench/product/ServerLoadBench.cpp): makes the demo data set in a folder
+# builds under Wine (bench/product/ServerLoadBench.cpp), and the same load in the Windows
+# builds' native window at every store beside the window model's (bench/windows/
+# WindowLoadBench.cpp, on a display of its own, Xvfb): makes the demo data set in a folder
 # the server can use, names its databases through 127.0.0.1 in a dbconfig.ini, and runs
 # build/'s program and build-win64/'s and build-win32/'s (scripts/build-windows.sh --bench)
 # in turn, ROUNDS times (default 3). Needs the server and its test login, as scripts/test.sh
@@ -8,6 +10,11 @@
 #   scripts/bench-windows-load.sh [ROUNDS] [benchmark options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The native window needs a desktop: everything runs on a display of its own.
+if [ -z "${VALTRIQ_WINE_DISPLAY:-}" ]; then
+  export VALTRIQ_WINE_DISPLAY=1
+  exec xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" "$0" "$@"
+fi
 rounds=${1:-3}
 shift || true
 : "${VALTRIQ_TEST_FB_USER:?the server's test login (scripts/test.sh exports it)}"
@@ -34,5 +41,11 @@ for round in $(seq 1 "$rounds"); do
     WINEPREFIX="$PWD/build-$build/wineprefix" WINEARCH=$build WINEDEBUG=-all \
       WINEDLLPATH="$PWD/build-$build/wine-fbclient" VALTRIQ_BENCH_DBCONFIG="$winconfig" \
       wine "build-$build/bench/product/bench_product_server.exe" "$@" 2>/dev/null | grep BM_
+    echo "== round $round: $build, the native window beside the window model"
+    WINEPREFIX="$PWD/build-$build/wineprefix" WINEARCH=$build WINEDEBUG=-all \
+      WINEDLLPATH="$PWD/build-$build/wine-fbclient" VALTRIQ_BENCH_DBCONFIG="$winconfig" \
+      VALTRIQ_TEST_FB_USER="$VALTRIQ_TEST_FB_USER" VALTRIQ_TEST_FB_PASSWORD="$VALTRIQ_TEST_FB_PASSWORD" \
+      wine "build-$build/bench/product/bench_window_load.exe" "$@" 2>/dev/null | grep WindowLoad |
+      awk '{ print } $1 ~ /_Bare$/ { split($1, n, "_Bare"); if (n[1] in w) printf "   ratio %s: %.2f\n", n[1], w[n[1]] / $2 } $1 !~ /_Bare$/ { w[$1] = $2 }'
   done
 done

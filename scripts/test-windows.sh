@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${VALTRIQ_WINE_DISPLAY:-}" ]; then
   # The Wine prefixes' desktops open on this display, so everything runs inside it.
-  exec xvfb-run --auto-servernum env VALTRIQ_WINE_DISPLAY=1 "$0" "$@"
+  exec xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" env VALTRIQ_WINE_DISPLAY=1 "$0" "$@"
 fi
 jobs="${VALTRIQ_JOBS:-$(nproc)}"
 status=0

@@ -7,8 +7,8 @@
 #include "platform/WideText.h"
 #include "platform/Wipe.h"
 #include "plugin/windows/Handshake.h"
-#include "plugin/windows/MessageBox.h"
 #include "plugin/windows/WorkbenchView.h"
+#include "ui/windows/MessageBox.h"
 #include "workbench/WorkbenchState.h"
 
 namespace valtriq::plugin {
@@ -37,7 +37,7 @@ void failed(const CallArguments& args, const std::exception& error,
             std::unique_ptr<WorkbenchView>& view) noexcept {
     try {
         view.reset();  // not shown: it goes with its connection
-        showMessageBox(args.parentWindow, openFailure(error));
+        win::showMessageBox(args.parentWindow, openFailure(error));
     } catch (...) {
     }
 }

@@ -4,9 +4,7 @@
 // form's messages and dialogs go through the view's interaction. A view lives on the host's
 // message loop from its showing until its window goes.
 //
-// The native Windows view (the window model mirrored by Win32 controls) is not built yet:
-// what makeWorkbenchView gives now is WindowlessView.cpp, which opens the workbench without
-// any window.
+// makeWorkbenchView gives the native Windows view (NativeView.cpp, over ui/windows/).
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // The sources and the tables: every handle a table's header declares names a control of
-// that table of the handle's kind. The behaviour, the layout tables, the tools and the
-// windows name a control only through its handle: no source file of theirs holds a control's name
-// as a string literal, nor the stem of a name built from parts ("vlrFora" + n). Only the control
-// tables spell the names; the generic views keep the few names every window shares by convention (a
-// dialog's "btOk", the stop button "btParar").
+// that table of the handle's kind. The behaviour, the layout tables, the tools, the views and
+// the plug-in name a control only through its handle: no source file of theirs holds a
+// control's name as a string literal, nor the stem of a name built from parts ("vlrFora" + n).
+// Only the control tables spell the names, and the window model the few every window shares
+// by convention (model/ButtonRoles.h: a dialog's "btOk", the stop button "btParar").
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 const char* const kCheckedFolders[] = {"assembly", "batch",  "host",    "layout",
                                        "persist",  "plugin", "pricing", "product",
                                        "stores",   "tools",  "ui",      "workbench"};
-const char* const kLeftFolders[] = {"ui/view", "tools/wine-fbclient"};
+// The client library for Wine names no control; its texts are Firebird's.
+const char* const kLeftFolders[] = {"tools/wine-fbclient"};
 
 struct Literal {
     int line;
@@ -106,7 +107,7 @@ bool identifier(const std::string& t) {
 
 std::set<std::string> controlNames() {
     std::set<std::string> names;
-    for (const WindowTables& t : windowTables())
+    for (const DeclaredTable& t : everyControlTable())
         for (const Control& c : t.controls.rows()) names.insert(c.name);
     return names;
 }
@@ -174,7 +175,7 @@ const std::map<std::string, ControlKind>& kindsByAlias() {
 
 TEST(NamesInSource, EveryDeclaredHandleNamesAControlOfItsTableAndKind) {
     const std::regex declaration(R"(VALTRIQ_CONTROL\(\s*(\w+)\s*,\s*(\w+)\s*\))");
-    for (const WindowTables& t : windowTables()) {
+    for (const DeclaredTable& t : everyControlTable()) {
         SCOPED_TRACE(t.header);
         const std::string text = sourceText(t.header);
         ASSERT_FALSE(text.empty());

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "layout/Layouts.h"
+#include "model/ButtonRoles.h"
 #include "ui/view/Binder.h"
 #include "ui/view/WindowView.h"
 
@@ -32,14 +33,6 @@ class ModelDialog : public QDialog {
 };
 
 }  // namespace
-
-Answer dialogButtonRole(const Control& c) {
-    if (c.kind != ControlKind::Button) return Answer::None;
-    if (c.name == "btOk" || c.text == "Ok" || c.text == "OK") return Answer::Ok;
-    if (c.name == "Button2" || c.name == "btCancelar" || c.text == "Cancelar")
-        return Answer::Cancel;
-    return Answer::None;
-}
 
 Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors,
                       PendingRefreshes* refreshes) {
