@@ -9,6 +9,7 @@
 //    "written": 11, "refused": 1, "stoppedAt": null}
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,8 @@ namespace valtriq::batchtool {
 // Objects keep their keys in the order they were put: the list's order of fields.
 using Json = nlohmann::ordered_json;
 
-// One object per row, the fields in list order: integers and floats as numbers, texts as
-// strings, nulls as null.
-Json rowsJson(const batch::BatchList& list);
-
 struct RunReport {
-    Json rows = Json::array();
+    batch::BatchList rows;  // the list as the command left it
     std::vector<std::string> messages;
     Json errors = Json::array();
     // Of the result list: the rows marked "SIM" and "NÃO", and the list row number (from 1)
@@ -36,6 +33,11 @@ struct RunReport {
     std::optional<std::size_t> stoppedAt;
 };
 
-Json reportJson(const RunReport& report);
+// Writes the report as one JSON document indented by two blanks, a row at a time, so that a
+// list of any size is printed without being held twice: each row an object of every field
+// in list order (integers and floats as numbers, texts as strings, nulls as null). Texts
+// that are not UTF-8 are printed with U+FFFD in place of what is not, so the output is
+// always valid JSON.
+void writeReport(const RunReport& report, std::ostream& out);
 
 }  // namespace valtriq::batchtool

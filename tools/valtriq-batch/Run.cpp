@@ -81,7 +81,7 @@ std::size_t markedRows(const fs::path& file) {
 std::size_t marked(const batch::BatchList& list, const std::string& mark) {
     std::size_t n = 0;
     for (std::size_t r = 0; r < list.size(); ++r)
-        if (list.text(r, batch::Field::Calculado) == mark) ++n;
+        if (list.cell(r, batch::Field::Calculado).text == mark) ++n;
     return n;
 }
 
@@ -174,8 +174,7 @@ class BatchRun {
         if (sheetUnreadable_) throw CannotRun(sheetFailure_);
         if (listShown_) {
             // The list as the command left it: the result window's, or the list window's.
-            const batch::BatchList& list = command_.list;
-            result.report.rows = rowsJson(list);
+            batch::BatchList& list = command_.list;
             result.report.written = marked(list, "SIM");
             result.report.refused = marked(list, "NÃO");
             result.report.stoppedAt = command_.failedRow;
@@ -187,6 +186,7 @@ class BatchRun {
                     errors_.push_back({{"type", errorTypeName(e)}, {"text", e.what()}});
                 }
             }
+            result.report.rows = std::move(list);
         }
         result.status = failed_ || command_.failedRow ? 1 : 0;
         result.report.messages = io_.texts();

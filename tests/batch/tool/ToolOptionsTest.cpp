@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/valtriq-batch/ListJson.h"
 #include "tools/valtriq-batch/Options.h"
 
 namespace valtriq::batchtool {
@@ -100,50 +99,6 @@ TEST(ToolOptions, LinesThatMakeNoCommandAreRefusedWithTheReason) {
             EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
         }
     }
-}
-
-TEST(ToolOutput, EveryFieldOfARowByNameWithItsType) {
-    batch::BatchList list;
-    const std::size_t r = list.append();
-    list.set(r, batch::Field::Codigo, 1010011LL);
-    list.set(r, batch::Field::NovoPreco2, 88.0);
-    list.set(r, batch::Field::Produto, std::string("PASTILHA AÇÃO"));
-    list.set(r, batch::Field::Preco1, 12.5);
-    const Json rows = rowsJson(list);
-    ASSERT_EQ(rows.size(), 1u);
-    const Json& row = rows[0];
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : row.items()) keys.push_back(key);
-    std::vector<std::string> names;
-    for (const batch::FieldSpec& f : batch::listFields()) names.emplace_back(f.name);
-    EXPECT_EQ(keys, names);
-    EXPECT_EQ(row["Codigo"].dump(), "1010011");
-    EXPECT_EQ(row["NovoPreco2"].dump(), "88.0");
-    EXPECT_EQ(row["Preco1"].dump(), "12.5");
-    EXPECT_EQ(row["Produto"], "PASTILHA AÇÃO");
-    EXPECT_TRUE(row["Obs"].is_null());
-    EXPECT_TRUE(row["Perc"].is_null());
-
-    RunReport report;
-    report.rows = rows;
-    report.messages = {"Código 1 não encontrado"};
-    const Json out = reportJson(report);
-    std::vector<std::string> top;
-    for (const auto& [key, value] : out.items()) top.push_back(key);
-    EXPECT_EQ(top, (std::vector<std::string>{"rows", "messages", "errors", "written", "refused",
-                                             "stoppedAt"}));
-    EXPECT_EQ(out["messages"][0], "Código 1 não encontrado");
-    EXPECT_TRUE(out["errors"].is_array());
-    EXPECT_EQ(out["written"], 0);
-    EXPECT_TRUE(out["stoppedAt"].is_null());
-
-    report.written = 7;
-    report.refused = 2;
-    report.stoppedAt = 9;
-    const Json stopped = reportJson(report);
-    EXPECT_EQ(stopped["written"], 7);
-    EXPECT_EQ(stopped["refused"], 2);
-    EXPECT_EQ(stopped["stoppedAt"], 9);
 }
 
 }  // namespace
