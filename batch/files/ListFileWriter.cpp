@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "batch/files/ListFile.h"
 #include "workbench/settings/IniError.h"
@@ -114,12 +115,15 @@ void writePacket(const BatchList& list, const settings::ByteSink& sink) {
         out << "<ROWDATA/></DATAPACKET>";
     } else {
         out << "<ROWDATA>";
+        // The start of each field's attribute, made once.
+        std::vector<std::string> names;
+        for (const FieldSpec& f : listFields()) names.push_back(" " + std::string(f.name) + "=\"");
         for (std::size_t r = 0; r < list.size(); ++r) {
             out << "<ROW";
             for (const FieldSpec& f : listFields()) {
                 const ListCell c = list.cell(r, f.field);
                 if (c.isNull()) continue;
-                out << " " << f.name << "=\"";
+                out << names[index(f.field)];
                 writeValue(out, c);
                 out << "\"";
             }

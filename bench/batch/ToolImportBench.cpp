@@ -19,6 +19,7 @@
 #include "batch/import/ImportSheet.h"
 #include "bench/batch/PeakMemory.h"
 #include "bench/support/DemoFolder.h"
+#include "hostdb/Admin.h"
 #include "hostdb/Database.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/batch/WrittenWorkbook.h"
@@ -39,30 +40,28 @@ void addFamilies(const std::string& database) {
     c.setDatabaseName(database);
     c.addParam("user_name=DEMO");
     c.open();
-    hostdb::Transaction t(c);
-    hostdb::Query q(c, t);
-    t.start();
-    q.setSql(
+    hostdb::runScript(
+        c,
+        "SET TERM ^ ;\n"
         "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE c INTEGER; BEGIN\n"
         "  WHILE (i < " +
-        std::to_string(kRows) +
-        ") DO BEGIN\n"
-        "    c = " +
-        std::to_string(kFirstCode) +
-        " + i;\n"
-        "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, TIPO, COR,\n"
-        "      VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6)\n"
-        "      VALUES (:c, :c, 'NR', 'PNEU ' || :i, '90/90-18', 'PRETO',\n"
-        "      100, 103, 106, 109, 112, 118);\n"
-        "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, VARENS2)\n"
-        "      VALUES (:c + 1000000, :c, '50', 'PNEU ' || :i, 95);\n"
-        "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, VARENS2)\n"
-        "      VALUES (:c + 3000000, :c, '70', 'PNEU ' || :i, 97);\n"
-        "    i = i + 1;\n"
-        "  END\n"
-        "END");
-    q.execute();
-    t.commit();
+            std::to_string(kRows) +
+            ") DO BEGIN\n"
+            "    c = " +
+            std::to_string(kFirstCode) +
+            " + i;\n"
+            "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, TIPO, COR,\n"
+            "      VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6)\n"
+            "      VALUES (:c, :c, 'NR', 'PNEU ' || :i, '90/90-18', 'PRETO',\n"
+            "      100, 103, 106, 109, 112, 118);\n"
+            "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, VARENS2)\n"
+            "      VALUES (:c + 1000000, :c, '50', 'PNEU ' || :i, 95);\n"
+            "    INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, TABELA, NOME, VARENS2)\n"
+            "      VALUES (:c + 3000000, :c, '70', 'PNEU ' || :i, 97);\n"
+            "    i = i + 1;\n"
+            "  END\n"
+            "END^\n"
+            "SET TERM ; ^\n");
 }
 
 // Code, store, six prices, the promotional quantity, five flags, a remark.

@@ -1,6 +1,10 @@
 #include "ListJson.h"
 
+#include <charconv>
 #include <string_view>
+#include <vector>
+
+#include "batch/Utf8Text.h"
 
 namespace valtriq::batchtool {
 
@@ -26,37 +30,95 @@ void writeNested(std::ostream& out, const std::string& text, int depth) {
     out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
 }
 
-Json cellJson(const batch::ListCell& c) {
+// A row's value as the JSON library writes it, without making a JSON value of it: integers
+// in decimal, floats by the library's own conversion (its shortest form, "88.0", "1e+20"),
+// texts quoted and escaped as it escapes them (the list's texts are UTF-8; one that were not
+// would go through the library, which replaces what is not).
+void appendValue(std::string& out, const batch::ListCell& c) {
+    char buf[64];
     switch (c.kind) {
-        case batch::ListCell::Kind::Integer:
-            return c.integer;
+        case batch::ListCell::Kind::Integer: {
+            const auto r = std::to_chars(buf, buf + sizeof buf, c.integer);
+            out.append(buf, r.ptr);
+            return;
+        }
         case batch::ListCell::Kind::Float:
-            return c.real;
+            out.append(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, c.real));
+            return;
         case batch::ListCell::Kind::Text:
-            return std::string(c.text);
-        case batch::ListCell::Kind::Null:
             break;
+        case batch::ListCell::Kind::Null:
+            out += "null";
+            return;
     }
-    return nullptr;
+    if (!batch::isValidUtf8(c.text)) {
+        out += dumped(Json(std::string(c.text)));
+        return;
+    }
+    out += '"';
+    for (const char ch : c.text) {
+        const auto u = static_cast<unsigned char>(ch);
+        switch (u) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (u < 0x20) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += kHex[u >> 4];
+                    out += kHex[u & 0xF];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
 }
 
+// The rows at the depth the report has them: each object's keys a level deeper.
 void writeRows(std::ostream& out, const batch::BatchList& list) {
     if (list.empty()) {
         out << "[]";
         return;
     }
-    // One object, its values replaced row by row: the keys are made once.
-    Json row = Json::object();
-    for (const batch::FieldSpec& f : batch::listFields()) row[std::string(f.name)] = nullptr;
-    const std::string indent(2 * kIndent, ' ');
+    // The start of each key's line, made once.
+    std::vector<std::string> keys;
+    for (const batch::FieldSpec& f : batch::listFields())
+        keys.push_back(std::string(3 * kIndent, ' ') + '"' + std::string(f.name) + "\": ");
+    const std::string open = std::string(2 * kIndent, ' ') + "{\n";
+    const std::string close = "\n" + std::string(2 * kIndent, ' ') + "}";
+    std::string row;
     out << "[\n";
     for (std::size_t r = 0; r < list.size(); ++r) {
-        auto value = row.begin();
-        for (const batch::FieldSpec& f : batch::listFields())
-            *value++ = cellJson(list.cell(r, f.field));
-        out << indent;
-        writeNested(out, dumped(row), 2);
-        out << (r + 1 < list.size() ? ",\n" : "\n");
+        row = open;
+        std::size_t k = 0;
+        for (const batch::FieldSpec& f : batch::listFields()) {
+            if (k > 0) row += ",\n";
+            row += keys[k++];
+            appendValue(row, list.cell(r, f.field));
+        }
+        row += close;
+        row += r + 1 < list.size() ? ",\n" : "\n";
+        out.write(row.data(), static_cast<std::streamsize>(row.size()));
     }
     out << std::string(kIndent, ' ') << "]";
 }

@@ -93,14 +93,16 @@ TEST(ToolOutput, TheStreamedReportIsTheTextOfTheWholeDocument) {
     cases.push_back({"nothing at all", {}});
 
     RunReport full;
-    const double floats[] = {0.1 + 0.2, 1e20, -2.5e-7, 88.0, 1.0 / 3, -0.0, 123456789.125, 5e-324};
+    const double floats[] = {
+        0.1 + 0.2, 1e20, -2.5e-7, 88.0, 1.0 / 3, -0.0,  123456789.125,
+        5e-324,    1e-5, 1e15,    1e16, 1e21,    0.001, 1.7976931348623157e308};
     for (std::size_t i = 0; i < std::size(floats); ++i) {
         const std::size_t r = full.rows.append();
         full.rows.set(r, Field::Codigo, static_cast<long long>(1000000 + i));
         full.rows.set(r, Field::CodRef,
                       std::numeric_limits<int>::min() + static_cast<long long>(i));
         full.rows.set(r, Field::NovoPreco1, floats[i]);
-        full.rows.set(r, Field::Produto, std::string("PEÇA \"X\" \\ / \t\n\r\x01 € 𝄞"));
+        full.rows.set(r, Field::Produto, std::string("PEÇA \"X\" \\ / \t\n\r\b\f\x01\x1f\x7f € 𝄞"));
         full.rows.set(r, Field::Obs, std::string(i % 2 ? "-" : ""));
         full.rows.set(r, Field::Calculado, std::string(i % 3 ? "SIM" : "NÃO"));
     }
