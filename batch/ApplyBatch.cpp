@@ -20,12 +20,12 @@ namespace {
 // The sound the host makes for an error (its message-beep type MB_ICONHAND).
 constexpr int kErrorBeep = 16;
 
-void endCommand(TFormPrincipal& f, BatchRunningScope& running) {
+void endCommand(FormContext& f, BatchRunningScope& running) {
     running.release();
     f.w.setFocus("eCodigo");
 }
 
-bool confirmed(TFormPrincipal& f, std::size_t rows, const RunOptions& options) {
+bool confirmed(FormContext& f, std::size_t rows, const RunOptions& options) {
     const std::string n = std::to_string(rows);
     const std::string question =
         options.apply.noRecalculation
@@ -35,7 +35,7 @@ bool confirmed(TFormPrincipal& f, std::size_t rows, const RunOptions& options) {
                              Answer::No}) == Answer::Yes;
 }
 
-void showProgressBar(TFormPrincipal& f, std::size_t rows) {
+void showProgressBar(FormContext& f, std::size_t rows) {
     f.w.modify("eProgressBar", [rows](Control& c) {
         c.visible = true;
         c.position = 0;
@@ -46,13 +46,13 @@ void showProgressBar(TFormPrincipal& f, std::size_t rows) {
 // "Parar" stands beside the progress bar while rows run.
 class StopButtonOnMainWindow {
   public:
-    explicit StopButtonOnMainWindow(TFormPrincipal& f) : f_(f) { f_.w.setVisible("btParar", true); }
+    explicit StopButtonOnMainWindow(FormContext& f) : f_(f) { f_.w.setVisible("btParar", true); }
     ~StopButtonOnMainWindow() { f_.w.setVisible("btParar", false); }
     StopButtonOnMainWindow(const StopButtonOnMainWindow&) = delete;
     StopButtonOnMainWindow& operator=(const StopButtonOnMainWindow&) = delete;
 
   private:
-    TFormPrincipal& f_;
+    FormContext& f_;
 };
 
 struct RunEnd {
@@ -149,7 +149,7 @@ bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options
     return result.ClosedBy == ListWindowClose::Continuar;
 }
 
-void finishCommand(TFormPrincipal& f, BatchRunningScope& running) {
+void finishCommand(FormContext& f, BatchRunningScope& running) {
     running.release();
     f.w.setEnabled("btGravar", false);
     f.state.BatchAutomatico = false;

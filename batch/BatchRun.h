@@ -30,8 +30,9 @@
 #include "hostdb/Database.h"
 
 namespace valtriq {
+class FormContext;
 class TFormPrincipal;
-}
+}  // namespace valtriq
 
 namespace valtriq::batch {
 

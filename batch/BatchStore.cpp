@@ -1,14 +1,16 @@
 #include "batch/BatchStore.h"
 
-#include "workbench/TFormPrincipal.h"
+#include "stores/Stores.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::batch {
 
 std::string BatchStoreOf(const std::string& storeText) {
-    return storeText == "DORVALEX" ? std::string("DORVALE") : storeText;
+    const std::optional<Store> store = storeOf(storeText);
+    return store ? std::string(storeInfo(*store).listName) : storeText;
 }
 
-std::string BatchStoreOf(const TFormPrincipal& form) {
+std::string BatchStoreOf(const FormContext& form) {
     return BatchStoreOf(form.w.text("eLojas"));
 }
 

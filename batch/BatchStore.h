@@ -4,13 +4,13 @@
 #include <string>
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::batch {
 
 // The text of the main window's store list, except that DORVALEX is written DORVALE.
 std::string BatchStoreOf(const std::string& storeText);
-std::string BatchStoreOf(const TFormPrincipal& form);
+std::string BatchStoreOf(const FormContext& form);
 
 }  // namespace valtriq::batch

@@ -22,7 +22,7 @@ bool layoutConfirmed(TFrmLote& lote) {
     return lote.form.io.showModal(dialog.w) == Answer::Ok;
 }
 
-FileChoice sheetChoice(const TFormPrincipal& f) {
+FileChoice sheetChoice(const FormContext& f) {
     return {"Importar Excel",
             listFolder().string(),
             {"Planilhas (*.xlsx *.xls *.ods *.csv)", "Excel (*.xlsx)", "Excel 97-2003 (*.xls)",

@@ -1,7 +1,7 @@
 #include "batch/RowFailure.h"
 
 #include "hostdb/Database.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::batch {
 
@@ -10,7 +10,7 @@ std::string RowFailureText(std::size_t row, long long code, const std::string& w
            "): " + what;
 }
 
-void ReportRowFailure(TFormPrincipal& f, std::size_t row, long long code,
+void ReportRowFailure(FormContext& f, std::size_t row, long long code,
                       const std::exception& error) {
     const std::string text = RowFailureText(row, code, error.what());
     // Through the window's own error boundary, to whatever handles its errors.

@@ -9,7 +9,7 @@
 #include "model/Errors.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::batch {
@@ -31,7 +31,6 @@ std::string RowFailureText(std::size_t row, long long code, const std::string& w
 // Handed to the main window's error handler, as an error escaping one of its handlers is
 // (the workbench logs and shows it). A database error stays one (a lost lock still
 // reconnects the main connection).
-void ReportRowFailure(TFormPrincipal& f, std::size_t row, long long code,
-                      const std::exception& error);
+void ReportRowFailure(FormContext& f, std::size_t row, long long code, const std::exception& error);
 
 }  // namespace valtriq::batch

@@ -1,10 +1,6 @@
 #include "batch/RunJournal.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -110,41 +106,28 @@ RunJournal::RunJournal(const BatchList& list, fs::path listFile, std::string dat
         fail(e.what());
         return;
     }
-    fd_ = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-        fail("O diário da lista " + journal.string() +
-             " não pôde ser criado: " + std::strerror(errno));
+    std::string error;
+    file_ = platform::DurableFile::create(journal, error);
+    if (!file_) {
+        fail("O diário da lista " + journal.string() + " não pôde ser criado: " + error);
         return;
     }
     append(header_);
     written_ = std::chrono::steady_clock::now();
 }
 
-RunJournal::~RunJournal() {
-    if (fd_ >= 0) ::close(fd_);
-}
+RunJournal::~RunJournal() = default;
 
 void RunJournal::fail(const std::string& why) {
     if (!failure_) failure_ = why;
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    file_.reset();
 }
 
 void RunJournal::append(const std::string& line, bool sync) {
-    if (fd_ < 0) return;
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t n = ::write(fd_, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            fail("O diário da lista não pôde ser gravado: " + std::string(std::strerror(errno)));
-            return;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (!file_) return;
     // On the disk before the step it tells of: a power cut keeps it too.
-    if (sync && ::fdatasync(fd_) != 0)
-        fail("O diário da lista não pôde ser gravado: " + std::string(std::strerror(errno)));
+    if (const auto error = file_->append(line, sync))
+        fail("O diário da lista não pôde ser gravado: " + *error);
 }
 
 void RunJournal::preparing(std::size_t row, std::optional<std::int64_t> transaction) {
@@ -199,7 +182,7 @@ void RunJournal::rowDone(const RunRow& r) {
 }
 
 void RunJournal::writeList() {
-    if (fd_ < 0 || undecided_) return;
+    if (!file_ || undecided_) return;
     try {
         writeListFile(list_, listFile_);
     } catch (const std::exception& e) {
@@ -207,8 +190,8 @@ void RunJournal::writeList() {
         return;
     }
     // The marks are in the list now: the journal starts again from its header.
-    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) {
-        fail("O diário da lista não pôde ser gravado: " + std::string(std::strerror(errno)));
+    if (const auto error = file_->empty()) {
+        fail("O diário da lista não pôde ser gravado: " + *error);
         return;
     }
     append(header_);
@@ -216,15 +199,14 @@ void RunJournal::writeList() {
 }
 
 void RunJournal::finish() {
-    if (fd_ < 0 && failure_) return;
+    if (!file_ && failure_) return;
     try {
         writeListFile(list_, listFile_);
     } catch (const std::exception& e) {
         fail(e.what());
         return;
     }
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    file_.reset();
     std::error_code ec;
     if (!undecided_) fs::remove(journalFile(listFile_), ec);
 }

@@ -25,6 +25,7 @@
 #include "batch/BatchList.h"
 #include "batch/BatchRun.h"
 #include "batch/apply/ApplyRow.h"
+#include "platform/DurableFile.h"
 
 namespace valtriq::hostdb {
 class Connection;
@@ -45,7 +46,7 @@ class RunJournal : public RowCommitLog {
     RunJournal(const RunJournal&) = delete;
     RunJournal& operator=(const RunJournal&) = delete;
 
-    bool keeping() const override { return fd_ >= 0; }
+    bool keeping() const override { return file_.has_value(); }
     void preparing(std::size_t row, std::optional<std::int64_t> transaction) override;
     void committing(std::size_t row, const RowOutcome& outcome) override;
     void aborted(std::size_t row) override;
@@ -66,7 +67,7 @@ class RunJournal : public RowCommitLog {
     const BatchList& list_;
     std::filesystem::path listFile_;
     std::string header_;
-    int fd_ = -1;
+    std::optional<platform::DurableFile> file_;
     std::optional<std::int64_t> prepared_;  // the transaction of the row being committed
     std::optional<std::size_t> committed_;  // the row of the last C line
     bool aborted_ = false;                  // ... and its A line

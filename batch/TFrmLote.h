@@ -15,8 +15,9 @@
 #include "model/Window.h"
 
 namespace valtriq {
+class FormContext;
 class TFormPrincipal;
-}
+}  // namespace valtriq
 
 namespace valtriq::batch {
 

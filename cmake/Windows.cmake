@@ -34,16 +34,32 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${valtriq_googletest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
                  SYSTEM)
 
-# Google Benchmark only when a cross-built one is given (scripts/build-windows.sh --bench).
-find_package(benchmark QUIET)
-
-# The tests run under Wine, each build in a Wine prefix of its own that
-# scripts/build-windows.sh makes once; a 32-bit build gets a 32-bit prefix.
+# What scripts/windows-deps.sh cross-builds from Debian's sources (the batch's libraries,
+# Google Benchmark with --bench) is found in its folder for this build, by CMake and by
+# pkg-config; zlib is Debian's libz-mingw-w64-dev, in the toolchain's own tree.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(valtriq_wine_arch win32)
 else()
   set(valtriq_wine_arch win64)
 endif()
+set(VALTRIQ_WINDOWS_DEPS ${PROJECT_SOURCE_DIR}/build-windows-deps/${valtriq_wine_arch}
+    CACHE PATH "The libraries scripts/windows-deps.sh built for this build")
+set(ENV{PKG_CONFIG_LIBDIR} "${VALTRIQ_WINDOWS_DEPS}/lib/pkgconfig:\
+${VALTRIQ_WINDOWS_DEPS}/share/pkgconfig:/usr/${VALTRIQ_MINGW_TRIPLE}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+list(APPEND CMAKE_FIND_ROOT_PATH ${VALTRIQ_WINDOWS_DEPS})
+# Static libraries only, so that a library named by pkg-config (-lz) is never the import
+# library of a DLL beside it (zlib1.dll).
+set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
+if(VALTRIQ_WITH_BATCH AND NOT EXISTS ${VALTRIQ_WINDOWS_DEPS}/.built/orcus)
+  message(FATAL_ERROR "${VALTRIQ_WINDOWS_DEPS} lacks the batch's libraries: run scripts/windows-deps.sh")
+endif()
+
+# Google Benchmark only when a cross-built one is given (scripts/build-windows.sh --bench).
+find_package(benchmark QUIET NO_CMAKE_FIND_ROOT_PATH)
+
+# The tests run under Wine, each build in a Wine prefix of its own that
+# scripts/build-windows.sh makes once; a 32-bit build gets a 32-bit prefix.
 set(VALTRIQ_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "The Wine prefix the tests run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR
     env WINEPREFIX=${VALTRIQ_WINEPREFIX} WINEARCH=${valtriq_wine_arch} WINEDEBUG=-all wine)

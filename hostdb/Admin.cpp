@@ -31,6 +31,11 @@ void addUtf8FileName([[maybe_unused]] std::vector<char>& dpb) {
 #endif
 }
 
+void addLogin(std::vector<char>& dpb, const AdminLogin& login) {
+    if (!login.user.empty()) addText(dpb, isc_dpb_user_name, login.user);
+    if (!login.password.empty()) addText(dpb, isc_dpb_password, login.password);
+}
+
 bool passedOver(const std::string& head) {
     static constexpr std::array<std::string_view, 19> kSkipped = {
         "COMMIT",    "ROLLBACK",    "CREATE DATABASE", "CONNECT",      "SET SQL DIALECT",
@@ -47,13 +52,14 @@ bool passedOver(const std::string& head) {
 
 }  // namespace
 
-void createDatabase(const std::string& path) {
+void createDatabase(const std::string& path, const AdminLogin& login) {
     std::vector<char> dpb{isc_dpb_version1};
     addInt(dpb, isc_dpb_page_size, 8192);
     addText(dpb, isc_dpb_set_db_charset, "WIN1252");
     addText(dpb, isc_dpb_lc_ctype, "UTF8");
     addInt(dpb, isc_dpb_sql_dialect, 3);
     addUtf8FileName(dpb);
+    addLogin(dpb, login);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
     if (client().isc_create_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),
@@ -62,9 +68,10 @@ void createDatabase(const std::string& path) {
     client().isc_detach_database(status, &db);
 }
 
-void dropDatabase(const std::string& path) {
+void dropDatabase(const std::string& path, const AdminLogin& login) {
     std::vector<char> dpb{isc_dpb_version1};
     addUtf8FileName(dpb);
+    addLogin(dpb, login);
     ISC_STATUS_ARRAY status;
     isc_db_handle db = 0;
     if (client().isc_attach_database(status, 0, path.c_str(), &db, static_cast<short>(dpb.size()),

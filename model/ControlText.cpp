@@ -12,7 +12,9 @@ namespace {
 // Where the text of a rounded value reads back as that very value. Beyond it (and for
 // decimals no field has) the text is written at once and kept as text, as it always was.
 bool keptAsNumber(double rounded, int decimals) {
-    return decimals >= 0 && decimals <= 15 && std::fabs(rounded) < 1e15;
+    // Compared as it stands, not through std::fabs, which the 32-bit build computes in the
+    // x87 unit, through memory.
+    return decimals >= 0 && decimals <= 15 && rounded < 1e15 && rounded > -1e15;
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ class ControlText {
 
     // The value the text reads as; nullopt when it is no number.
     std::optional<double> number() const;
+    // The same, 0 for a text that is no number: what the calculation reads, inline.
+    double numberOr0() const {
+        if (!numberRead_) number();
+        return number_ ? *number_ : 0.0;
+    }
     // Writes a value rounded to these decimals (roundDecimals); false when the text stays
     // as it was.
     bool setNumber(double rounded, int decimals);

@@ -9,8 +9,23 @@
 
 namespace valtriq {
 
+namespace {
+
+// std::nearbyint in the processor's default rounding, without the C library: under Wine
+// the Windows one saves and restores the floating-point state, some fifty nanoseconds.
+// Below 2^52 adding 2^52 leaves no fraction bits, so the sum is rounded to a whole number,
+// halves to even; from 2^52 on every double is whole already.
+double nearestEven(double value) {
+    constexpr double kNoFraction = 0x1p52;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < kNoFraction)) return value;  // whole, infinite or not a number
+    return std::copysign((magnitude + kNoFraction) - kNoFraction, value);
+}
+
+}  // namespace
+
 double roundHalfEven2(double value) {
-    return std::nearbyint(value / 0.01) * 0.01;
+    return nearestEven(value / 0.01) * 0.01;
 }
 
 std::string formatFixed(double value, int decimals) {

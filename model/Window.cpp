@@ -16,34 +16,34 @@ Control& Window::add(Control control) {
         throw std::logic_error("unknown parent " + control.parent + " of " + control.name);
     auto [it, inserted] = controls_.emplace(control.name, std::move(control));
     if (!inserted) throw std::logic_error("control added twice: " + it->first);
-    byName_.emplace(it->first, &it->second);
+    index_.insert(it->first, &it->second);
     order_.push_back(it->first);
     return it->second;
 }
 
 bool Window::has(std::string_view name) const {
-    return byName_.find(name) != byName_.end();
+    return index_.find(name) != nullptr;
 }
 
-Control& Window::find(std::string_view name) {
-    auto it = byName_.find(name);
-    if (it == byName_.end())
-        throw std::logic_error("no control named " + std::string(name) + " in " + name_);
-    return *it->second;
+void Window::noSuchControl(std::string_view name) const {
+    throw std::logic_error("no control named " + std::string(name) + " in " + name_);
 }
 
 const Control& Window::operator[](std::string_view name) const {
-    auto it = byName_.find(name);
-    if (it == byName_.end())
-        throw std::logic_error("no control named " + std::string(name) + " in " + name_);
-    return *it->second;
+    const ControlIndex::Entry* e = index_.find(name);
+    if (e == nullptr) noSuchControl(name);
+    return *e->control;
+}
+
+const Handlers* Window::handlersOf(std::string_view name) const {
+    const ControlIndex::Entry* e = index_.find(name);
+    return e == nullptr ? nullptr : e->handlers;
 }
 
 Handlers& Window::on(std::string_view name) {
-    find(name);
-    auto it = handlers_.find(name);
-    if (it == handlers_.end()) it = handlers_.emplace(std::string(name), Handlers{}).first;
-    return it->second;
+    ControlIndex::Entry& e = entry(name);
+    if (e.handlers == nullptr) e.handlers = &handlers_.emplace_back();
+    return *e.handlers;
 }
 
 void Window::chain(std::function<void()>& slot, std::function<void()> f) {
@@ -82,27 +82,24 @@ void Window::run(const std::function<void()>& handler) {
 }
 
 void Window::setText(std::string_view name, const std::string& text) {
-    Control& c = find(name);
+    const ControlIndex::Entry& e = entry(name);
+    Control& c = *e.control;
     if (c.text == text) return;
     c.text = text;
-    textChanged(c);
+    textChanged(c, e.handlers);
 }
 
-void Window::textChanged(Control& c) {
+void Window::textChanged(Control& c, const Handlers* handlers) {
     c.allSelected = false;
     notify(c);
-    auto h = handlers_.find(c.name);
-    if (h != handlers_.end()) run(h->second.change);
-}
-
-double Window::number(std::string_view name) const {
-    return (*this)[name].text.number().value_or(0.0);
+    if (handlers != nullptr) run(handlers->change);
 }
 
 void Window::setNumber(std::string_view name, double value) {
-    Control& c = find(name);
+    const ControlIndex::Entry& e = entry(name);
+    Control& c = *e.control;
     const int decimals = c.kind == ControlKind::NumberEdit ? c.decimals : 2;
-    if (c.text.setNumber(roundDecimals(value, decimals), decimals)) textChanged(c);
+    if (c.text.setNumber(roundDecimals(value, decimals), decimals)) textChanged(c, e.handlers);
 }
 
 void Window::setChecked(std::string_view name, bool checked) {
@@ -118,8 +115,7 @@ void Window::setChecked(std::string_view name, bool checked) {
             }
     }
     notify(c);
-    auto h = handlers_.find(name);
-    if (h != handlers_.end()) run(h->second.click);
+    if (const Handlers* h = handlersOf(name)) run(h->click);
 }
 
 void Window::setEnabled(std::string_view name, bool enabled) {
@@ -178,15 +174,14 @@ void Window::moveFocus(std::string_view name, FocusBy by) {
     if (!previous.empty() && previous != leaving_) {
         Control& old = find(previous);
         if (old.kind == ControlKind::NumberEdit) normaliseNumber(old);
-        auto h = handlers_.find(previous);
-        if (h != handlers_.end()) {
+        if (const Handlers* h = handlersOf(previous)) {
             const std::string outer = std::exchange(leaving_, previous);
             struct Restore {
                 std::string& slot;
                 std::string value;
                 ~Restore() { slot = std::move(value); }
             } restore{leaving_, outer};
-            run(h->second.exit);
+            run(h->exit);
         }
         // A leave handler that moved the focus elsewhere has the last word.
         if (focused_ != previous) return;
@@ -200,8 +195,7 @@ void Window::moveFocus(std::string_view name, FocusBy by) {
     Control& entered = find(name);
     if (entered.isInput()) showSelected(entered, by == FocusBy::Keyboard && !entered.text.empty());
     if (observer_) observer_->focusChanged(focused_);
-    auto h = handlers_.find(name);
-    if (h != handlers_.end()) run(h->second.enter);
+    if (const Handlers* h = handlersOf(name)) run(h->enter);
 }
 
 void Window::showSelected(Control& c, bool all) {
@@ -289,14 +283,12 @@ void Window::userClick(std::string_view name) {
             if (!c.checked) {
                 setChecked(n, true);
             } else {
-                auto h = handlers_.find(n);
-                if (h != handlers_.end()) run(h->second.click);
+                if (const Handlers* h = handlersOf(n)) run(h->click);
             }
             return;
         }
         if (c.canTakeFocus() && c.kind == ControlKind::Button) setFocus(n);
-        auto h = handlers_.find(n);
-        if (h != handlers_.end()) run(h->second.click);
+        if (const Handlers* h = handlersOf(n)) run(h->click);
     });
 }
 
@@ -304,8 +296,7 @@ void Window::userMouseDown(std::string_view name) {
     const std::string n(name);
     dispatch([&] {
         find(n);
-        auto h = handlers_.find(n);
-        if (h != handlers_.end()) run(h->second.mouseDown);
+        if (const Handlers* h = handlersOf(n)) run(h->mouseDown);
     });
 }
 
@@ -313,8 +304,7 @@ void Window::userMouseUp(std::string_view name) {
     const std::string n(name);
     dispatch([&] {
         find(n);
-        auto h = handlers_.find(n);
-        if (h != handlers_.end()) run(h->second.mouseUp);
+        if (const Handlers* h = handlersOf(n)) run(h->mouseUp);
     });
 }
 
@@ -329,10 +319,10 @@ void Window::userSelectItem(std::string_view name, int index) {
         c.itemIndex = index;
         c.text = c.items[static_cast<std::size_t>(index)];
         notify(c);
-        auto h = handlers_.find(n);
-        if (h == handlers_.end()) return;
-        run(h->second.click);
-        if (changed) run(h->second.change);
+        const Handlers* h = handlersOf(n);
+        if (h == nullptr) return;
+        run(h->click);
+        if (changed) run(h->change);
     });
 }
 
@@ -370,8 +360,8 @@ void Window::userKey(std::string_view name, Key key) {
         if (focused_ != n) return;
         if (keyPreview_) keyPreview_(key);
         if (key.discarded()) return;
-        auto h = handlers_.find(n);
-        if (h != handlers_.end() && h->second.keyPress) h->second.keyPress(key);
+        const Handlers* h = handlersOf(n);
+        if (h != nullptr && h->keyPress) h->keyPress(key);
         if (key.discarded()) return;
         // The key's own effect lands on the control it was typed into.
         defaultKey(find(n), key);

@@ -4,15 +4,16 @@
 // through the user* entry points, which form the one boundary where escaping errors are
 // caught and handed to the error handler.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "model/Control.h"
+#include "model/ControlIndex.h"
 #include "model/Grid.h"
 #include "model/Interaction.h"
 #include "model/Key.h"
@@ -102,7 +103,12 @@ class Window {
     // Setting a different text runs the control's change handler, as typing would.
     void setText(std::string_view name, const std::string& text);
     // Numbers: a NumberEdit keeps its value rounded to its decimals.
-    double number(std::string_view name) const;
+    // Inline: the calculation reads fields hundreds of times per recalculation.
+    double number(std::string_view name) const {
+        const ControlIndex::Entry* e = index_.find(name);
+        if (e == nullptr) noSuchControl(name);
+        return e->control->text.numberOr0();
+    }
     void setNumber(std::string_view name, double value);
     bool checked(std::string_view name) const { return (*this)[name].checked; }
     // Changing the check mark runs the click handler, as the host's check boxes do.
@@ -174,27 +180,29 @@ class Window {
   private:
     static void chain(std::function<void()>& slot, std::function<void()> f);
     static void chain(std::function<void(Key&)>& slot, std::function<void(Key&)> f);
-    Control& find(std::string_view name);
+    Control& find(std::string_view name) { return *entry(name).control; }
+    ControlIndex::Entry& entry(std::string_view name) {
+        ControlIndex::Entry* e = index_.find(name);
+        if (e == nullptr) noSuchControl(name);
+        return *e;
+    }
+    // Out of line, so that the lookups above stay small.
+    [[noreturn]] void noSuchControl(std::string_view name) const;
+    // The handlers bound to a control; null when none is.
+    const Handlers* handlersOf(std::string_view name) const;
     void notify(const Control& c);
     void run(const std::function<void()>& handler);
     void moveFocus(std::string_view name, FocusBy by);
     void showSelected(Control& c, bool all);
     void defaultKey(Control& c, const Key& key);
     void normaliseNumber(Control& c);
-    void textChanged(Control& c);
+    void textChanged(Control& c, const Handlers* handlers);
 
     std::string name_;
-    // Looked up by name at every read and write of a field: hashed, beside the controls
-    // kept in name order.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-    std::map<std::string, Control, std::less<>> controls_;
-    std::unordered_map<std::string_view, Control*, NameHash, std::equal_to<>> byName_;
-    std::unordered_map<std::string, Handlers, NameHash, std::equal_to<>> handlers_;
+    std::map<std::string, Control, std::less<>> controls_;  // in name order
+    // Looked up by name at every read and write of a field: the controls and their handlers.
+    ControlIndex index_;
+    std::deque<Handlers> handlers_;  // where index_ points; a deque keeps them in place
     std::vector<std::string> order_;
     std::string focused_;
     std::string leaving_;  // the control whose leave handler is running

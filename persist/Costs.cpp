@@ -1,7 +1,8 @@
 #include "persist/Costs.h"
 
+#include "model/Errors.h"
 #include "persist/PricingCalls.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
 
@@ -31,7 +32,7 @@ ExpenseRow expenseRow(PriceTable table) {
 
 }  // namespace
 
-double ExpenseRate(TFormPrincipal& f, PriceTable table) {
+double ExpenseRate(FormContext& f, PriceTable table) {
     lockField(f, "eDespesas");
     const ExpenseRow row = expenseRow(table);
     if (f.kind.SpecialKind()) return row.special;  // wins over a used bike
@@ -39,7 +40,7 @@ double ExpenseRate(TFormPrincipal& f, PriceTable table) {
     return row.standard;
 }
 
-double TableCost(TFormPrincipal& f, PriceTable table, double price) {
+double TableCost(FormContext& f, PriceTable table, double price) {
     const Window& w = f.w;
     // Below a CAT of 100 the sale taxes count only in part.
     double k = 1;

@@ -4,14 +4,14 @@
 #include "persist/TableName.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::persist {
 
 // Expense rate in percent of a table for the loaded product; locks eDespesas.
-double ExpenseRate(TFormPrincipal& f, PriceTable table);
+double ExpenseRate(FormContext& f, PriceTable table);
 // Output cost of a price in a promotional table, from the form's tax fields.
-double TableCost(TFormPrincipal& f, PriceTable table, double price);
+double TableCost(FormContext& f, PriceTable table, double price);
 
 }  // namespace valtriq::persist

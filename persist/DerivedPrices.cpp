@@ -2,7 +2,7 @@
 
 #include "persist/Costs.h"
 #include "persist/PricingCalls.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
 
@@ -12,25 +12,25 @@ constexpr const char* kPriceFields[6] = {"VlCalculado1", "VlCalculado2", "VlCalc
                                          "VlCalculado4", "VlBalcao5",    "VlBalcao6"};
 
 // The cash price less the 7 % that every promotional table starts from.
-double discounted(const TFormPrincipal& f) {
+double discounted(const FormContext& f) {
     const double v1 = f.w.number("VlCalculado1");
     return v1 - v1 * 0.07;
 }
 
-double counterFactor(const TFormPrincipal& f) {
+double counterFactor(const FormContext& f) {
     return f.state.IsBikeStore ? 1.13 : 1.08;
 }
 
 }  // namespace
 
-TablePrices formPrices(const TFormPrincipal& f) {
+TablePrices formPrices(const FormContext& f) {
     TablePrices p;
     for (std::size_t i = 0; i < 6; ++i) p.price[i] = f.w.number(kPriceFields[i]);
     p.cost = f.w.number("eCusto");
     return p;
 }
 
-TablePrices derive50000(TFormPrincipal& f) {
+TablePrices derive50000(FormContext& f) {
     const auto R = [&f](double x, double previous) { return roundToStandard(f, x, previous); };
     const bool special = f.kind.SpecialKind();
     const double d = discounted(f);
@@ -46,7 +46,7 @@ TablePrices derive50000(TFormPrincipal& f) {
     return p;
 }
 
-TablePrices derive60000(TFormPrincipal& f) {
+TablePrices derive60000(FormContext& f) {
     TablePrices p;
     const double cash = roundToStandard(f, discounted(f) * 0.99, 0);
     p.price.fill(cash);
@@ -54,7 +54,7 @@ TablePrices derive60000(TFormPrincipal& f) {
     return p;
 }
 
-TablePrices derive70000(TFormPrincipal& f, double previousCash60) {
+TablePrices derive70000(FormContext& f, double previousCash60) {
     const auto R = [&f](double x, double previous) { return roundToStandard(f, x, previous); };
     TablePrices p;
     auto& P = p.price;
@@ -68,7 +68,7 @@ TablePrices derive70000(TFormPrincipal& f, double previousCash60) {
     return p;
 }
 
-TablePrices derive90000(TFormPrincipal& f) {
+TablePrices derive90000(FormContext& f) {
     const auto R = [&f](double x, double previous) { return roundToStandard(f, x, previous); };
     const TablePrices own = formPrices(f);
     TablePrices p;

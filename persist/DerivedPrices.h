@@ -6,7 +6,7 @@
 #include "persist/TableName.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::persist {
@@ -17,14 +17,14 @@ struct TablePrices {
 };
 
 // The form's own prices and output cost (a promotional code saved as itself).
-TablePrices formPrices(const TFormPrincipal& f);
+TablePrices formPrices(const FormContext& f);
 
 // The prices a promotional table derives from the product's prices on the form.
 // `previousCash60` is the cash price of table 60 000 derived in the same save (0 when
 // it was not derived); only table 70 000 uses it.
-TablePrices derive50000(TFormPrincipal& f);
-TablePrices derive60000(TFormPrincipal& f);
-TablePrices derive70000(TFormPrincipal& f, double previousCash60);
-TablePrices derive90000(TFormPrincipal& f);
+TablePrices derive50000(FormContext& f);
+TablePrices derive60000(FormContext& f);
+TablePrices derive70000(FormContext& f, double previousCash60);
+TablePrices derive90000(FormContext& f);
 
 }  // namespace valtriq::persist

@@ -4,11 +4,11 @@
 
 #include "model/Errors.h"
 #include "model/NumberText.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
 
-std::string referenceCodeText(const TFormPrincipal& f) {
+std::string referenceCodeText(const FormContext& f) {
     return trim(f.w.text("lblCodigo"));
 }
 
@@ -17,7 +17,7 @@ long long codeOf(const std::string& text) {
     throw ConvertError("'" + text + "' is not a valid integer value");
 }
 
-long long referenceCode(const TFormPrincipal& f) {
+long long referenceCode(const FormContext& f) {
     return codeOf(referenceCodeText(f));
 }
 

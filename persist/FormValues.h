@@ -4,16 +4,16 @@
 #include <string>
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 class Window;
 }  // namespace valtriq
 
 namespace valtriq::persist {
 
 // The caption of lblCodigo without its blanks: the reference code as text.
-std::string referenceCodeText(const TFormPrincipal& f);
+std::string referenceCodeText(const FormContext& f);
 // The reference code as a number; a caption that is not a number is a ConvertError.
-long long referenceCode(const TFormPrincipal& f);
+long long referenceCode(const FormContext& f);
 // The whole number of a text; anything else is a ConvertError (as the caption of a code).
 long long codeOf(const std::string& text);
 // The whole part of a numeric field (eCAT, a quantity).

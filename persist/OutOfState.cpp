@@ -3,11 +3,11 @@
 #include <string>
 
 #include "model/NumberText.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
 
-void OutOfStateStep(TFormPrincipal& f) {
+void OutOfStateStep(FormContext& f) {
     Window& w = f.w;
     f.ShowStatus("Valores para fora do Estado (UF)");
     // The load runs as a person would start it: the code into eCodigo, then on to eData.

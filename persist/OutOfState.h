@@ -3,11 +3,11 @@
 // cash and instalment prices take the out-of-state prices, ready to be saved again.
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::persist {
 
-void OutOfStateStep(TFormPrincipal& f);
+void OutOfStateStep(FormContext& f);
 
 }  // namespace valtriq::persist

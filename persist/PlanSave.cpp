@@ -10,7 +10,8 @@
 #include "persist/PricingCalls.h"
 #include "persist/TableName.h"
 #include "pricing/ProfitMargin.h"
-#include "workbench/TFormPrincipal.h"
+#include "stores/Stores.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
 
@@ -34,7 +35,7 @@ constexpr PriceField kPriceFields[6] = {
 
 // The first of the form's own prices that is no sale price, if any. A field whose text is
 // no number counts as 0, as it would be written.
-const PriceField* priceNotAboveZero(const TFormPrincipal& f) {
+const PriceField* priceNotAboveZero(const FormContext& f) {
     for (const PriceField& p : kPriceFields)
         if (!(f.w.number(p.field) > 0)) return &p;
     return nullptr;
@@ -74,7 +75,7 @@ double roundCofins(double value) {
     return value < 0 ? -magnitude : magnitude;
 }
 
-CopiedValues productRowValues(const TFormPrincipal& f) {
+CopiedValues productRowValues(const FormContext& f) {
     const Window& w = f.w;
     CopiedValues v;
     v.reserve(14);
@@ -92,7 +93,7 @@ CopiedValues productRowValues(const TFormPrincipal& f) {
     return v;
 }
 
-CopiedValues recordValues(const TFormPrincipal& f) {
+CopiedValues recordValues(const FormContext& f) {
     const Window& w = f.w;
     const WorkbenchState& s = f.state;
     // Parameter and the form field it copies.
@@ -132,7 +133,7 @@ CopiedValues recordValues(const TFormPrincipal& f) {
     return v;
 }
 
-Quantities quantities(const TFormPrincipal& f, const char* q1, const char* q2, const char* q3,
+Quantities quantities(const FormContext& f, const char* q1, const char* q2, const char* q3,
                       const char* q4) {
     return {wholeValue(f.w, q1), wholeValue(f.w, q2), wholeValue(f.w, q3), wholeValue(f.w, q4)};
 }
@@ -144,7 +145,7 @@ Quantities same(long long q) {
 // The writes of the product itself and of its promotional codes, in the order they are made.
 class CodeWrites {
   public:
-    CodeWrites(TFormPrincipal& f, std::vector<PlannedWrite>& writes)
+    CodeWrites(FormContext& f, std::vector<PlannedWrite>& writes)
         : f_(f), code_(f.TypedCode()), writes_(writes) {}
 
     void plan() {
@@ -231,7 +232,7 @@ class CodeWrites {
         code(target(f_.loaded.Cod90), same(1), p);
     }
 
-    TFormPrincipal& f_;
+    FormContext& f_;
     long long code_;
     std::vector<PlannedWrite>& writes_;
     double cash60_ = 0;  // the cash price of table 60 000 derived in this save
@@ -239,7 +240,7 @@ class CodeWrites {
 
 }  // namespace
 
-std::optional<Refusal> SaveRefusal(const TFormPrincipal& f) {
+std::optional<Refusal> SaveRefusal(const FormContext& f) {
     const long long code = f.TypedCode();
     if (!f.state.PermissaoCalculo50000 && inTable(code, PriceTable::T50000))
         return Refusal{SaveStop::NoTableRight,
@@ -270,7 +271,7 @@ std::optional<Refusal> SaveRefusal(const TFormPrincipal& f) {
     return std::nullopt;
 }
 
-SavePlan PlanWrites(TFormPrincipal& f) {
+SavePlan PlanWrites(FormContext& f) {
     SavePlan plan;
     plan.productRow = productRowValues(f);
     plan.record = recordValues(f);
@@ -282,11 +283,11 @@ SavePlan PlanWrites(TFormPrincipal& f) {
             plan.writes.push_back(CatUpdate{reference, cat == 0 ? 100 : cat});
     }
     CodeWrites(f, plan.writes).plan();
-    plan.writes.push_back(TableRemoval{f.w.text("eLojas") == "LTM-1"});
+    plan.writes.push_back(TableRemoval{storeOf(f.w.text("eLojas")) == Store::Ltm1});
     return plan;
 }
 
-SavePlan PlanSave(TFormPrincipal& f) {
+SavePlan PlanSave(FormContext& f) {
     if (auto refusal = SaveRefusal(f)) {
         SavePlan plan;
         plan.refusal = std::move(refusal);

@@ -3,20 +3,20 @@
 #include "pricing/ExpenseRates.h"
 #include "pricing/Lock.h"
 #include "pricing/RoundToStandard.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
 
-double roundToStandard(TFormPrincipal& f, double value, double previous) {
+double roundToStandard(FormContext& f, double value, double previous) {
     return pricing::RoundToStandard(f, value, previous);
 }
 
-double commissionRate(TFormPrincipal&, long long code, const std::string& nome,
+double commissionRate(FormContext&, long long code, const std::string& nome,
                       const std::string& classe) {
     return pricing::CommissionRate(code, nome, classe);
 }
 
-void lockField(TFormPrincipal& f, const std::string& field) {
+void lockField(FormContext& f, const std::string& field) {
     pricing::LockField(f.w, field);
 }
 

@@ -6,14 +6,14 @@
 #include <string>
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::persist {
 
-double roundToStandard(TFormPrincipal& f, double value, double previous);
-double commissionRate(TFormPrincipal& f, long long code, const std::string& nome,
+double roundToStandard(FormContext& f, double value, double previous);
+double commissionRate(FormContext& f, long long code, const std::string& nome,
                       const std::string& classe);
-void lockField(TFormPrincipal& f, const std::string& field);
+void lockField(FormContext& f, const std::string& field);
 
 }  // namespace valtriq::persist

@@ -60,14 +60,14 @@ void writeQuantities(TFormPrincipal& f, const QuantityExit& e) {
 }
 
 // A code label opens its code: the code goes into eCodigo, ready to be loaded.
-void codeLabelClick(TFormPrincipal& f, const char* label) {
+void codeLabelClick(FormContext& f, const char* label) {
     if (!f.w.isEnabledChain(label)) return;
     f.w.setText("eCodigo", f.w.text(label));
     f.w.setFocus("eCodigo");
 }
 
 // Enter moves within the strip whose fields carry the given prefix.
-void enterMove(TFormPrincipal& f, const std::string& prefix, const EnterMove& m, Key& key) {
+void enterMove(FormContext& f, const std::string& prefix, const EnterMove& m, Key& key) {
     if (key.code != Key::Enter) return;
     key.discard();
     for (const char* n : m.next)
@@ -80,7 +80,7 @@ void enterMove(TFormPrincipal& f, const std::string& prefix, const EnterMove& m,
 
 // The strip's own Enter chain comes before any general key handling of numeric fields
 // bound earlier (which would walk the plain tab order instead).
-void firstOnKey(TFormPrincipal& f, const std::string& field, const std::string& prefix,
+void firstOnKey(FormContext& f, const std::string& field, const std::string& prefix,
                 const EnterMove& m) {
     auto& slot = f.w.on(field).keyPress;
     slot = [&f, prefix, &m, earlier = std::move(slot)](Key& k) {
@@ -104,7 +104,7 @@ void bindMainStrip(TFormPrincipal& f) {
 // A copy in panCompras is a remote of the main strip: its box ticks or clears the main
 // box, its label opens the main label's code, and what is typed into its quantity fields
 // goes into the main fields before the main field's exit runs.
-void bindCopies(TFormPrincipal& f, const std::string& store) {
+void bindCopies(TFormPrincipal& f, Store store) {
     Window& w = f.w;
     const auto copy = [store](const char* name) { return controls::blockCell(store, name); };
     for (const PromoBlock& b : promoBlocks()) {
@@ -127,7 +127,7 @@ void bindCopies(TFormPrincipal& f, const std::string& store) {
 
 void bindPromoStrip(TFormPrincipal& f) {
     bindMainStrip(f);
-    for (const char* store : controls::kSummaryBlockStores) bindCopies(f, store);
+    for (const Store store : controls::kSummaryBlockStores) bindCopies(f, store);
 }
 
 }  // namespace valtriq::persist

@@ -83,7 +83,7 @@ void removeRow(TFormPrincipal& f, const PromoBlock& b, bool with80000) {
     }
 }
 
-void setFields(TFormPrincipal& f, const PromoBlock& b, bool enabled) {
+void setFields(FormContext& f, const PromoBlock& b, bool enabled) {
     for (const char* field : b.fields) f.w.setEnabled(field, enabled);
 }
 

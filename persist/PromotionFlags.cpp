@@ -26,7 +26,7 @@ const char* const kCommissionPromotion =
     "Update or Insert into n_promocao (produto, flag1) Values (:produto, :promocao ) Matching "
     "(Produto) ";
 
-bool confirm(TFormPrincipal& f, const char* question) {
+bool confirm(FormContext& f, const char* question) {
     return f.io.showMessage(Message{question, "Confirmação", MessageIcon::Question,
                                     MessageButtons::YesNo}) == Answer::Yes;
 }
@@ -45,9 +45,9 @@ bool mayChangeEveryPromotion(const WorkbenchState& s) {
 }
 
 // The numeric promotion the store holds for a product; 0 without a row, as the load shows it.
-long long storedNumericPromotion(TFormPrincipal& f, const std::string& produto) {
-    hostdb::Query& q = f.Qry_Geral;
-    f.Tra_Geral.start();
+long long storedNumericPromotion(MainConnection& db, const std::string& produto) {
+    hostdb::Query& q = db.Qry_Geral;
+    db.Tra_Geral.start();
     q.close();
     q.setSql(kStoredNumericPromotion);
     q.param("produto").setText(produto);
@@ -55,7 +55,7 @@ long long storedNumericPromotion(TFormPrincipal& f, const std::string& produto) 
     const long long stored =
         q.eof() || q.field("flag2").isNull() ? 0 : q.field("flag2").asInteger();
     q.close();
-    f.Tra_Geral.commit();
+    db.Tra_Geral.commit();
     return stored;
 }
 

@@ -4,6 +4,7 @@
 #include "persist/OutOfState.h"
 #include "persist/PlanSave.h"
 #include "persist/WritePlan.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
@@ -11,14 +12,14 @@ namespace valtriq::persist {
 namespace {
 
 // `busy`: the wait cursor is already shown and goes back to normal.
-void refuse(TFormPrincipal& f, const Refusal& r, bool busy = false) {
+void refuse(FormContext& f, const Refusal& r, bool busy = false) {
     if (r.message) f.io.showMessage(*r.message);
     if (busy) f.io.setWaitCursor(false);
     if (!r.focus.empty()) f.w.setFocus(r.focus);
 }
 
 // A promotional code the load did not find shows "0" in its label.
-void zeroMissingCodeLabels(TFormPrincipal& f) {
+void zeroMissingCodeLabels(FormContext& f) {
     const LoadedProduct& l = f.loaded;
     const std::pair<const std::string*, const char*> labels[] = {{&l.Cod50, "Label84"},
                                                                  {&l.Cod60, "Label90"},
@@ -29,7 +30,7 @@ void zeroMissingCodeLabels(TFormPrincipal& f) {
         if (!usableCode(*cod)) f.w.setText(label, "0");
 }
 
-void finish(TFormPrincipal& f) {
+void finish(FormContext& f) {
     if (!f.state.BatchRunning) f.io.beep(64);
     f.io.setWaitCursor(false);
     f.ShowStatus("Final de Gravação");
@@ -40,17 +41,18 @@ void finish(TFormPrincipal& f) {
 // The rest of the save, once it is allowed.
 void writeAndFinish(TFormPrincipal& f) {
     const LoadedProduct& l = f.loaded;
-    std::string store = f.w.text("eLojas");
-    f.ShowStatus("Aguarde.... Gravando Produtos na loja " + store);
+    const std::string entry = f.w.text("eLojas");
+    f.ShowStatus("Aguarde.... Gravando Produtos na loja " + entry);
     WritePlan(f, PlanWrites(f));
 
-    if (store.empty()) {
+    std::optional<Store> store = storeOf(entry);
+    if (entry.empty()) {
         f.ShowStatus("Ajustando dados para loja Varens");
-        f.Repoint(f.state.storeDatabase("VARENS"));
-        store = "VARENS";
+        f.Repoint(f.state.storeDatabase(Store::Varens));
+        store = Store::Varens;
     }
 
-    if (store == "DORVALEX" && !f.flags.OutOfStateDone) {
+    if (store == Store::Dorvalex && !f.flags.OutOfStateDone) {
         f.flags.OutOfStateDone = true;
         if (l.LoadedCstIcms == "60" && (l.LoadedCstPis == "04" || l.LoadedCstPis == "01")) {
             OutOfStateStep(f);

@@ -34,8 +34,8 @@ void bindPrices(hostdb::Query& q, const Prices& price) {
         q.param("Varens" + std::to_string(i + 1)).setDouble(price[i]);
 }
 
-hostdb::Field ownObservation(TFormPrincipal& f, long long codigo) {
-    hostdb::Query& q = f.Qry_Geral;
+hostdb::Field ownObservation(MainConnection& db, long long codigo) {
+    hostdb::Query& q = db.Qry_Geral;
     q.close();
     q.setSql(kOwnObservationSql);
     q.param("Codigo").setInteger(codigo);

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -22,6 +23,19 @@ std::optional<std::string> environmentText(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr) return std::nullopt;
     return std::string(value);
+}
+
+void setEnvironmentPath(const char* name, const std::filesystem::path& path) {
+    ::setenv(name, path.c_str(), 1);
+}
+
+std::filesystem::path newTemporaryFolder(const std::string& prefix) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::string pattern = (base / (prefix + "XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::filesystem::filesystem_error("mkdtemp", base,
+                                                std::error_code(errno, std::generic_category()));
+    return pattern;
 }
 
 }  // namespace valtriq::platform

@@ -1,6 +1,8 @@
 #include <windows.h>
 
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "platform/Process.h"
 #include "platform/WideTextWindows.h"
@@ -42,6 +44,26 @@ std::optional<std::string> environmentText(const char* name) {
     if (got >= n) return std::nullopt;
     value.resize(got);
     return utf8FromWide(value);
+}
+
+void setEnvironmentPath(const char* name, const std::filesystem::path& path) {
+    // _wputenv_s sets the C runtime's copy and the process's own (GetEnvironmentVariableW).
+    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+    _wputenv_s(wideName.c_str(), path.c_str());
+}
+
+std::filesystem::path newTemporaryFolder(const std::string& prefix) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0;; ++attempt) {
+        const std::filesystem::path folder = base / (prefix + std::to_string(random() % 100000000));
+        if (CreateDirectoryW(folder.c_str(), nullptr)) return folder;
+        const DWORD error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS || attempt == 100)
+            throw std::filesystem::filesystem_error(
+                "CreateDirectoryW", folder,
+                std::error_code(static_cast<int>(error), std::system_category()));
+    }
 }
 
 }  // namespace valtriq::platform

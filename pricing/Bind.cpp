@@ -12,7 +12,7 @@ using namespace pricing;
 
 namespace {
 
-void bindTaxFields(TFormPrincipal& f) {
+void bindTaxFields(FormContext& f) {
     Window& w = f.w;
     const auto tracked = [&](const char* field, TrackedValue& t) {
         w.onEnter(field, [&f, field, &t] { trackEnter(f, field, t); });
@@ -33,14 +33,13 @@ void bindTaxFields(TFormPrincipal& f) {
     w.onClick("Button6", [&f] { Button6Click(f); });
 }
 
-void bindPriceFields(TFormPrincipal& f) {
+void bindPriceFields(FormContext& f) {
     Window& w = f.w;
     w.onExit("VlCalculado1", [&f] { VlCalculado1Exit(f); });
     w.onExit("VlCalculado2", [&f] { VlCalculado2Exit(f); });
     w.onExit("VlCalculado3", [&f] { VlCalculado3Exit(f); });
     w.onExit("VlCalculado4", [&f] { VlCalculado4Exit(f); });
     w.onExit("vlrFora2", [&f] { vlrFora2Exit(f); });
-    w.onClick("chFora", [&f] { chForaClick(f); });
     for (const char* field : {"eCusto", "VlBalcao5", "VlBalcao6"})
         w.onChange(field, [&f] { CounterMargins(f); });
     for (const char* field : {"VlCalculado1", "vlAtual1"})
@@ -54,7 +53,7 @@ void bindPriceFields(TFormPrincipal& f) {
 
 }  // namespace
 
-void bindPricing(TFormPrincipal& f) {
+void bindPricing(FormContext& f) {
     bindTaxFields(f);
     bindPriceFields(f);
     bindDollarQuotes(f);

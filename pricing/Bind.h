@@ -1,10 +1,10 @@
 #pragma once
 // Registers the calculation's handlers on the workbench window's controls.
 
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq {
 
-void bindPricing(TFormPrincipal& f);
+void bindPricing(FormContext& f);
 
 }  // namespace valtriq

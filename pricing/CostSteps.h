@@ -2,28 +2,28 @@
 // The steps of a calculation that every store shares. Each reads and writes form fields; a
 // value written to a field is rounded to its decimals and later steps read it back rounded.
 
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
 
 // Purchase side.
-void StepIpiEntrada(TFormPrincipal& f);
-void StepSubstituicao(TFormPrincipal& f);
-void StepPisCofinsEntrada(TFormPrincipal& f);
-void StepFrete(TFormPrincipal& f);
-void StepIcmsEntrada(TFormPrincipal& f);
+void StepIpiEntrada(FormContext& f);
+void StepSubstituicao(FormContext& f);
+void StepPisCofinsEntrada(FormContext& f);
+void StepFrete(FormContext& f);
+void StepIcmsEntrada(FormContext& f);
 
 // Sale side.
-void StepCat(TFormPrincipal& f);
-void StepIpiSaida(TFormPrincipal& f);
-void StepDespesas(TFormPrincipal& f);
-void StepCartaoCredito(TFormPrincipal& f);
-void StepCatReducao(TFormPrincipal& f);
+void StepCat(FormContext& f);
+void StepIpiSaida(FormContext& f);
+void StepDespesas(FormContext& f);
+void StepCartaoCredito(FormContext& f);
+void StepCatReducao(FormContext& f);
 
 // Results.
-void StepCustoSaida(TFormPrincipal& f);
-void StepCustoFilial(TFormPrincipal& f);
+void StepCustoSaida(FormContext& f);
+void StepCustoFilial(FormContext& f);
 // Throws ZeroDivide on a cash price of 0.
-void StepLucro(TFormPrincipal& f);
+void StepLucro(FormContext& f);
 
 }  // namespace valtriq::pricing

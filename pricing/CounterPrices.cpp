@@ -8,7 +8,7 @@ namespace valtriq::pricing {
 
 namespace {
 
-void counterMargin(TFormPrincipal& f, const char* price, const char* margin) {
+void counterMargin(FormContext& f, const char* price, const char* margin) {
     try {
         f.w.setNumber(margin, (1 - divide(f.w.number("eCusto"), f.w.number(price))) * 100);
     } catch (const ZeroDivide&) {
@@ -18,17 +18,17 @@ void counterMargin(TFormPrincipal& f, const char* price, const char* margin) {
 
 }  // namespace
 
-void CounterMargins(TFormPrincipal& f) {
+void CounterMargins(FormContext& f) {
     counterMargin(f, "VlBalcao5", "eDifBalcao1");
     counterMargin(f, "VlBalcao6", "eDifBalcao2");
 }
 
-void VlBalcao6Enter(TFormPrincipal& f) {
+void VlBalcao6Enter(FormContext& f) {
     const double markUp = f.state.IsBikeStore ? 1.1 : 1.05;
     f.w.setNumber("VlBalcao6", f.w.number("VlBalcao5") * markUp);
 }
 
-void chCalculadoClick(TFormPrincipal& f) {
+void chCalculadoClick(FormContext& f) {
     Window& w = f.w;
     const bool automatic = w.checked("chCalculado");
     w.setVisible("btCalcular", !automatic);
@@ -37,11 +37,11 @@ void chCalculadoClick(TFormPrincipal& f) {
     w.setFocus("eCodigo");
 }
 
-void btCalcularClick(TFormPrincipal& f) {
+void btCalcularClick(FormContext& f) {
     Recalculate(f);
 }
 
-void vlrFora2Exit(TFormPrincipal& f) {
+void vlrFora2Exit(FormContext& f) {
     Window& w = f.w;
     const double p = w.number("vlrFora2");
     w.setNumber("vlrFora1", p - p * 4.5 / 100);

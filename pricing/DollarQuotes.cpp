@@ -4,7 +4,7 @@
 
 namespace valtriq::pricing {
 
-void bindDollarQuotes(TFormPrincipal& f) {
+void bindDollarQuotes(FormContext& f) {
     struct Quote {
         const char* field;
         const char* datePicker;
@@ -25,7 +25,7 @@ void bindDollarQuotes(TFormPrincipal& f) {
     }
 }
 
-void bindPackageKeys(TFormPrincipal& f) {
+void bindPackageKeys(FormContext& f) {
     for (const char* field : {"eEmbalagem", "eEstoqueMinimo", "eEstoqueMaximo"})
         f.w.onKeyPress(field, [&f](Key& k) {
             if (k.isChar(".")) {

@@ -1,12 +1,12 @@
 #pragma once
 // A changed dollar quote dates itself: its date picker shows today once the user moves on.
 
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
 
-void bindDollarQuotes(TFormPrincipal& f);
+void bindDollarQuotes(FormContext& f);
 // Full stop to comma, Enter and Backspace move through the package fields.
-void bindPackageKeys(TFormPrincipal& f);
+void bindPackageKeys(FormContext& f);
 
 }  // namespace valtriq::pricing

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/NumberText.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
 
@@ -23,7 +23,7 @@ std::string variationText(double variation) {
     return variation > 0 ? "+" + text : text;
 }
 
-void ShowPriceVariation(TFormPrincipal& f) {
+void ShowPriceVariation(FormContext& f) {
     Window& w = f.w;
     const std::optional<double> v = PriceVariation(w.number("VlCalculado1"), w.number("vlAtual1"));
     const bool beyond = v && BeyondVariationLimit(*v, f.state.VariationLimit);

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::pricing {
@@ -26,6 +26,6 @@ std::string variationText(double variation);
 // The main window's figure beside the margin, lblVariacao: "Variação: +74,0 %" for the cash
 // price VlCalculado1 over the current one vlAtual1, in red on yellow beyond the limit;
 // nothing without a current price. Follows every change of either.
-void ShowPriceVariation(TFormPrincipal& f);
+void ShowPriceVariation(FormContext& f);
 
 }  // namespace valtriq::pricing

@@ -4,35 +4,36 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/TFormPrincipal.h"
+#include "stores/Stores.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
 
 // The store selected in eLojas.
-inline const std::string& store(const TFormPrincipal& f) {
+inline const std::string& store(const FormContext& f) {
     return f.w.text("eLojas");
 }
-inline bool storeIs(const TFormPrincipal& f, std::string_view code) {
-    return store(f) == code;
+inline bool storeIs(const FormContext& f, Store s) {
+    return store(f) == storeInfo(s).code;
 }
 // The product description: name, one blank, manufacturer.
-inline const std::string& description(const TFormPrincipal& f) {
+inline const std::string& description(const FormContext& f) {
     return f.w.text("lblProduto");
 }
 inline bool contains(std::string_view text, std::string_view word) {
     return text.find(word) != std::string_view::npos;
 }
-inline bool descriptionHas(const TFormPrincipal& f, std::string_view word) {
+inline bool descriptionHas(const FormContext& f, std::string_view word) {
     return contains(description(f), word);
 }
-inline bool filoIs(const TFormPrincipal& f, std::string_view filo) {
+inline bool filoIs(const FormContext& f, std::string_view filo) {
     return f.loaded.LoadedFilo == filo;
 }
-inline bool cstIcmsIs(const TFormPrincipal& f, std::string_view cst) {
+inline bool cstIcmsIs(const FormContext& f, std::string_view cst) {
     return f.loaded.LoadedCstIcms == cst;
 }
 // The cash price every sale-side amount is taken from.
-inline double cash(const TFormPrincipal& f) {
+inline double cash(const FormContext& f) {
     return f.w.number("VlCalculado1");
 }
 

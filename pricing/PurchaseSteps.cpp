@@ -6,11 +6,12 @@
 
 namespace valtriq::pricing {
 
-void StepIpiEntrada(TFormPrincipal& f) {
+void StepIpiEntrada(FormContext& f) {
     Window& w = f.w;
     UnlockField(w, "eIPI_Entrada");
     w.setNumber("vIPI_Entrada", 0);
-    const bool noIpiStore = storeIs(f, "ZOBERANI") || storeIs(f, "DORVALEX") || storeIs(f, "SIRFA");
+    const bool noIpiStore =
+        storeIs(f, Store::Zoberani) || storeIs(f, Store::Dorvalex) || storeIs(f, Store::Sirfa);
     if ((f.kind.IsGraxaOleo && noIpiStore) || f.kind.IsBikeUsada) {
         LockField(w, "eIPI_Entrada");
         w.setNumber("eIPI_Entrada", 0);
@@ -21,10 +22,10 @@ void StepIpiEntrada(TFormPrincipal& f) {
     if (rate > 0) w.setNumber("vIPI_Entrada", rate / 100 * w.number("eNF"));
 }
 
-void StepSubstituicao(TFormPrincipal& f) {
+void StepSubstituicao(FormContext& f) {
     Window& w = f.w;
     if (f.kind.IsBikeUsada) w.setNumber("eSubstituicao", 0);
-    if (storeIs(f, "LT-GIRVA") && descriptionHas(f, "BICICLETA") && !f.kind.IsBicicletaEletrica)
+    if (storeIs(f, Store::LtGirva) && descriptionHas(f, "BICICLETA") && !f.kind.IsBicicletaEletrica)
         w.setNumber("eSubstituicao", 0);
     if (f.calc.Substituicao.overridden())
         w.setNumber("eSubstituicao", f.calc.Substituicao.ExitValue);
@@ -32,7 +33,7 @@ void StepSubstituicao(TFormPrincipal& f) {
     w.setNumber("vSubstituicao", rate > 0 ? rate / 100 * w.number("eNF") : 0);
 }
 
-void StepPisCofinsEntrada(TFormPrincipal& f) {
+void StepPisCofinsEntrada(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vPIS_Entrada", 0);
     w.setNumber("vCofins_Entrada", 0);
@@ -47,7 +48,7 @@ void StepPisCofinsEntrada(TFormPrincipal& f) {
     if (cofins > 0) w.setNumber("vCofins_Entrada", base * cofins / 100);
 }
 
-void StepFrete(TFormPrincipal& f) {
+void StepFrete(FormContext& f) {
     Window& w = f.w;
     if (f.kind.IsBikeUsada) w.setNumber("eFrete", 0);
     w.setNumber("vFrete",
@@ -55,13 +56,13 @@ void StepFrete(TFormPrincipal& f) {
                     (w.number("ePedido") + w.number("vSubstituicao") + w.number("vIPI_Entrada")));
 }
 
-void StepIcmsEntrada(TFormPrincipal& f) {
+void StepIcmsEntrada(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vICMS_Entrada", 0);
-    if (storeIs(f, "VARENS") && !filoIs(f, "M") && !f.kind.IsGraxaOleo &&
+    if (storeIs(f, Store::Varens) && !filoIs(f, "M") && !f.kind.IsGraxaOleo &&
         w.number("eICMS_Entrada") > 0)
         w.setNumber("eICMS_Entrada", 3.5);
-    if (storeIs(f, "DORVALEX") && f.kind.IsGraxaOleo) w.setNumber("eICMS_Entrada", 0);
+    if (storeIs(f, Store::Dorvalex) && f.kind.IsGraxaOleo) w.setNumber("eICMS_Entrada", 0);
     // Tax substitution already covers the ICMS of the purchase.
     if (f.kind.IsBikeUsada || w.number("eSubstituicao") != 0) w.setNumber("eICMS_Entrada", 0);
     if (f.calc.IcmsEntrada.overridden()) w.setNumber("eICMS_Entrada", f.calc.IcmsEntrada.ExitValue);

@@ -1,6 +1,5 @@
-#include <array>
+#include <optional>
 #include <stdexcept>
-#include <utility>
 
 #include "pricing/Product.h"
 #include "pricing/StoreRoutines.h"
@@ -9,35 +8,39 @@ namespace valtriq::pricing {
 
 namespace {
 
-using Routine = void (*)(TFormPrincipal&);
+using Routine = void (*)(FormContext&);
 
-// Compared in this order; the first match runs.
-constexpr std::array<std::pair<const char*, Routine>, 13> kRoutines{{
-    {"VARENS", CalcVarens},
-    {"KELDRAIN", CalcKeldrain},
-    {"DORVALEX", CalcDorvalex},
-    {"LT-DORVALE", CalcLtDorvale},
-    {"ZOBERANI", CalcZoberani},
-    {"SIRFA", CalcSirfa},
-    {"QUILMETA", CalcQuilmeta},
-    {"PRENDOVA", CalcQuilmeta},
-    {"LTM-1", CalcLtStores},
-    {"LTN-1", CalcLtStores},
-    {"LT-GIRVA", CalcLtStores},
-    {"LUNTREVO", CalcLtStores},
-    {"TESMORA", CalcTesmora},
-}};
+constexpr Routine routineOf(StoreRoutine r) {
+    switch (r) {
+        case StoreRoutine::CalcVarens:
+            return CalcVarens;
+        case StoreRoutine::CalcKeldrain:
+            return CalcKeldrain;
+        case StoreRoutine::CalcDorvalex:
+            return CalcDorvalex;
+        case StoreRoutine::CalcLtDorvale:
+            return CalcLtDorvale;
+        case StoreRoutine::CalcZoberani:
+            return CalcZoberani;
+        case StoreRoutine::CalcSirfa:
+            return CalcSirfa;
+        case StoreRoutine::CalcQuilmeta:
+            return CalcQuilmeta;
+        case StoreRoutine::CalcLtStores:
+            return CalcLtStores;
+        case StoreRoutine::CalcTesmora:
+            return CalcTesmora;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-void Recalculate(TFormPrincipal& f) {
+void Recalculate(FormContext& f) {
     if (f.TypedCode() <= 0) return;
-    Routine routine = nullptr;
-    for (const auto& [code, r] : kRoutines)
-        if (storeIs(f, code)) {
-            routine = r;
-            break;
-        }
+    // The store whose entry eLojas shows runs its routine; any other text has none.
+    const std::optional<Store> selected = storeOf(store(f));
+    const Routine routine = selected ? routineOf(storeInfo(*selected).routine) : nullptr;
     if (!routine) {
         f.io.showMessage(Message{kNoRoutineMessage, {}, MessageIcon::None, MessageButtons::Ok});
         return;

@@ -80,7 +80,7 @@ double RoundToStandard(const StandardValues& list, bool enabled, double value, d
     return r;
 }
 
-double RoundToStandard(const TFormPrincipal& f, double value, double previous) {
+double RoundToStandard(const FormContext& f, double value, double previous) {
     return RoundToStandard(f.tbPrecosPadrao, f.w.checked("chPrecoPadrao"), value, previous);
 }
 

@@ -2,7 +2,7 @@
 // Moving a price to a nearby standard price point.
 
 #include "workbench/StandardValues.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
 
@@ -11,6 +11,6 @@ namespace valtriq::pricing {
 // the list, an empty list or rounding switched off give the value back unchanged.
 double RoundToStandard(const StandardValues& list, bool enabled, double value, double previous);
 // The same over the form's list, switched by chPrecoPadrao.
-double RoundToStandard(const TFormPrincipal& f, double value, double previous);
+double RoundToStandard(const FormContext& f, double value, double previous);
 
 }  // namespace valtriq::pricing

@@ -9,24 +9,24 @@
 
 namespace valtriq::pricing {
 
-void StepCat(TFormPrincipal& f) {
+void StepCat(FormContext& f) {
     LockField(f.w, "eCAT");
-    f.w.setNumber("eCAT", storeIs(f, "SIRFA") ? 50 : 100);
+    f.w.setNumber("eCAT", storeIs(f, Store::Sirfa) ? 50 : 100);
 }
 
-void StepIpiSaida(TFormPrincipal& f) {
+void StepIpiSaida(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eIPI_Saida");
     w.setNumber("eIPI_Saida", 0);
     w.setNumber("vIPI_Saida", 0);
-    if (!storeIs(f, "SIRFA") || f.loaded.LoadedOrigem != 1) return;
+    if (!storeIs(f, Store::Sirfa) || f.loaded.LoadedOrigem != 1) return;
     // Half the product's IPI, less the IPI credit of the purchase; may come out negative.
     const double r = f.loaded.LoadedIpiSaida / 2;
     w.setNumber("eIPI_Saida", r);
     if (r > 0) w.setNumber("vIPI_Saida", cash(f) * r / 100 - w.number("vIPI_Entrada"));
 }
 
-void StepDespesas(TFormPrincipal& f) {
+void StepDespesas(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eDespesas");
     w.setNumber("vDespesas", 0);
@@ -41,16 +41,16 @@ void StepDespesas(TFormPrincipal& f) {
     if (rate > 0) w.setNumber("vDespesas", rate / 100 * cash(f));
 }
 
-void StepCartaoCredito(TFormPrincipal& f) {
+void StepCartaoCredito(FormContext& f) {
     Window& w = f.w;
     w.setNumber("eCartaoCredito", 0);
     w.setNumber("vCartaoCredito", 0);
     // Shown only: no amount, not part of the output cost.
-    if (f.state.IsBikeStore || storeIs(f, "SIRFA") || storeIs(f, "KELDRAIN"))
+    if (f.state.IsBikeStore || storeIs(f, Store::Sirfa) || storeIs(f, Store::Keldrain))
         w.setNumber("eCartaoCredito", 3);
 }
 
-void StepCatReducao(TFormPrincipal& f) {
+void StepCatReducao(FormContext& f) {
     Window& w = f.w;
     const double cat = w.number("eCAT");
     if (cat >= 100) return;
@@ -62,7 +62,7 @@ void StepCatReducao(TFormPrincipal& f) {
     }
 }
 
-void StepCustoSaida(TFormPrincipal& f) {
+void StepCustoSaida(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eCusto");
     w.setNumber("eCusto", w.number("eValorFabrica") + w.number("vDespesas") +
@@ -71,11 +71,11 @@ void StepCustoSaida(TFormPrincipal& f) {
                               w.number("vPIS_Saida") + w.number("vCofins_Saida"));
 }
 
-void StepCustoFilial(TFormPrincipal& f) {
+void StepCustoFilial(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eFilial");
     double icms = w.number("vICMS_Saida");
-    if (storeIs(f, "DORVALEX") && filoIs(f, "M") && f.loaded.LoadedOrigem == 1) icms = 0;
+    if (storeIs(f, Store::Dorvalex) && filoIs(f, "M") && f.loaded.LoadedOrigem == 1) icms = 0;
     // Expenses are no part of the branch cost, and the sale taxes count half.
     w.setNumber("eFilial",
                 w.number("eValorFabrica") +
@@ -84,7 +84,7 @@ void StepCustoFilial(TFormPrincipal& f) {
                         2);
 }
 
-void StepLucro(TFormPrincipal& f) {
+void StepLucro(FormContext& f) {
     Window& w = f.w;
     LockField(w, "eLucro");
     // No price has no margin: 0, not the margin of the price before, which the fields

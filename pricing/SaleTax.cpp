@@ -14,18 +14,18 @@ void setRate(Window& w, std::string_view rateField, double rate) {
     w.setNumber(rateField, rate);
 }
 
-void amountPlain(TFormPrincipal& f, std::string_view rateField, std::string_view amountField) {
+void amountPlain(FormContext& f, std::string_view rateField, std::string_view amountField) {
     const double rate = f.w.number(rateField);
     if (rate > 0) f.w.setNumber(amountField, rate / 100 * cash(f));
 }
 
-void amountWithCredit(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+void amountWithCredit(FormContext& f, std::string_view rateField, std::string_view amountField,
                       std::string_view purchaseAmount) {
     const double rate = f.w.number(rateField);
     if (rate > 0) f.w.setNumber(amountField, cash(f) / 100 * rate - f.w.number(purchaseAmount));
 }
 
-void incomeTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+void incomeTax(FormContext& f, std::string_view rateField, std::string_view amountField,
                double rate, bool condition) {
     f.w.setNumber(amountField, 0);
     if (condition) impose(f.w, rateField, rate);
@@ -33,23 +33,23 @@ void incomeTax(TFormPrincipal& f, std::string_view rateField, std::string_view a
     amountPlain(f, rateField, amountField);
 }
 
-void fixedTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+void fixedTax(FormContext& f, std::string_view rateField, std::string_view amountField,
               double rate) {
     incomeTax(f, rateField, amountField, rate, true);
 }
 
-void previdenciaStandard(TFormPrincipal& f) {
+void previdenciaStandard(FormContext& f) {
     fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 1.02);
 }
 
-bool standardCondition(const TFormPrincipal& f, bool withThirdCase) {
+bool standardCondition(const FormContext& f, bool withThirdCase) {
     const bool m = filoIs(f, "M");
     const bool tyre = f.kind.IsPneuCamara;
     const bool grease = f.kind.IsGraxaOleo;
     return (!m && !grease) || (m && !tyre && !grease) || (withThirdCase && m && tyre && grease);
 }
 
-void clearPisCofinsAmounts(TFormPrincipal& f) {
+void clearPisCofinsAmounts(FormContext& f) {
     f.w.setNumber("vPIS_Saida", 0);
     f.w.setNumber("vCofins_Saida", 0);
 }
@@ -59,7 +59,7 @@ void imposePisCofins(Window& w, double pis, double cofins) {
     impose(w, "eCofins_Saida", cofins);
 }
 
-void pisCofinsAmounts(TFormPrincipal& f) {
+void pisCofinsAmounts(FormContext& f) {
     if (f.kind.IsBikeUsada) {
         setRate(f.w, "ePIS_Saida", 0);
         setRate(f.w, "eCofins_Saida", 0);
@@ -68,7 +68,7 @@ void pisCofinsAmounts(TFormPrincipal& f) {
     amountWithCredit(f, "eCofins_Saida", "vCofins_Saida", "vCofins_Entrada");
 }
 
-bool icmsExempt(const TFormPrincipal& f) {
+bool icmsExempt(const FormContext& f) {
     return f.kind.IsBikeUsada || f.w.number("eSubstituicao") != 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
 
@@ -13,33 +13,33 @@ void impose(Window& w, std::string_view rateField, double rate);
 // Sets the rate and leaves the lock state alone.
 void setRate(Window& w, std::string_view rateField, double rate);
 // amount := rate / 100 x cash, when the rate is above 0.
-void amountPlain(TFormPrincipal& f, std::string_view rateField, std::string_view amountField);
+void amountPlain(FormContext& f, std::string_view rateField, std::string_view amountField);
 // amount := cash / 100 x rate - the purchase amount, when the rate is above 0.
-void amountWithCredit(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+void amountWithCredit(FormContext& f, std::string_view rateField, std::string_view amountField,
                       std::string_view purchaseAmount);
 
 // Places 11 and 12: imposed when the product meets the store's condition, untouched
 // otherwise (the rate of the previous calculation stays), 0 for a used bike.
-void incomeTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+void incomeTax(FormContext& f, std::string_view rateField, std::string_view amountField,
                double rate, bool condition);
 // A rate imposed on every product (0 for a used bike).
-void fixedTax(TFormPrincipal& f, std::string_view rateField, std::string_view amountField,
+void fixedTax(FormContext& f, std::string_view rateField, std::string_view amountField,
               double rate);
 
 // Social security at 1.02 %: the main store, DORVALEX, ZOBERANI, QUILMETA.
-void previdenciaStandard(TFormPrincipal& f);
+void previdenciaStandard(FormContext& f);
 
 // The "standard condition" of the income taxes. The third case (Filo "M", a tyre or tube
 // that is also grease or oil) is left out by one store.
-bool standardCondition(const TFormPrincipal& f, bool withThirdCase = true);
+bool standardCondition(const FormContext& f, bool withThirdCase = true);
 
 // Place 10 starts without sale PIS/COFINS amounts.
-void clearPisCofinsAmounts(TFormPrincipal& f);
+void clearPisCofinsAmounts(FormContext& f);
 // Imposes both sale rates.
 void imposePisCofins(Window& w, double pis, double cofins);
 // Sale PIS and COFINS both: amounts with the purchase credits, after zeroing a used bike.
-void pisCofinsAmounts(TFormPrincipal& f);
+void pisCofinsAmounts(FormContext& f);
 // Step 9's closing rule: a used bike or a product with tax substitution pays no sale ICMS.
-bool icmsExempt(const TFormPrincipal& f);
+bool icmsExempt(const FormContext& f);
 
 }  // namespace valtriq::pricing

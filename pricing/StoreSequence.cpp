@@ -4,7 +4,7 @@
 
 namespace valtriq::pricing {
 
-void runSequence(TFormPrincipal& f, const StoreSteps& s) {
+void runSequence(FormContext& f, const StoreSteps& s) {
     StepIpiEntrada(f);
     StepSubstituicao(f);
     StepPisCofinsEntrada(f);
@@ -31,7 +31,7 @@ void runSequence(TFormPrincipal& f, const StoreSteps& s) {
     StepLucro(f);
 }
 
-void valorFabricaCommon(TFormPrincipal& f) {
+void valorFabricaCommon(FormContext& f) {
     const Window& w = f.w;
     f.w.setNumber("eValorFabrica", w.number("ePedido") + w.number("vIPI_Entrada") +
                                        w.number("vICMS_Entrada") + w.number("vSubstituicao") +

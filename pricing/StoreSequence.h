@@ -1,11 +1,11 @@
 #pragma once
 // The fixed order of a calculation, with the places a store fills with its own steps.
 
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
 
-using Step = void (*)(TFormPrincipal&);
+using Step = void (*)(FormContext&);
 
 struct StoreSteps {
     Step valorFabrica;    // place 6
@@ -19,9 +19,9 @@ struct StoreSteps {
     bool catReducaoFirst = false;
 };
 
-void runSequence(TFormPrincipal& f, const StoreSteps& steps);
+void runSequence(FormContext& f, const StoreSteps& steps);
 
 // Factory value of most stores: order, purchase IPI, ICMS, ST and freight.
-void valorFabricaCommon(TFormPrincipal& f);
+void valorFabricaCommon(FormContext& f);
 
 }  // namespace valtriq::pricing

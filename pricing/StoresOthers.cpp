@@ -10,7 +10,7 @@ namespace valtriq::pricing {
 namespace {
 
 // Stores that bear no sale PIS/COFINS.
-void pisCofinsSaidaZero(TFormPrincipal& f) {
+void pisCofinsSaidaZero(FormContext& f) {
     Window& w = f.w;
     clearPisCofinsAmounts(f);
     imposePisCofins(w, 0, 0);
@@ -18,25 +18,25 @@ void pisCofinsSaidaZero(TFormPrincipal& f) {
 }
 
 // Stores that bear no income taxes or social security.
-void irpjZero(TFormPrincipal& f) {
+void irpjZero(FormContext& f) {
     fixedTax(f, "eIRPJ", "vIRPJ", 0);
 }
-void csllZero(TFormPrincipal& f) {
+void csllZero(FormContext& f) {
     fixedTax(f, "eCSLL", "vCSLL", 0);
 }
-void previdenciaZero(TFormPrincipal& f) {
+void previdenciaZero(FormContext& f) {
     fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 0);
 }
 
 // A sale ICMS rate imposed on every product, plain amount.
-void icmsSaidaImposed(TFormPrincipal& f, double rate) {
+void icmsSaidaImposed(FormContext& f, double rate) {
     f.w.setNumber("vICMS_Saida", 0);
     impose(f.w, "eICMS_Saida", rate);
     if (icmsExempt(f)) setRate(f.w, "eICMS_Saida", 0);
     amountPlain(f, "eICMS_Saida", "vICMS_Saida");
 }
 
-void icmsSaidaKeldrain(TFormPrincipal& f) {
+void icmsSaidaKeldrain(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vICMS_Saida", 0);
     setRate(w, "eICMS_Saida", 9);
@@ -46,7 +46,7 @@ void icmsSaidaKeldrain(TFormPrincipal& f) {
     amountPlain(f, "eICMS_Saida", "vICMS_Saida");
 }
 
-void valorFabricaDorvalex(TFormPrincipal& f) {
+void valorFabricaDorvalex(FormContext& f) {
     if (f.loaded.LoadedOrigem != 1) {
         valorFabricaCommon(f);
         return;
@@ -59,7 +59,7 @@ void valorFabricaDorvalex(TFormPrincipal& f) {
                                        w.number("vFrete"));
 }
 
-void icmsSaidaDorvalex(TFormPrincipal& f) {
+void icmsSaidaDorvalex(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vICMS_Saida", 0);
     impose(w, "eICMS_Saida", 0);
@@ -69,7 +69,7 @@ void icmsSaidaDorvalex(TFormPrincipal& f) {
     amountPlain(f, "eICMS_Saida", "vICMS_Saida");
 }
 
-void pisCofinsSaidaDorvalex(TFormPrincipal& f) {
+void pisCofinsSaidaDorvalex(FormContext& f) {
     Window& w = f.w;
     clearPisCofinsAmounts(f);
     imposePisCofins(w, 1.65, 7.6);
@@ -79,30 +79,30 @@ void pisCofinsSaidaDorvalex(TFormPrincipal& f) {
     pisCofinsAmounts(f);
 }
 
-void irpjDorvalex(TFormPrincipal& f) {
+void irpjDorvalex(FormContext& f) {
     incomeTax(f, "eIRPJ", "vIRPJ", 1.3, standardCondition(f));
 }
-void csllDorvalex(TFormPrincipal& f) {
+void csllDorvalex(FormContext& f) {
     incomeTax(f, "eCSLL", "vCSLL", 1.03, standardCondition(f));
 }
 
-void icmsSaidaLtDorvale(TFormPrincipal& f) {
+void icmsSaidaLtDorvale(FormContext& f) {
     icmsSaidaImposed(f, 10.7);
 }
-void icmsSaidaTesmora(TFormPrincipal& f) {
+void icmsSaidaTesmora(FormContext& f) {
     icmsSaidaImposed(f, 7.3);
 }
 
 // The LT stores drop the sale ICMS only for a positive ST rate.
-void icmsSaidaLtStores(TFormPrincipal& f) {
+void icmsSaidaLtStores(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vICMS_Saida", 0);
-    impose(w, "eICMS_Saida", storeIs(f, "LTM-1") ? 9.5 : 10.7);
+    impose(w, "eICMS_Saida", storeIs(f, Store::Ltm1) ? 9.5 : 10.7);
     if (f.kind.IsBikeUsada || w.number("eSubstituicao") > 0) setRate(w, "eICMS_Saida", 0);
     amountPlain(f, "eICMS_Saida", "vICMS_Saida");
 }
 
-void pisCofinsSaidaTesmora(TFormPrincipal& f) {
+void pisCofinsSaidaTesmora(FormContext& f) {
     Window& w = f.w;
     clearPisCofinsAmounts(f);
     // Only a product that is exactly one of tyre/tube or grease/oil keeps its rates.
@@ -117,27 +117,27 @@ void pisCofinsSaidaTesmora(TFormPrincipal& f) {
 
 }  // namespace
 
-void CalcKeldrain(TFormPrincipal& f) {
+void CalcKeldrain(FormContext& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaKeldrain, pisCofinsSaidaZero, irpjZero, csllZero,
                     previdenciaZero});
 }
 
-void CalcDorvalex(TFormPrincipal& f) {
+void CalcDorvalex(FormContext& f) {
     runSequence(f, {valorFabricaDorvalex, icmsSaidaDorvalex, pisCofinsSaidaDorvalex, irpjDorvalex,
                     csllDorvalex, previdenciaStandard});
 }
 
-void CalcLtDorvale(TFormPrincipal& f) {
+void CalcLtDorvale(FormContext& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaLtDorvale, pisCofinsSaidaZero, irpjZero, csllZero,
                     previdenciaZero});
 }
 
-void CalcLtStores(TFormPrincipal& f) {
+void CalcLtStores(FormContext& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaLtStores, pisCofinsSaidaZero, irpjZero, csllZero,
                     previdenciaZero, true});
 }
 
-void CalcTesmora(TFormPrincipal& f) {
+void CalcTesmora(FormContext& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaTesmora, pisCofinsSaidaTesmora, irpjZero, csllZero,
                     previdenciaZero});
 }

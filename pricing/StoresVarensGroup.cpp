@@ -11,7 +11,7 @@ namespace valtriq::pricing {
 
 namespace {
 
-void valorFabricaVarens(TFormPrincipal& f) {
+void valorFabricaVarens(FormContext& f) {
     Window& w = f.w;
     w.setNumber("eValorFabrica", w.number("ePedido") + w.number("vIPI_Entrada") +
                                      w.number("vPIS_Entrada") + w.number("vCofins_Entrada") +
@@ -21,7 +21,7 @@ void valorFabricaVarens(TFormPrincipal& f) {
         w.setNumber("eValorFabrica", w.number("eValorFabrica") + w.number("vICMS_Entrada"));
 }
 
-void icmsSaidaVarens(TFormPrincipal& f) {
+void icmsSaidaVarens(FormContext& f) {
     Window& w = f.w;
     const bool m = filoIs(f, "M");
     const bool tyre = f.kind.IsPneuCamara;
@@ -39,7 +39,7 @@ void icmsSaidaVarens(TFormPrincipal& f) {
     amountWithCredit(f, "eICMS_Saida", "vICMS_Saida", "vICMS_Entrada");
 }
 
-void pisCofinsSaidaVarens(TFormPrincipal& f) {
+void pisCofinsSaidaVarens(FormContext& f) {
     Window& w = f.w;
     clearPisCofinsAmounts(f);
     imposePisCofins(w, 0.65, 3);
@@ -47,15 +47,15 @@ void pisCofinsSaidaVarens(TFormPrincipal& f) {
     pisCofinsAmounts(f);
 }
 
-void irpjVarens(TFormPrincipal& f) {
+void irpjVarens(FormContext& f) {
     incomeTax(f, "eIRPJ", "vIRPJ", 1.8, standardCondition(f));
 }
-void csllVarens(TFormPrincipal& f) {
+void csllVarens(FormContext& f) {
     incomeTax(f, "eCSLL", "vCSLL", 1.2, standardCondition(f));
 }
 
 // ZOBERANI and QUILMETA sell without ICMS.
-void icmsSaidaZero(TFormPrincipal& f) {
+void icmsSaidaZero(FormContext& f) {
     f.w.setNumber("vICMS_Saida", 0);
     impose(f.w, "eICMS_Saida", 0);
     if (icmsExempt(f)) setRate(f.w, "eICMS_Saida", 0);
@@ -63,7 +63,7 @@ void icmsSaidaZero(TFormPrincipal& f) {
 }
 
 // The rates the fields hold (the product's, or what the user typed) are kept and locked.
-void pisCofinsSaidaKept(TFormPrincipal& f) {
+void pisCofinsSaidaKept(FormContext& f) {
     Window& w = f.w;
     clearPisCofinsAmounts(f);
     LockField(w, "ePIS_Saida");
@@ -75,12 +75,12 @@ void pisCofinsSaidaKept(TFormPrincipal& f) {
     pisCofinsAmounts(f);
 }
 
-void irpjQuilmeta(TFormPrincipal& f) {
+void irpjQuilmeta(FormContext& f) {
     incomeTax(f, "eIRPJ", "vIRPJ", 1.8, standardCondition(f, false));
 }
 
 // SIRFA: ICMS on the CAT share of the price; rates depend on CST ICMS "00".
-void icmsSaidaSirfa(TFormPrincipal& f) {
+void icmsSaidaSirfa(FormContext& f) {
     Window& w = f.w;
     w.setNumber("vICMS_Saida", 0);
     impose(w, "eICMS_Saida", 19);
@@ -92,37 +92,37 @@ void icmsSaidaSirfa(TFormPrincipal& f) {
                     w.number("eCAT") / 100 * cash(f) * rate / 100 - w.number("vICMS_Entrada"));
 }
 
-double sirfaRate(const TFormPrincipal& f, double rate, double rate00) {
+double sirfaRate(const FormContext& f, double rate, double rate00) {
     return cstIcmsIs(f, "00") ? rate00 : rate;
 }
-void irpjSirfa(TFormPrincipal& f) {
+void irpjSirfa(FormContext& f) {
     fixedTax(f, "eIRPJ", "vIRPJ", sirfaRate(f, 0.5, 0.54));
 }
-void csllSirfa(TFormPrincipal& f) {
+void csllSirfa(FormContext& f) {
     fixedTax(f, "eCSLL", "vCSLL", sirfaRate(f, 0.5, 0.54));
 }
-void previdenciaSirfa(TFormPrincipal& f) {
+void previdenciaSirfa(FormContext& f) {
     fixedTax(f, "ePREVIDENCIA", "vPrevidencia", sirfaRate(f, 4.1, 4.6));
 }
 
 }  // namespace
 
-void CalcVarens(TFormPrincipal& f) {
+void CalcVarens(FormContext& f) {
     runSequence(f, {valorFabricaVarens, icmsSaidaVarens, pisCofinsSaidaVarens, irpjVarens,
                     csllVarens, previdenciaStandard});
 }
 
-void CalcZoberani(TFormPrincipal& f) {
+void CalcZoberani(FormContext& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaZero, pisCofinsSaidaKept, irpjVarens, csllVarens,
                     previdenciaStandard});
 }
 
-void CalcQuilmeta(TFormPrincipal& f) {
+void CalcQuilmeta(FormContext& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaZero, pisCofinsSaidaKept, irpjQuilmeta, csllVarens,
                     previdenciaStandard});
 }
 
-void CalcSirfa(TFormPrincipal& f) {
+void CalcSirfa(FormContext& f) {
     runSequence(f, {valorFabricaCommon, icmsSaidaSirfa, pisCofinsSaidaVarens, irpjSirfa, csllSirfa,
                     previdenciaSirfa});
 }

@@ -16,7 +16,7 @@ double product(double a, long double b) {
     return static_cast<double>(static_cast<long double>(a) * b);
 }
 
-void ladder(TFormPrincipal& f, bool special) {
+void ladder(FormContext& f, bool special) {
     Window& w = f.w;
     const double c = RoundToStandard(f, w.number("VlCalculado1"), 0);
     const long long code = f.TypedCode();
@@ -89,14 +89,14 @@ double CounterFactor(double c) {
     return 0;
 }
 
-void TermLadderSpecial(TFormPrincipal& f) {
+void TermLadderSpecial(FormContext& f) {
     ladder(f, true);
 }
-void TermLadderRegular(TFormPrincipal& f) {
+void TermLadderRegular(FormContext& f) {
     ladder(f, false);
 }
 
-void DeriveTermPrices(TFormPrincipal& f) {
+void DeriveTermPrices(FormContext& f) {
     if (f.kind.SpecialKind())
         TermLadderSpecial(f);
     else

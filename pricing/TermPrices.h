@@ -1,7 +1,7 @@
 #pragma once
 // The instalment and counter prices derived from the cash price.
 
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
 
@@ -17,8 +17,8 @@ TermDivisors termDivisors(long long code, bool specialKind);
 double CounterFactor(double c);
 
 // Derives the five other prices from VlCalculado1, each moved to a standard value.
-void DeriveTermPrices(TFormPrincipal& f);
-void TermLadderSpecial(TFormPrincipal& f);
-void TermLadderRegular(TFormPrincipal& f);
+void DeriveTermPrices(FormContext& f);
+void TermLadderSpecial(FormContext& f);
+void TermLadderRegular(FormContext& f);
 
 }  // namespace valtriq::pricing

@@ -2,9 +2,10 @@
 
 #include "product/CodeEntry.h"
 #include "product/Load.h"
+#include "product/PromoRowPrices.h"
 #include "product/SalesHistory.h"
 #include "product/StoreHistory.h"
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
@@ -45,6 +46,7 @@ void bindProduct(TFormPrincipal& f) {
     w.onKeyPress("Button7", [&f](Key& k) { Button7KeyPress(f, k); });
     w.onClick("Grupo", [&f] { AIBQZVAfterConnect(f); });
     w.onClick("eRodape", [&f] { eRodapeClick(f); });
+    w.onClick("chFora", [&f] { chForaClick(f); });
 }
 
 }  // namespace valtriq::product

@@ -2,10 +2,10 @@
 // What the load asks of the calculation engine.
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::pricing {
-void Recalculate(TFormPrincipal& f);
-void CounterMargins(TFormPrincipal& f);
+void Recalculate(FormContext& f);
+void CounterMargins(FormContext& f);
 }  // namespace valtriq::pricing

@@ -2,11 +2,11 @@
 
 #include "model/NumberText.h"
 #include "product/Reset.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
 
-void eCodigoKeyPress(TFormPrincipal& f, Key& key) {
+void eCodigoKeyPress(FormContext& f, Key& key) {
     switch (key.code) {
         case Key::Char:
             if (!key.isDigit()) key.discard();
@@ -28,7 +28,7 @@ void eCodigoKeyPress(TFormPrincipal& f, Key& key) {
     }
 }
 
-void eCodigoEnter(TFormPrincipal& f) {
+void eCodigoEnter(FormContext& f) {
     Window& w = f.w;
     f.io.setWaitCursor(false);
     f.flags.PromoTablesReady = false;
@@ -65,11 +65,11 @@ void eCodigoEnter(TFormPrincipal& f) {
     f.io.processPendingMessages();
 }
 
-void eCodigoExit(TFormPrincipal& f) {
+void eCodigoExit(FormContext& f) {
     if (f.TypedCode() > 0) ClearInfoPanels(f);
 }
 
-void eDataKeyPress(TFormPrincipal& f, Key& key) {
+void eDataKeyPress(FormContext& f, Key& key) {
     if (key.isChar(".")) {
         key.ch = ',';
     } else if (key.code == Key::Enter) {
@@ -81,7 +81,7 @@ void eDataKeyPress(TFormPrincipal& f, Key& key) {
     }
 }
 
-void lblCodigoClick(TFormPrincipal& f) {
+void lblCodigoClick(FormContext& f) {
     f.w.setText("eCodigo", DigitsOnly(f.w.text("lblCodigo")));
     f.w.setFocus("eCodigo");
     f.w.selectAll("eCodigo");

@@ -4,19 +4,19 @@
 #include "model/Key.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::product {
 
 // Only digits, Backspace, Enter and Esc; Enter moves to the purchase date, which loads.
-void eCodigoKeyPress(TFormPrincipal& f, Key& key);
+void eCodigoKeyPress(FormContext& f, Key& key);
 // Entering the code: the whole form is put back to its empty state.
-void eCodigoEnter(TFormPrincipal& f);
-void eCodigoExit(TFormPrincipal& f);
+void eCodigoEnter(FormContext& f);
+void eCodigoExit(FormContext& f);
 // Numeric fields: a full stop is the decimal comma; Enter and Backspace walk the tab order.
-void eDataKeyPress(TFormPrincipal& f, Key& key);
+void eDataKeyPress(FormContext& f, Key& key);
 // The code of the loaded reference product back into eCodigo, ready for Enter.
-void lblCodigoClick(TFormPrincipal& f);
+void lblCodigoClick(FormContext& f);
 
 }  // namespace valtriq::product

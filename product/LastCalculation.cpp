@@ -12,7 +12,7 @@ namespace valtriq::product {
 
 namespace {
 
-void fillFromRecord(TFormPrincipal& f, const hostdb::Row& c) {
+void fillFromRecord(FormContext& f, const hostdb::Row& c) {
     Window& w = f.w;
     const bool novo = c["Novo_Calculo"].asText() == "S";
     const bool lote = c["Calculo_Lote"].asText() == "S";
@@ -77,7 +77,7 @@ void ShowLastCalculationUser(TFormPrincipal& f) {
     f.flags.CalculationReady = false;
 }
 
-void RestoreFromCalculation(TFormPrincipal& f, const hostdb::Row* calculo) {
+void RestoreFromCalculation(FormContext& f, const hostdb::Row* calculo) {
     Window& w = f.w;
     const double cat = w.number("eCAT");
     if (std::trunc(cat) == cat && cat < 1)

@@ -4,8 +4,9 @@
 #include "hostdb/Row.h"
 
 namespace valtriq {
+class FormContext;
 class TFormPrincipal;
-}
+}  // namespace valtriq
 
 namespace valtriq::product {
 
@@ -16,6 +17,6 @@ void ShowLastCalculationUser(TFormPrincipal& f);
 void RestoreLastCalculation(TFormPrincipal& f);
 
 // The restore from a given record; null: a product never calculated.
-void RestoreFromCalculation(TFormPrincipal& f, const hostdb::Row* calculo);
+void RestoreFromCalculation(FormContext& f, const hostdb::Row* calculo);
 
 }  // namespace valtriq::product

@@ -11,20 +11,20 @@
 #include "product/SalesHistory.h"
 #include "product/TableStatus.h"
 #include "product/VarensPrices.h"
+#include "stores/Stores.h"
 #include "workbench/CalculationRight.h"
-#include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
 
 namespace {
 
-void tickSelectedStoreRadio(TFormPrincipal& f) {
+void tickSelectedStoreRadio(FormContext& f) {
     if (auto i = storeIndex(f.SelectedStore())) f.w.setChecked(kStores[*i].radioButton, true);
 }
 
 // Digits that no code column holds: a code all the same, of no product.
-bool tooLongForACode(const TFormPrincipal& f) {
+bool tooLongForACode(const FormContext& f) {
     const std::string typed = trim(f.w.text("eCodigo"));
     const bool digits = !typed.empty() && std::all_of(typed.begin(), typed.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
@@ -33,7 +33,7 @@ bool tooLongForACode(const TFormPrincipal& f) {
 
 }  // namespace
 
-bool BeginLoad(TFormPrincipal& f) {
+bool BeginLoad(FormContext& f) {
     Window& w = f.w;
     // The header names the product on the screen: none until the read finds one.
     ClearProductHeader(f);
@@ -72,14 +72,14 @@ bool BeginLoad(TFormPrincipal& f) {
     return true;
 }
 
-void CodeNotFound(TFormPrincipal& f) {
+void CodeNotFound(FormContext& f) {
     f.HidePanel1();
     f.io.beep(0);
     f.io.showMessage(Message{"Código não encontrado", {}, MessageIcon::Error, MessageButtons::Ok});
     f.w.setFocus("eCodigo");
 }
 
-void FinishLoad(TFormPrincipal& f) {
+void FinishLoad(FormContext& f) {
     f.calc.IcmsEntrada = {};
     f.calc.Substituicao = {};
     f.calc.Irpj = {};
@@ -124,7 +124,7 @@ void eDataEnter(TFormPrincipal& f) {
     FinishLoad(f);
 }
 
-void eDataExit(TFormPrincipal& f) {
+void eDataExit(FormContext& f) {
     f.flags.CalculationReady = true;
     if (f.w.checked("chCalculado")) pricing::Recalculate(f);
 }

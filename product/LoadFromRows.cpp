@@ -4,7 +4,7 @@
 #include "product/Load.h"
 #include "product/ProductFill.h"
 #include "product/ReadProduct.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
 
@@ -18,8 +18,7 @@ bool holdsCode(const hostdb::Row& product, long long code) {
 
 }  // namespace
 
-void LoadFromRows(TFormPrincipal& f, const hostdb::Row& product,
-                  const hostdb::Row* lastCalculation) {
+void LoadFromRows(FormContext& f, const hostdb::Row& product, const hostdb::Row* lastCalculation) {
     if (f.loaded.LoadingFromRows) return;
     // Ends the guard also when a step fails.
     struct FromRows {

@@ -6,7 +6,7 @@
 #include "hostdb/Row.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::product {
@@ -16,7 +16,6 @@ namespace valtriq::product {
 // `lastCalculation` (null: a product never calculated); then the calculation runs and the
 // strip is armed. A code other than the product row's `Codigo` is not found, as a code the
 // store lacks.
-void LoadFromRows(TFormPrincipal& f, const hostdb::Row& product,
-                  const hostdb::Row* lastCalculation);
+void LoadFromRows(FormContext& f, const hostdb::Row& product, const hostdb::Row* lastCalculation);
 
 }  // namespace valtriq::product

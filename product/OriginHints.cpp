@@ -2,7 +2,8 @@
 
 #include <initializer_list>
 
-#include "workbench/TFormPrincipal.h"
+#include "stores/Stores.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
 
@@ -74,13 +75,14 @@ std::vector<std::string> OriginHintTexts(const std::string& store, const std::st
                                          const ProductKind& kind, const std::string& descricao) {
     std::vector<std::string> out;
     const bool m = filo == "M";
-    if (store == "VARENS") varens(out, m, kind);
-    if (store == "DORVALEX") dorvalex(out, m, kind, descricao);
-    if (store == "SIRFA") sirfa(out, m, kind);
+    const std::optional<Store> s = storeOf(store);
+    if (s == Store::Varens) varens(out, m, kind);
+    if (s == Store::Dorvalex) dorvalex(out, m, kind, descricao);
+    if (s == Store::Sirfa) sirfa(out, m, kind);
     return out;
 }
 
-void ShowOriginHints(TFormPrincipal& f) {
+void ShowOriginHints(FormContext& f) {
     for (const std::string& text :
          OriginHintTexts(f.SelectedStore(), f.loaded.LoadedFilo, f.kind, f.w.text("lblProduto")))
         f.io.showMessage(Message{text, {}, MessageIcon::Information, MessageButtons::Ok});

@@ -7,7 +7,7 @@
 #include "workbench/form/LoadedProduct.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::product {
@@ -18,6 +18,6 @@ std::vector<std::string> OriginHintTexts(const std::string& store, const std::st
                                          const ProductKind& kind, const std::string& descricao);
 
 // Shows the hints of the loaded product, one information box after another.
-void ShowOriginHints(TFormPrincipal& f);
+void ShowOriginHints(FormContext& f);
 
 }  // namespace valtriq::product

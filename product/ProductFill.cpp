@@ -6,8 +6,9 @@
 #include "model/NumberText.h"
 #include "pricing/ProfitMargin.h"
 #include "product/FieldText.h"
+#include "stores/Stores.h"
 #include "workbench/BatchButton.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
 
@@ -25,7 +26,7 @@ void setDateIfAny(Window& w, const char* control, const hostdb::Field& value) {
 }
 
 // An imported product: the dollar quotes show, and the sale taxes become free inputs.
-void fillImported(TFormPrincipal& f, const hostdb::Row& row) {
+void fillImported(FormContext& f, const hostdb::Row& row) {
     Window& w = f.w;
     w.setVisible("eDolar", true);
     w.setEnabled("eDolarEntrada", true);
@@ -48,7 +49,7 @@ void fillImported(TFormPrincipal& f, const hostdb::Row& row) {
         });
 }
 
-void fillPermissions(TFormPrincipal& f) {
+void fillPermissions(FormContext& f) {
     Window& w = f.w;
     const bool mayCalculate = f.state.PermissaoCalculo;
     w.setEnabled("btGravar", mayCalculate && w.checked("chCalculado"));
@@ -57,7 +58,7 @@ void fillPermissions(TFormPrincipal& f) {
     ApplyPromotionRule(f);
 }
 
-void fillPrices(TFormPrincipal& f, const hostdb::Row& row) {
+void fillPrices(FormContext& f, const hostdb::Row& row) {
     static constexpr const char* kColumns[] = {"Varens1", "Varens2", "Varens3",
                                                "Varens4", "Varens5", "Varens6"};
     static constexpr const char* kCurrent[] = {"vlAtual1", "vlAtual2", "vlAtual3",
@@ -100,7 +101,7 @@ ProductKind KindOf(long long classeId, const std::string& nome, const std::strin
     return k;
 }
 
-void ApplyPromotionRule(TFormPrincipal& f) {
+void ApplyPromotionRule(FormContext& f) {
     const auto& restricted = f.state.PromocoesRestritas;
     const bool locked = std::find(restricted.begin(), restricted.end(),
                                   f.w.text("ePromoNumerica")) != restricted.end() &&
@@ -110,7 +111,7 @@ void ApplyPromotionRule(TFormPrincipal& f) {
         f.w.setEnabled(n, !locked);
 }
 
-void FillFromProductRow(TFormPrincipal& f, const hostdb::Row& row) {
+void FillFromProductRow(FormContext& f, const hostdb::Row& row) {
     Window& w = f.w;
     LoadedProduct& p = f.loaded;
     const LoadedProduct kept = p;
@@ -145,7 +146,7 @@ void FillFromProductRow(TFormPrincipal& f, const hostdb::Row& row) {
                                                  "Voltamire4"};
     const long long code = row["Codigo"].asInteger();
     const bool outOfStateTyped =
-        f.SelectedStore() == "DORVALEX" && code >= 1000000 && code <= 4999999;
+        storeOf(f.SelectedStore()) == Store::Dorvalex && code >= 1000000 && code <= 4999999;
     for (std::size_t i = 0; i < 4; ++i) {
         w.setNumber(kFora[i], row[kVoltamire[i]].asDouble());
         if (outOfStateTyped)
@@ -185,7 +186,7 @@ void FillFromProductRow(TFormPrincipal& f, const hostdb::Row& row) {
 
     p.LoadedCat = row["Cat"].asDouble();
     w.setNumber("eCAT", p.LoadedCat);
-    if (!(f.SelectedStore() == "SIRFA" && p.LoadedCat != 0)) w.setNumber("eCAT", 100);
+    if (!(storeOf(f.SelectedStore()) == Store::Sirfa && p.LoadedCat != 0)) w.setNumber("eCAT", 100);
 }
 
 }  // namespace valtriq::product

@@ -8,7 +8,7 @@
 #include "workbench/form/LoadedProduct.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::product {
@@ -19,9 +19,9 @@ ProductKind KindOf(long long classeId, const std::string& nome, const std::strin
 
 // The price fields locked when the product's promotion is restricted and the user may not
 // reprice it; unlocked otherwise.
-void ApplyPromotionRule(TFormPrincipal& f);
+void ApplyPromotionRule(FormContext& f);
 
 // Resets the loaded values and kind flags and fills them and the form from the row.
-void FillFromProductRow(TFormPrincipal& f, const hostdb::Row& row);
+void FillFromProductRow(FormContext& f, const hostdb::Row& row);
 
 }  // namespace valtriq::product

@@ -1,23 +1,23 @@
 #include "product/Reconnect.h"
 
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
 
-void ReturningTo(TFormPrincipal& f, const std::string& database,
+void ReturningTo(MainConnection& db, const std::string& database,
                  const std::function<void()>& work) {
     try {
         work();
     } catch (...) {
         try {
-            f.Repoint(database);
+            db.Repoint(database);
         } catch (...) {
             // The first failure is the one to report.
         }
         throw;
     }
-    f.Repoint(database);
+    db.Repoint(database);
 }
 
 void RepointToStore(TFormPrincipal& f, std::size_t storeIndex) {

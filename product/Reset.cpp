@@ -2,7 +2,7 @@
 
 #include "model/NumberText.h"
 #include "product/FooterCells.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
 
@@ -30,7 +30,7 @@ constexpr const char* kPriceFields[] = {"VlCalculado1", "VlCalculado2", "VlCalcu
 
 }  // namespace
 
-void ResetInputs(TFormPrincipal& f) {
+void ResetInputs(FormContext& f) {
     Window& w = f.w;
     w.setText("eData", formatDate(today()));
     // The entry date comes with each product's last calculation; none is carried over.
@@ -53,12 +53,12 @@ void ResetInputs(TFormPrincipal& f) {
     w.modify("eECommerce", [](Control& c) { c.checked = false; });
 }
 
-void ClearProductHeader(TFormPrincipal& f) {
+void ClearProductHeader(FormContext& f) {
     for (const char* n : {"lblCodigo", "lblProduto", "lblItens", "eBikeUsada", "Label15"})
         f.w.setText(n, "");
 }
 
-void ClearFooter(TFormPrincipal& f) {
+void ClearFooter(FormContext& f) {
     Window& w = f.w;
     for (const char* n : cells::kArrival) w.setText(n, "");
     for (const char* n : cells::kEarlierEntries) w.setText(n, "");
@@ -69,7 +69,7 @@ void ClearFooter(TFormPrincipal& f) {
     for (const char* n : cells::kTransfer) w.setText(n, "0");
 }
 
-void ClearInfoPanels(TFormPrincipal& f) {
+void ClearInfoPanels(FormContext& f) {
     Window& w = f.w;
     ClearFooter(f);
     for (const char* n : cells::kPromoValues) w.setNumber(n, 0);

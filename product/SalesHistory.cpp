@@ -5,7 +5,7 @@
 #include "product/FooterCells.h"
 #include "product/ParallelFooters.h"
 #include "product/Reconnect.h"
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
 
@@ -18,9 +18,9 @@ constexpr const char* kValueMask = "#,###,##0.00";
 constexpr const char* kMarginMask = "#,###,##0.0";
 
 // The footer's rows from the database the main connection points at.
-class MainConnection : public FooterSource {
+class MainConnectionRows : public FooterSource {
   public:
-    explicit MainConnection(TFormPrincipal& f) : f_(f) {}
+    explicit MainConnectionRows(MainConnection& c) : f_(c) {}
     std::vector<SalesRow> sales(long long reference) override {
         f_.Tra_Geral.restart();
         return ReadSales(f_.Qry_Geral, reference);
@@ -35,10 +35,10 @@ class MainConnection : public FooterSource {
     }
 
   private:
-    TFormPrincipal& f_;
+    MainConnection& f_;
 };
 
-void showTally(TFormPrincipal& f, const SalesTally& t) {
+void showTally(FormContext& f, const SalesTally& t) {
     Window& w = f.w;
     for (std::size_t p = 0; p < 3; ++p) {
         for (std::size_t c = 0; c < 6; ++c)
@@ -54,8 +54,7 @@ void showTally(TFormPrincipal& f, const SalesTally& t) {
     w.setText(cells::kTransfer[6], formatMask(t.transferTotal(), kQuantityMask));
 }
 
-void showLastArrival(TFormPrincipal& f, FooterSource& rows, long long reference,
-                     ArrivalDate arrival) {
+void showLastArrival(FormContext& f, FooterSource& rows, long long reference, ArrivalDate arrival) {
     Window& w = f.w;
     f.ShowStatus("Rodapé... Última Chegada e estoque");
     const std::optional<ArrivalRow> last = rows.arrival(reference);
@@ -72,7 +71,7 @@ void showLastArrival(TFormPrincipal& f, FooterSource& rows, long long reference,
     w.setText("Label17", last->quantity);
 }
 
-void showLastEntries(TFormPrincipal& f, FooterSource& rows) {
+void showLastEntries(FormContext& f, FooterSource& rows) {
     Window& w = f.w;
     const std::vector<EntryRow> entries = rows.entries(f.loaded.ReferenceCode);
     if (entries.size() >= 2) {
@@ -85,7 +84,7 @@ void showLastEntries(TFormPrincipal& f, FooterSource& rows) {
     }
 }
 
-void addSales(TFormPrincipal& f, FooterSource& rows, long long reference, SalesTally& tally) {
+void addSales(FormContext& f, FooterSource& rows, long long reference, SalesTally& tally) {
     f.ShowStatus("Rodapé.... Colhendo informações de Vendas nos últimos 366 dias");
     for (const SalesRow& row : rows.sales(reference)) tally.add(row);
 }
@@ -95,7 +94,7 @@ std::string marginText(double profit, double value, const char* none) {
     return formatMask(profit / value * 100, kMarginMask);
 }
 
-void showFooterMargins(TFormPrincipal& f) {
+void showFooterMargins(FormContext& f) {
     Window& w = f.w;
     for (std::size_t p = 0; p < 3; ++p)
         w.setText(cells::kMargin[p],
@@ -104,13 +103,14 @@ void showFooterMargins(TFormPrincipal& f) {
 }
 
 // The summary block of the ticked store, when it has one, copied from the footer.
-void copyToSummaryBlock(TFormPrincipal& f) {
+void copyToSummaryBlock(FormContext& f) {
     Window& w = f.w;
     if (!w["panCompras"].visible) return;
-    std::string store;
-    for (const char* s : controls::kSummaryBlockStores)
-        if (w.checked(kStores[*storeIndex(s)].radioButton)) store = s;
-    if (store.empty()) return;
+    std::optional<Store> ticked;
+    for (const Store s : controls::kSummaryBlockStores)
+        if (w.checked(storeInfo(s).radioButton)) ticked = s;
+    if (!ticked) return;
+    const Store store = *ticked;
     const auto copy = [&](const char* cell) {
         w.setText(controls::blockCell(store, cell), w.text(cell));
     };
@@ -143,7 +143,7 @@ void copyToSummaryBlock(TFormPrincipal& f) {
 
 using SalesCollector = std::function<void(long long reference, SalesTally& tally)>;
 
-void fillFooter(TFormPrincipal& f, ArrivalDate arrival, const SalesCollector& collect,
+void fillFooter(FormContext& f, ArrivalDate arrival, const SalesCollector& collect,
                 FooterSource& rows) {
     if (f.TypedCode() <= 0) return;
     f.ShowStatus("Rodapé.... Colhendo informações de Vendas");
@@ -166,21 +166,21 @@ void fillFooter(TFormPrincipal& f, ArrivalDate arrival, const SalesCollector& co
 
 }  // namespace
 
-std::optional<long long> FooterReference(const TFormPrincipal& f) {
+std::optional<long long> FooterReference(const FormContext& f) {
     return parseInteger(trim(f.w.text("lblCodigo")));
 }
 
 void AddStoreSales(TFormPrincipal& f, long long referenceCode, SalesTally& tally) {
-    MainConnection rows(f);
+    MainConnectionRows rows(f);
     addSales(f, rows, referenceCode, tally);
 }
 
 void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival) {
-    MainConnection rows(f);
+    MainConnectionRows rows(f);
     FillSalesHistory(f, arrival, rows);
 }
 
-void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival, FooterSource& rows) {
+void FillSalesHistory(FormContext& f, ArrivalDate arrival, FooterSource& rows) {
     fillFooter(
         f, arrival,
         [&](long long reference, SalesTally& tally) { addSales(f, rows, reference, tally); }, rows);
@@ -188,7 +188,7 @@ void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival, FooterSource& rows
 
 void FillTotalSalesHistory(TFormPrincipal& f) {
     const std::string home = f.AIBQZV.databaseName();
-    MainConnection rows(f);
+    MainConnectionRows rows(f);
     fillFooter(
         f, ArrivalDate::FooterOnly,
         [&](long long reference, SalesTally& tally) {
@@ -212,11 +212,11 @@ void FillTotalSalesHistory(TFormPrincipal& f) {
 }
 
 void ShowLastEntries(TFormPrincipal& f) {
-    MainConnection rows(f);
+    MainConnectionRows rows(f);
     showLastEntries(f, rows);
 }
 
-void AIBQZVAfterConnect(TFormPrincipal& f) {
+void AIBQZVAfterConnect(FormContext& f) {
     Window& w = f.w;
     for (std::size_t p = 0; p < 3; ++p) {
         const double value = TextToNumber(w.text(cells::kSalesValue[p]));

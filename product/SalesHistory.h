@@ -9,8 +9,9 @@
 #include "product/SalesTally.h"
 
 namespace valtriq {
+class FormContext;
 class TFormPrincipal;
-}
+}  // namespace valtriq
 
 namespace valtriq::product {
 
@@ -27,18 +28,18 @@ enum class ArrivalDate { IsEntryDate, FooterOnly };
 // of the ticked store when the summary panel shows.
 void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival = ArrivalDate::IsEntryDate);
 // The same with rows from elsewhere (a footer read ahead).
-void FillSalesHistory(TFormPrincipal& f, ArrivalDate arrival, FooterSource& rows);
+void FillSalesHistory(FormContext& f, ArrivalDate arrival, FooterSource& rows);
 // The same with the sales summed over every store database; arrivals and entries come from
 // the database the connection points at, to which it returns. It leaves the entry date.
 void FillTotalSalesHistory(TFormPrincipal& f);
 
 // The loaded product's reference code, as the footer reads it from lblCodigo.
-std::optional<long long> FooterReference(const TFormPrincipal& f);
+std::optional<long long> FooterReference(const FormContext& f);
 
 // The second and third newest qualifying entries of the loaded product.
 void ShowLastEntries(TFormPrincipal& f);
 
 // A click on the group: the three footer margins again ("0" where there are no sales).
-void AIBQZVAfterConnect(TFormPrincipal& f);
+void AIBQZVAfterConnect(FormContext& f);
 
 }  // namespace valtriq::product

@@ -6,7 +6,7 @@
 #include "product/Reconnect.h"
 #include "product/Reset.h"
 #include "product/SalesHistory.h"
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
@@ -14,11 +14,11 @@ namespace valtriq::product {
 namespace {
 
 // The stores whose footer "Rodapé Geral" shows, in this order; the last one stays on screen.
-constexpr const char* kSummarySequence[] = {"VARENS",   "ZOBERANI", "QUILMETA", "PRENDOVA",
-                                            "DORVALEX", "TESMORA",  "SIRFA",    "LT-DORVALE",
-                                            "LT-GIRVA", "LTM-1"};
+constexpr Store kSummarySequence[] = {
+    Store::Varens,  Store::Zoberani, Store::Quilmeta,  Store::Prendova, Store::Dorvalex,
+    Store::Tesmora, Store::Sirfa,    Store::LtDorvale, Store::LtGirva,  Store::Ltm1};
 
-std::optional<std::size_t> tickedStore(const TFormPrincipal& f) {
+std::optional<std::size_t> tickedStore(const FormContext& f) {
     for (std::size_t i = 0; i < kStores.size(); ++i)
         if (f.w.checked(kStores[i].radioButton)) return i;
     return std::nullopt;
@@ -36,8 +36,7 @@ class WaitCursor {
 };
 
 // Whether a footer read ahead is the one the ticked store would read now.
-bool stillFits(const TFormPrincipal& f, const StoreFooter* ready,
-               std::optional<std::size_t> store) {
+bool stillFits(const FormContext& f, const StoreFooter* ready, std::optional<std::size_t> store) {
     return ready != nullptr && store && ready->database == f.state.StoreDatabaseName[*store] &&
            FooterReference(f) == ready->reference && f.loaded.ReferenceCode == ready->entriesCode;
 }
@@ -86,7 +85,7 @@ void Button7Click(TFormPrincipal& f) {
     w.setFocus("Edit1");
     // Every store's footer is read at once; they are shown one after the other as before.
     std::vector<std::size_t> sequence;
-    for (const char* store : kSummarySequence) sequence.push_back(*storeIndex(store));
+    for (const Store store : kSummarySequence) sequence.push_back(index(store));
     std::vector<StoreFooter> ready;
     if (const auto reference = FooterReference(f))
         ready = ReadStoreFooters(f, sequence, *reference, f.loaded.ReferenceCode, false);
@@ -100,13 +99,13 @@ void Button7Click(TFormPrincipal& f) {
     f.io.processPendingMessages();
 }
 
-void Button7KeyPress(TFormPrincipal& f, Key& key) {
+void Button7KeyPress(FormContext& f, Key& key) {
     if (key.code != Key::Enter) return;
     key.discard();
     f.w.setFocus("eData");
 }
 
-void eRodapeClick(TFormPrincipal& f) {
+void eRodapeClick(FormContext& f) {
     f.w.setFocus("eCodigo");
 }
 

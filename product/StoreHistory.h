@@ -5,8 +5,9 @@
 #include "product/FooterReads.h"
 
 namespace valtriq {
+class FormContext;
 class TFormPrincipal;
-}
+}  // namespace valtriq
 
 namespace valtriq::product {
 
@@ -19,8 +20,8 @@ void ShowStoreHistory(TFormPrincipal& f, const StoreFooter* ready = nullptr);
 void cVarensMouseUp(TFormPrincipal& f);
 // "Rodapé Geral": the summary panel with one block per main store.
 void Button7Click(TFormPrincipal& f);
-void Button7KeyPress(TFormPrincipal& f, Key& key);
+void Button7KeyPress(FormContext& f, Key& key);
 // Ticking or unticking "Exibir rodapé" sends the focus back to the code.
-void eRodapeClick(TFormPrincipal& f);
+void eRodapeClick(FormContext& f);
 
 }  // namespace valtriq::product

@@ -92,9 +92,9 @@ void ShowTableStatus(TFormPrincipal& f) {
     f.HidePanel1();
 }
 
-bool IsInPromoTable(TFormPrincipal& f, long long code) {
-    f.tra_Geral2.restart();
-    hostdb::Query& q = f.qry_Geral2;
+bool IsInPromoTable(MainConnection& db, long long code) {
+    db.tra_Geral2.restart();
+    hostdb::Query& q = db.qry_Geral2;
     q.close();
     q.setSql(sql::kInPromoTableSql);
     q.param("Codigo").setInteger(code);

@@ -2,8 +2,9 @@
 // The normal product's stock and the promotional-table strip of the loaded product.
 
 namespace valtriq {
+class MainConnection;
 class TFormPrincipal;
-}
+}  // namespace valtriq
 
 namespace valtriq::product {
 
@@ -11,6 +12,6 @@ namespace valtriq::product {
 // set with the strip disarmed, so they write nothing.
 void ShowTableStatus(TFormPrincipal& f);
 // The code is listed in one of the five promotional tables.
-bool IsInPromoTable(TFormPrincipal& f, long long code);
+bool IsInPromoTable(MainConnection& db, long long code);
 
 }  // namespace valtriq::product

@@ -2,8 +2,8 @@
 
 #include "model/NumberText.h"
 #include "product/LoadSql.h"
+#include "stores/Stores.h"
 #include "workbench/MainStore.h"
-#include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
@@ -18,7 +18,7 @@ constexpr const char* kPriceFields[] = {"vlVarens1", "vlVarens2", "vlVarens3",
 void ReadVarensPrices(TFormPrincipal& f) {
     f.state.HomeDatabaseName = f.AIBQZV.databaseName();
     f.ShowStatus("Colhendo informações da Varens");
-    const std::string& varens = f.state.StoreDatabaseName[*storeIndex("VARENS")];
+    const std::string& varens = f.state.storeDatabase(Store::Varens);
     const auto onVarens = [&] { return IsMainStoreDatabase(f.state, f.AIBQZV.databaseName()); };
     if (!onVarens()) f.Repoint(varens);
 
@@ -41,7 +41,8 @@ void ReadVarensPrices(TFormPrincipal& f) {
     }
     q.close();
 
-    if (f.SelectedStore() != "VARENS" && onVarens()) f.Repoint(f.state.HomeDatabaseName);
+    if (storeOf(f.SelectedStore()) != Store::Varens && onVarens())
+        f.Repoint(f.state.HomeDatabaseName);
 }
 
 }  // namespace valtriq::product

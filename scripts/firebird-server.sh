@@ -3,6 +3,8 @@
 # test login VALTRIQ_TEST exists. Its password is generated once and kept in a file only
 # root can read; the server tests take the login from VALTRIQ_TEST_FB_USER and
 # VALTRIQ_TEST_FB_PASSWORD (scripts/test.sh exports them from that file).
+# The login may create databases through the server (the Windows build's tests under Wine
+# make theirs that way: their client cannot open a file by itself).
 # Run as root. Safe to run again: a running server and an existing login are kept.
 set -euo pipefail
 
@@ -63,6 +65,8 @@ chmod 777 "$scratch"
 ISC_USER=SYSDBA ISC_PASSWORD="$sysdba_password" isql-fb -q -b <<SQL >/dev/null
 CREATE DATABASE '127.0.0.1:$scratch/admin.fdb';
 CREATE OR ALTER USER $test_user PASSWORD '$test_password';
+COMMIT;
+GRANT CREATE DATABASE TO USER $test_user;
 COMMIT;
 DROP DATABASE;
 SQL

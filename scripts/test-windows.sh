@@ -2,7 +2,10 @@
 # Runs the tests of the Windows builds (scripts/build-windows.sh) under Wine, one build after
 # the other, on a virtual display of their own (Xvfb), where the message boxes come up.
 # Each build's Wine server is started first and kept for the whole run, so that CTest does
-# not wait for a server to linger after each test program.
+# not wait for a server to linger after each test program. The tests on the Firebird server
+# (windows.hostdb_server_tests, windows.calc_on_server) need it running on 127.0.0.1 and its
+# test login in VALTRIQ_TEST_FB_USER and VALTRIQ_TEST_FB_PASSWORD, as scripts/test.sh has
+# them; windows.calc_on_server also needs the Linux build (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${VALTRIQ_WINE_DISPLAY:-}" ]; then

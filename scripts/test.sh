@@ -32,7 +32,8 @@ ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)" ||
 ctest --test-dir build-nogui --output-on-failure --timeout 600 -j"$(nproc)" ||
   failed+=("tests of build-nogui/")
 
-# The Windows builds: their tests need no database, only Wine.
+# The Windows builds under Wine: some of their tests reach the server above, through
+# fbclient.dll for Wine, with the same test login.
 if scripts/build-windows.sh >/dev/null; then
   scripts/test-windows.sh || failed+=("tests of build-win64/ and build-win32/ under Wine")
 else

@@ -1,7 +1,7 @@
 #include "workbench/CalculationRight.h"
 
-#include "workbench/TFormPrincipal.h"
 #include "workbench/form/ControlTable.h"
+#include "workbench/form/FormContext.h"
 #include "workbench/form/StripControls.h"
 
 namespace valtriq {
@@ -14,20 +14,20 @@ constexpr const char* kFlagControls[] = {"btFlags", "ePromoNumerica", "ePromoCom
 // Never switched by anything else: they follow the right alone.
 constexpr const char* kProductSwitches[] = {"eAutomatico", "eECommerce"};
 
-void sayWhy(TFormPrincipal& f) {
+void sayWhy(FormContext& f) {
     f.w.modify("StatusBar1", [](Control& c) { c.text = kNoCalculationRight; });
 }
 
 }  // namespace
 
-void ApplyCalculationRight(TFormPrincipal& f) {
+void ApplyCalculationRight(FormContext& f) {
     Window& w = f.w;
     const bool may = f.state.PermissaoCalculo;
     for (const char* c : kProductSwitches) w.setEnabled(c, may);
     if (may) return;
     for (const char* box : controls::kStripBoxes) w.setEnabled(box, false);
     for (const char* q : kQuantityFields) w.setEnabled(q, false);
-    for (const char* store : controls::kSummaryBlockStores) {
+    for (const Store store : controls::kSummaryBlockStores) {
         for (const char* box : controls::kStripBoxes)
             w.setEnabled(controls::blockCell(store, box), false);
         for (const char* q : kQuantityFields) w.setEnabled(controls::blockCell(store, q), false);
@@ -36,13 +36,13 @@ void ApplyCalculationRight(TFormPrincipal& f) {
     sayWhy(f);
 }
 
-bool MayWrite(TFormPrincipal& f) {
+bool MayWrite(FormContext& f) {
     if (f.state.PermissaoCalculo) return true;
     sayWhy(f);
     return false;
 }
 
-void RequireWriteRight(TFormPrincipal& f) {
+void RequireWriteRight(FormContext& f) {
     if (!MayWrite(f)) throw RightRefusal(kNoCalculationRight);
 }
 

@@ -6,7 +6,7 @@
 
 namespace valtriq {
 
-class TFormPrincipal;
+class FormContext;
 
 inline constexpr const char* kNoCalculationRight = "Usuário sem permissão de cálculo";
 
@@ -15,11 +15,11 @@ inline constexpr const char* kNoCalculationRight = "Usuário sem permissão de c
 // stay on screen disabled, and the status line says why. With it, the two that nothing
 // else switches (eAutomatico, eECommerce) are enabled. Run after every change of the
 // strip's or the flags' enabled state and when the rights are read.
-void ApplyCalculationRight(TFormPrincipal& f);
+void ApplyCalculationRight(FormContext& f);
 
 // For writers that refuse quietly: true when the user holds the right; otherwise the
 // status line says why.
-bool MayWrite(TFormPrincipal& f);
+bool MayWrite(FormContext& f);
 
 // A write the user's rights refuse, before anything of it is written. Whoever writes many
 // things at once (a batch row) refuses that one and goes on; anywhere else it reaches the
@@ -30,6 +30,6 @@ class RightRefusal : public Error {
 };
 
 // For writers that cannot just do nothing (the save's): a RightRefusal without the right.
-void RequireWriteRight(TFormPrincipal& f);
+void RequireWriteRight(FormContext& f);
 
 }  // namespace valtriq

@@ -48,24 +48,6 @@ void TFormPrincipal::LoadDbConfig() {
     loadDbConfig(dbConfigFile(), state);
 }
 
-void TFormPrincipal::OnSupportDatabase(const std::function<void()>& work) {
-    try {
-        Repoint(state.SupportDatabaseName);
-        Tra_Geral.restart();
-        Qry_Geral.close();
-        work();
-    } catch (...) {
-        // Back to the home database before the error is reported; the first error is
-        // the one the user needs to see.
-        try {
-            Repoint(state.HomeDatabaseName);
-        } catch (...) {
-        }
-        throw;
-    }
-    Repoint(state.HomeDatabaseName);
-}
-
 void TFormPrincipal::LoadStandardValues() {
     OnSupportDatabase([this] {
         Qry_Geral.setSql("SELECT DISTINCT VALOR FROM VALORES_PADRAO ORDER BY VALOR");

@@ -3,7 +3,7 @@
 namespace valtriq {
 
 bool IsMainStoreDatabase(const WorkbenchState& state, std::string_view databaseName) {
-    return databaseName == state.storeDatabase("VARENS");
+    return databaseName == state.storeDatabase(Store::Varens);
 }
 
 }  // namespace valtriq

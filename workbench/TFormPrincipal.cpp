@@ -1,28 +1,15 @@
 #include "workbench/TFormPrincipal.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <limits>
 
-#include "model/Errors.h"
-#include "model/NumberText.h"
-#include "workbench/CalculationRight.h"
+#include "stores/Stores.h"
 #include "workbench/ErrorLog.h"
 #include "workbench/FrmLog.h"
-#include "workbench/HostFolder.h"
-#include "workbench/form/ControlTable.h"
-#include "workbench/form/StripControls.h"
 
 namespace valtriq {
 
-using controls::kStripBoxes;
-using controls::kStripCodeLabels;
-using controls::kStripFields;
-
 TFormPrincipal::TFormPrincipal(WorkbenchState& s, Interaction& i)
-    : w("TFormPrincipal"), state(s), io(i) {
-    buildControls();
+    : FormContext(s, i), MainConnection(s) {
     w.onClick("eLojas", [this] { eLojasClick(); });
     w.onClick("Button1", [this] { showFrmLog(io); });
     // Esc returns to the product code; the save's key preview, bound after this one,
@@ -34,11 +21,6 @@ TFormPrincipal::TFormPrincipal(WorkbenchState& s, Interaction& i)
 
 TFormPrincipal::~TFormPrincipal() = default;
 
-void TFormPrincipal::buildControls() {
-    controls::addMainControls(w);
-    controls::addPanelControls(w);
-}
-
 void TFormPrincipal::FormCreate() {
     w.setErrorHandler([this](const std::exception& e) { HandleException(e); });
     for (const char* l : {"lblProduto", "lblItens", "lblCodigo"}) w.setText(l, "");
@@ -46,36 +28,9 @@ void TFormPrincipal::FormCreate() {
     DisablePromoTables();
 }
 
-std::filesystem::path TFormPrincipal::logFolder() const {
-    return HostFolderPath.empty() ? hostFolder() : HostFolderPath;
-}
-
-std::filesystem::path TFormPrincipal::dbConfigFile() const {
-    return DbConfigPath.empty() ? hostFolder() / "dbconfig.ini" : DbConfigPath;
-}
-
 void TFormPrincipal::FormClose() {
     // Every database the workbench kept attached goes with it.
     AIBQZV.detachAll();
-}
-
-void TFormPrincipal::Repoint(const std::string& databaseName) {
-    AIBQZV.close();
-    AIBQZV.setDatabaseName(databaseName);
-    AIBQZV.open();
-}
-
-std::string TFormPrincipal::SelectedStore() const {
-    const Control& lojas = w["eLojas"];
-    return lojas.itemIndex >= 0 ? lojas.text.str() : std::string();
-}
-
-long long TFormPrincipal::TypedCode() const {
-    // Digits beyond what the databases' code column holds name no product: they count as no
-    // code, like any other text that is no code.
-    const long long code = integerOr0(w.text("eCodigo"));
-    constexpr long long kLargestCode = std::numeric_limits<std::int32_t>::max();
-    return code > kLargestCode || code < -kLargestCode ? 0 : code;
 }
 
 void TFormPrincipal::eLojasClick() {
@@ -120,47 +75,6 @@ void TFormPrincipal::ConnectStore() {
     if (storeIndex(store)) AIBQZV.setDatabaseName(state.storeDatabase(store));
     AIBQZV.open();
     state.IsBikeStore = isBikeStoreCode(store);
-}
-
-void TFormPrincipal::ShowStatus(const std::string& text) {
-    w.modify("Panel1", [&](Control& c) {
-        c.visible = true;
-        c.left = 5;
-        c.text = text;
-    });
-    // Written even when it says the same again: each write starts its while on screen anew.
-    w.modify("StatusBar1", [&](Control& c) { c.text = text; });
-    io.processPendingMessages();
-}
-
-void TFormPrincipal::HidePanel1() {
-    // The panel's last message stays in the status line for a while after the panel goes,
-    // so that the end of a piece of work ("Final de Gravação") is seen.
-    if (w["Panel1"].visible) {
-        const std::string last = w["Panel1"].text;
-        w.modify("StatusBar1", [&](Control& c) { c.text = last; });
-    }
-    w.setVisible("Panel1", false);
-}
-
-void TFormPrincipal::DisablePromoTables() {
-    for (const char* box : kStripBoxes) {
-        // Unticked quietly, then its click runs once: it removes the table's code only
-        // while PromoTablesReady is set.
-        w.modify(box, [](Control& c) { c.checked = false; });
-        if (const auto& click = w.on(box).click) click();
-        w.setEnabled(box, false);
-    }
-    for (const char* l : kStripCodeLabels) w.setEnabled(l, false);
-    for (const char* f : kStripFields) w.setEnabled(f, false);
-}
-
-void TFormPrincipal::EnablePromoTables() {
-    for (const char* f : kStripFields) w.setEnabled(f, true);
-    for (const char* l : kStripCodeLabels) w.setEnabled(l, true);
-    for (const char* box : {"cb50000", "cb60000", "cb70000", "cb90000"}) w.setEnabled(box, true);
-    flags.PromoTablesReady = false;
-    ApplyCalculationRight(*this);
 }
 
 void TFormPrincipal::HandleException(const std::exception& error) {

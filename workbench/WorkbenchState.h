@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/VariationLimit.h"
 
 namespace valtriq {
@@ -41,6 +41,7 @@ struct WorkbenchState {
 
     // Connection string of a store, "" for a text that is no store.
     const std::string& storeDatabase(const std::string& storeCode) const;
+    const std::string& storeDatabase(Store store) const { return StoreDatabaseName[index(store)]; }
 };
 
 // The one instance of the process.

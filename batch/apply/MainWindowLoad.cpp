@@ -5,18 +5,18 @@
 
 #include "batch/ColumnLayout.h"
 #include "model/NumberText.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::batch {
 
-void LoadProductIntoMainWindow(TFormPrincipal& f, long long code) {
+void LoadProductIntoMainWindow(FormContext& f, long long code) {
     Window& w = f.w;
     w.setText("eCodigo", std::to_string(code));
     for (const char* field : {"eCodigo", "eData", "eDataEntrada", "eNF", "ePedido"})
         w.setFocus(field);
 }
 
-bool ProductOnWindow(const TFormPrincipal& f) {
+bool ProductOnWindow(const FormContext& f) {
     return !trim(f.w.text("lblCodigo")).empty();
 }
 
@@ -44,7 +44,7 @@ std::span<const char* const> quantityFields(long long code) {
 
 }  // namespace
 
-void PutTableQuantities(TFormPrincipal& f, long long code, const std::string& quantity) {
+void PutTableQuantities(FormContext& f, long long code, const std::string& quantity) {
     if (quantity.empty()) return;
     for (const char* field : quantityFields(code)) f.w.setText(field, quantity);
 }

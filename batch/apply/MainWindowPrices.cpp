@@ -4,7 +4,7 @@
 #include <string>
 
 #include "batch/ColumnLayout.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::batch {
 
@@ -23,7 +23,7 @@ std::optional<double> termPrice(const BatchList& list, std::size_t row, int k,
 }
 
 // The counter prices fall back on what the window holds when the row comes to them.
-std::optional<double> counterPrice(const TFormPrincipal& f, const BatchList& list, std::size_t row,
+std::optional<double> counterPrice(const FormContext& f, const BatchList& list, std::size_t row,
                                    int k) {
     const double given = list.number(row, novoPreco(k));
     if (given > 0) return given;
@@ -33,7 +33,7 @@ std::optional<double> counterPrice(const TFormPrincipal& f, const BatchList& lis
 }
 
 // Moves the focus to the field, running the handlers of the field left and of this one.
-void visit(TFormPrincipal& f, const char* field) {
+void visit(FormContext& f, const char* field) {
     f.w.setFocus(field);
     if (f.w.focused() != field)
         throw FieldFocusError(std::string("Cannot focus a disabled or invisible window (") + field +
@@ -42,7 +42,7 @@ void visit(TFormPrincipal& f, const char* field) {
 
 // Prices 2 to 6, the focus visiting each field in turn; the window derives them for a row of
 // rule "Cálculo", and the row puts its own in for any other rule.
-void putOtherPrices(TFormPrincipal& f, const BatchList& list, std::size_t row,
+void putOtherPrices(FormContext& f, const BatchList& list, std::size_t row,
                     const ApplyOptions& options) {
     const bool derivedByWindow = list.integer(row, Field::RegraPrecoCalculo) == RuleCalculo;
     for (int k = 2; k <= 6; ++k) {
@@ -60,7 +60,7 @@ void putOtherPrices(TFormPrincipal& f, const BatchList& list, std::size_t row,
 
 }  // namespace
 
-double ChoosePricesInMainWindow(TFormPrincipal& f, BatchList& list, std::size_t row,
+double ChoosePricesInMainWindow(FormContext& f, BatchList& list, std::size_t row,
                                 const ApplyOptions& options) {
     const double given = list.number(row, Field::NovoPreco1);
     const double d = given > 0 ? given : list.number(row, Field::Preco1);
@@ -81,7 +81,7 @@ double ChoosePricesInMainWindow(TFormPrincipal& f, BatchList& list, std::size_t 
     return d;
 }
 
-bool SaveAllowed(const TFormPrincipal& f, double d, const ApplyOptions& options) {
+bool SaveAllowed(const FormContext& f, double d, const ApplyOptions& options) {
     return (options.allowNegativeProfit || f.w.number("eLucro") > 0) && d > 0;
 }
 

@@ -10,7 +10,7 @@
 #include "model/Errors.h"
 
 namespace valtriq {
-class TFormPrincipal;
+class FormContext;
 }
 
 namespace valtriq::batch {
@@ -37,11 +37,11 @@ inline constexpr const char* kPriceFields[] = {"VlCalculado1", "VlCalculado2", "
 // bicycle store and 1.05 elsewhere. A code of table 60 000 has one price for every term:
 // only D is put in, and the window gives it to the other five as the focus leaves the cash
 // price. The row then takes the window's profit and output cost. Returns D.
-double ChoosePricesInMainWindow(TFormPrincipal& f, BatchList& list, std::size_t row,
+double ChoosePricesInMainWindow(FormContext& f, BatchList& list, std::size_t row,
                                 const ApplyOptions& options);
 
 // The row may be saved: its reference price is above 0, and the window's profit is above 0
 // or a loss is allowed.
-bool SaveAllowed(const TFormPrincipal& f, double d, const ApplyOptions& options);
+bool SaveAllowed(const FormContext& f, double d, const ApplyOptions& options);
 
 }  // namespace valtriq::batch

@@ -43,10 +43,10 @@ void bindAsRead(hostdb::Param& p, const hostdb::Field& v) {
     }
 }
 
-std::vector<CopiedRow> readRows(TFormPrincipal& f, long long code) {
+std::vector<CopiedRow> readRows(MainConnection& db, long long code) {
     const bool family = priceGroupOfCode(code) == PriceGroup::Normal;
-    f.tra_Geral2.start();
-    hostdb::Query& q = f.qry_Geral2;
+    db.tra_Geral2.start();
+    hostdb::Query& q = db.qry_Geral2;
     q.close();
     q.setSql(std::string(kReadHead) + (family ? kFamily : kOneCode) + kReadTail);
     q.param("codigo").setInteger(code);
@@ -57,7 +57,7 @@ std::vector<CopiedRow> readRows(TFormPrincipal& f, long long code) {
         rows.push_back(std::move(row));
     }
     q.close();
-    f.tra_Geral2.commit();
+    db.tra_Geral2.commit();
     return rows;
 }
 

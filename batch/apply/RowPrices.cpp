@@ -24,7 +24,7 @@ std::string codeText(long long code) {
 }
 
 // The status label, repainted at once.
-void tellRow(TFormPrincipal& f, const std::string& doing, long long code, std::size_t row,
+void tellRow(FormContext& f, const std::string& doing, long long code, std::size_t row,
              std::size_t rows) {
     f.w.setText("Label8", doing + std::to_string(code) + " registro " + std::to_string(row + 1) +
                               "/" + std::to_string(rows));

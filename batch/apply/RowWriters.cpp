@@ -39,7 +39,7 @@ std::string promotionOf(long long code, long long codref) {
 // to the open unit of work). Nothing is written without the right to calculate: the row
 // fails, and its unit with it.
 template <typename Bind>
-void run(TFormPrincipal& f, hostdb::Transaction& t, hostdb::Query& q, const std::string& sql,
+void run(FormContext& f, hostdb::Transaction& t, hostdb::Query& q, const std::string& sql,
          Bind bind) {
     RequireWriteRight(f);
     t.start();

@@ -1,16 +1,15 @@
 #include "batch/export/ListWorkbook.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/ReplacingFile.h"
+#include "platform/WideText.h"
 
 namespace valtriq::batch {
 
@@ -21,41 +20,9 @@ namespace {
 const char* const kSheetName = "Lista";
 
 [[noreturn]] void fail(const fs::path& file, const std::string& reason) {
-    throw WorkbookError("A planilha não pôde ser gravada: " + file.string() + " (" + reason + ")");
+    throw WorkbookError("A planilha não pôde ser gravada: " + platform::utf8FromPath(file) + " (" +
+                        reason + ")");
 }
-
-// The name the workbook is written under before it takes the file's place: beside it, so
-// the rename stays on one file system. Removed unless it was renamed.
-class TemporaryName {
-  public:
-    explicit TemporaryName(const fs::path& target) {
-        const std::string base = target.filename().string();
-        name_ = (target.parent_path() / ('.' + base + ".XXXXXX")).string();
-        const int fd = ::mkstemp(name_.data());
-        if (fd < 0) fail(target, std::strerror(errno));
-        struct stat old {};
-        const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
-        const int chmodResult = ::fchmod(fd, mode);
-        const int error = errno;
-        ::close(fd);
-        if (chmodResult != 0) {
-            ::unlink(name_.c_str());
-            fail(target, std::strerror(error));
-        }
-    }
-    ~TemporaryName() {
-        if (!renamed_) ::unlink(name_.c_str());
-    }
-    TemporaryName(const TemporaryName&) = delete;
-    TemporaryName& operator=(const TemporaryName&) = delete;
-
-    const std::string& name() const { return name_; }
-    void renamed() { renamed_ = true; }
-
-  private:
-    std::string name_;
-    bool renamed_ = false;
-};
 
 // Closes the workbook whatever happens to the writing of its cells.
 class Workbook {
@@ -138,9 +105,15 @@ void writeListWorkbook(const BatchList& list, std::span<const ExportColumn> colu
                        const fs::path& file) {
     fs::path target = file;
     if (target.parent_path().empty()) target = fs::path(".") / target;
-    TemporaryName temporary(target);
+    // Written beside the file and renamed over it, so an existing file is replaced whole.
+    std::optional<platform::ReplacingFile> temporary;
+    try {
+        temporary.emplace(target);
+    } catch (const platform::ReplacingFileError& e) {
+        fail(target, e.what());
+    }
     {
-        Workbook book(temporary.name());
+        Workbook book(temporary->narrowName());
         if (book.get() == nullptr) fail(target, "o arquivo não pôde ser criado");
         lxw_worksheet* sheet = workbook_add_worksheet(book.get(), kSheetName);
         Formats formats(book.get());
@@ -166,8 +139,11 @@ void writeListWorkbook(const BatchList& list, std::span<const ExportColumn> colu
         }
         if (const lxw_error e = book.close(); e != LXW_NO_ERROR) fail(target, lxw_strerror(e));
     }
-    if (::rename(temporary.name().c_str(), target.c_str()) != 0) fail(target, std::strerror(errno));
-    temporary.renamed();
+    try {
+        temporary->replace();
+    } catch (const platform::ReplacingFileError& e) {
+        fail(target, e.what());
+    }
 }
 
 }  // namespace valtriq::batch

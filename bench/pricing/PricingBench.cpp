@@ -14,7 +14,7 @@
 #include "pricing/RoundToStandard.h"
 #include "pricing/StoreRoutines.h"
 #include "workbench/Stores.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using namespace valtriq;
 struct Form {
     WorkbenchState state;
     ScriptedInteraction io;
-    TFormPrincipal f{state, io};
+    FormContext f{state, io};
 
     explicit Form(const std::string& store) {
         bindPricing(f);

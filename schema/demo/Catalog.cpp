@@ -66,21 +66,37 @@ int promoCode(int normalCode, int table) {
     return table * 1000000 + normalCode % 1000000;
 }
 
+namespace {
+
+// A store of the store list with its demo database and how it differs from the main store.
+DemoStore demoStore(Store store, const char* file, double priceFactor, double salesFactor) {
+    const StoreInfo& info = storeInfo(store);
+    return {store,
+            info.code,
+            info.configKey,
+            file,
+            priceFactor,
+            salesFactor,
+            static_cast<int>(index(store))};
+}
+
+}  // namespace
+
 const std::vector<DemoStore>& stores() {
     static const std::vector<DemoStore> list{
-        {"VARENS", "VARENS", "varens.fdb", 1.00, 1.00, 0},
-        {"KELDRAIN", "KELDRAIN", "keldrain.fdb", 1.02, 0.55, 1},
-        {"ZOBERANI", "ZOBERANI", "zoberani.fdb", 0.98, 0.80, 2},
-        {"QUILMETA", "QUILMETA", "quilmeta.fdb", 1.00, 0.70, 3},
-        {"DORVALEX", "DORVALE", "dorvalex.fdb", 1.04, 0.90, 4},
-        {"SIRFA", "SIRFA", "sirfa.fdb", 1.03, 0.60, 5},
-        {"LUNTREVO", "LUNTREVO", "luntrevo.fdb", 1.05, 0.45, 6},
-        {"LT-DORVALE", "LT-DORVALE", "lt-dorvale.fdb", 1.01, 0.50, 7},
-        {"LT-GIRVA", "LT-GIRVA", "lt-girva.fdb", 1.05, 0.40, 8},
-        {"LTM-1", "LTM-1", "ltm-1.fdb", 1.06, 0.35, 9},
-        {"LTN-1", "LTN-1", "ltn-1.fdb", 1.02, 0.40, 10},
-        {"PRENDOVA", "PRENDOVA", "prendova.fdb", 0.99, 0.65, 11},
-        {"TESMORA", "TESMORA", "tesmora.fdb", 1.03, 0.50, 12},
+        demoStore(Store::Varens, "varens.fdb", 1.00, 1.00),
+        demoStore(Store::Keldrain, "keldrain.fdb", 1.02, 0.55),
+        demoStore(Store::Zoberani, "zoberani.fdb", 0.98, 0.80),
+        demoStore(Store::Quilmeta, "quilmeta.fdb", 1.00, 0.70),
+        demoStore(Store::Dorvalex, "dorvalex.fdb", 1.04, 0.90),
+        demoStore(Store::Sirfa, "sirfa.fdb", 1.03, 0.60),
+        demoStore(Store::Luntrevo, "luntrevo.fdb", 1.05, 0.45),
+        demoStore(Store::LtDorvale, "lt-dorvale.fdb", 1.01, 0.50),
+        demoStore(Store::LtGirva, "lt-girva.fdb", 1.05, 0.40),
+        demoStore(Store::Ltm1, "ltm-1.fdb", 1.06, 0.35),
+        demoStore(Store::Ltn1, "ltn-1.fdb", 1.02, 0.40),
+        demoStore(Store::Prendova, "prendova.fdb", 0.99, 0.65),
+        demoStore(Store::Tesmora, "tesmora.fdb", 1.03, 0.50),
     };
     return list;
 }

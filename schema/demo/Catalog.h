@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "stores/Stores.h"
+
 namespace valtriq::demo {
 
 // Promotional tables a product has a code in, as bits.
@@ -39,6 +41,7 @@ const std::vector<DemoProduct>& catalog();
 int promoCode(int normalCode, int table);
 
 struct DemoStore {
+    Store store;
     const char* code;       // as listed in the store list
     const char* configKey;  // key in dbconfig.ini
     const char* file;       // database file name in the demo folder

@@ -37,7 +37,7 @@ std::optional<PromotionFlags> promotionFlagsOf(const DemoStore& store, const Fam
 }
 
 std::array<double, 4> outOfStatePrices(const DemoStore& store, const SixPrices& prices) {
-    if (std::string_view(store.code) != "DORVALEX") return {0, 0, 0, 0};
+    if (store.store != Store::Dorvalex) return {0, 0, 0, 0};
     const double p2 = round2(prices.p[1] * 1.06);
     // Stored to the cent.
     return {round2(p2 - p2 * 4.5 / 100), p2, round2(p2 * 2.5 / 100 + p2),

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -246,13 +244,19 @@ TEST(ListFile, WritingReplacesTheFileWhole) {
     TempDir dir;
     const fs::path file = dir.path() / "CalcTemp.xml";
     writeListFile(sampleList(), file);
-    ::chmod(file.c_str(), 0640);
+    // The replaced file's mode is kept (Windows files have none).
+    [[maybe_unused]] const fs::perms mode =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+#ifndef _WIN32
+    fs::permissions(file, mode);
+#endif
     BatchList shorter;
     shorter.set(shorter.append(), Field::Codigo, 1LL);
     writeListFile(shorter, file);
     EXPECT_EQ(readListFile(file), shorter);
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, mode);
+#endif
     const auto entries = [&] {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir.path()))

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -184,6 +186,25 @@ TEST(SupplierSheets, WhatNoReaderHereReadsIsRefusedWithTheReason) {
     }
 }
 
+// 0 when the sheet's A2 reads 1010011, 1 when it reads otherwise, 2 when the reader refuses
+// the file, 3 for any other failure.
+int readOutcome(const fs::path& file) {
+    try {
+        const Worksheet sheet = openSpreadsheet(file)->worksheet(1);
+        return sheet.cell("A", 2).number() == 1010011.0 ? 0 : 1;
+    } catch (const SheetError&) {
+        return 2;
+    } catch (...) {
+        return 3;
+    }
+}
+
+#ifdef _WIN32
+// Windows has no fork: the sheet is read in this process, without a ceiling on its memory.
+int readWithin512Megabytes(const fs::path& file) {
+    return readOutcome(file);
+}
+#else
 // Reading a sheet in a child process whose address space is held to 512 MB: a reader that
 // believed the sizes a zip's directory declares (4 GiB here), or inflated a bomb whole, runs
 // out of it.
@@ -192,19 +213,13 @@ int readWithin512Megabytes(const fs::path& file) {
     if (child == 0) {
         const rlimit limit{512u << 20, 512u << 20};
         ::setrlimit(RLIMIT_AS, &limit);
-        try {
-            const Worksheet sheet = openSpreadsheet(file)->worksheet(1);
-            ::_exit(sheet.cell("A", 2).number() == 1010011.0 ? 0 : 1);
-        } catch (const SheetError&) {
-            ::_exit(2);
-        } catch (...) {
-            ::_exit(3);
-        }
+        ::_exit(readOutcome(file));
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+#endif
 
 TEST(SupplierSheets, AZipsDeclaredSizesAreNotTrusted) {
     EXPECT_EQ(readWithin512Megabytes(kSheets / "tamanho-falso.xlsx"), 0);  // read

@@ -43,7 +43,7 @@ TEST(Connection, RepointsBetweenDatabasesWithTheSameStatement) {
     a.release();
     b.release();
 
-    Connection c;
+    test::FixtureConnection c;
     Transaction tr(c);
     Query q(c, tr);
     q.setSql("SELECT NAME FROM T WHERE ID = :Id");
@@ -64,7 +64,7 @@ TEST(Connection, RepointsBetweenDatabasesWithTheSameStatement) {
 
 TEST(Connection, OpeningAMissingFileFailsWithFirebirdsText) {
     test::TempDir dir;
-    Connection c;
+    test::FixtureConnection c;
     c.setDatabaseName(dir.file("missing.fdb"));
     try {
         c.open();
@@ -84,7 +84,7 @@ class Pairs : public ::testing::Test {
         pointAt(c, db.path());
     }
     FixtureDatabase db;
-    Connection c;
+    test::FixtureConnection c;
     Transaction trA{c};
     Query qA{c, trA};
     Transaction trB{c};
@@ -116,7 +116,7 @@ TEST_F(Pairs, ClosingTheConnectionRollsBackOpenTransactions) {
 
 TEST_F(Pairs, AConflictingWriteReportsDeadlock) {
     insert(qA, trA, 1, "row");
-    Connection other;
+    test::FixtureConnection other;
     pointAt(other, db.path());
     Transaction trO(other);
     Query qO(other, trO);
@@ -144,7 +144,7 @@ TEST_F(Pairs, AConflictingWriteReportsDeadlock) {
 // table, which is no lost lock of a row.
 TEST_F(Pairs, ATableInUseIsNoLostLock) {
     insert(qA, trA, 1, "row");
-    Connection other;
+    test::FixtureConnection other;
     pointAt(other, db.path());
     Transaction trO(other);
     Query qO(other, trO);

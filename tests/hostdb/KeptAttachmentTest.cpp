@@ -45,7 +45,7 @@ class Kept : public ::testing::Test {
         return readOne(tr, q, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE").asInteger();
     }
     FixtureDatabase a, b;
-    Connection c;
+    test::FixtureConnection c;
     Transaction tr{c};
     Query q{c, tr};
 };
@@ -89,7 +89,7 @@ TEST_F(Kept, AnotherLoginGetsAnAttachmentOfItsOwn) {
 }
 
 TEST_F(Kept, EveryReadSeesWhatOthersCommittedBeforeIt) {
-    Connection other;
+    test::FixtureConnection other;
     pointAt(other, a.path());
     Transaction otherTr(other);
     Query otherQ(other, otherTr);
@@ -150,7 +150,7 @@ TEST_F(Kept, AWriteIsSeenByItsOwnPairOnly) {
 // A read that locks takes a transaction that may write: the row stays locked against other
 // writers until the pair commits, then they may write it.
 TEST_F(Kept, ASelectWithLockHoldsTheRowUntilItsPairCommits) {
-    Connection other;
+    test::FixtureConnection other;
     pointAt(other, a.path());
     Transaction otherTr(other);
     Query otherQ(other, otherTr);
@@ -200,7 +200,7 @@ TEST_F(Kept, AStatementIsPreparedOncePerAttachment) {
         pointAt(c, a.path());
     }
     const long long id = attachmentId();
-    Connection watcher;
+    test::FixtureConnection watcher;
     pointAt(watcher, a.path());
     Transaction wt(watcher);
     Query wq(watcher, wt);

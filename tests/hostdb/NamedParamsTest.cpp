@@ -56,7 +56,7 @@ class NamedParamsDb : public ::testing::Test {
         tr.start();
     }
     test::FixtureDatabase db;
-    Connection connection;
+    test::FixtureConnection connection;
     Transaction tr{connection};
     Query q{connection, tr};
 };

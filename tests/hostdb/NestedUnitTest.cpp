@@ -46,7 +46,7 @@ class NestedUnits : public ::testing::Test {
     }
 
     FixtureDatabase db;
-    Connection c;
+    test::FixtureConnection c;
     Transaction trA{c};
     Query qA{c, trA};
     Transaction trB{c};

@@ -50,7 +50,7 @@ class QueryTest : public ::testing::Test {
     }
 
     FixtureDatabase db;
-    Connection connection;
+    test::FixtureConnection connection;
     Transaction tr{connection};
     Query q{connection, tr};
 };

@@ -52,7 +52,8 @@ TEST(Admin, CreatesWin1252DatabasesWithPageSize8192) {
     EXPECT_EQ(db.scalar("SELECT MON$PAGE_SIZE FROM MON$DATABASE").asInteger(), 8192);
     EXPECT_EQ(db.scalar("SELECT MON$SQL_DIALECT FROM MON$DATABASE").asInteger(), 3);
     EXPECT_EQ(db.scalar("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE").asText(), "WIN1252");
-    EXPECT_THROW(createDatabase(db.path()), DatabaseError);  // never over an existing file
+    // Never over an existing file.
+    EXPECT_THROW(createDatabase(db.path(), test::fixtureAdminLogin()), DatabaseError);
 }
 
 TEST(Admin, DropsADatabase) {

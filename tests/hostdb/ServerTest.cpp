@@ -35,7 +35,7 @@ TEST_F(Server, OpensServerPathWithTheRightLogin) {
     for (const std::string host : {"127.0.0.1:", "localhost:"}) {
         SCOPED_TRACE(host);
         Connection c;
-        login(c, host + db.path(), user.password);
+        login(c, host + db.serverFile(), user.password);
         Transaction tr(c);
         Query q(c, tr);
         tr.start();

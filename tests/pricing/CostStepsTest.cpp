@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PricingForm.h"
+#include "model/Errors.h"
 #include "pricing/CostSteps.h"
 #include "pricing/ExpenseRates.h"
 #include "pricing/Lock.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PricingForm.h"
 #include "pricing/PriceVariation.h"
-#include "tests/pricing/PricingForm.h"
 
 namespace valtriq {
 namespace {

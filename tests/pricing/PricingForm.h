@@ -9,14 +9,14 @@
 #include "model/ScriptedInteraction.h"
 #include "pricing/Bind.h"
 #include "workbench/Stores.h"
-#include "workbench/TFormPrincipal.h"
+#include "workbench/form/FormContext.h"
 
 namespace valtriq::testing {
 
 struct PricingForm {
     WorkbenchState state;
     ScriptedInteraction io;
-    TFormPrincipal f{state, io};
+    FormContext f{state, io};
     Window& w = f.w;
 
     PricingForm() { bindPricing(f); }

@@ -277,12 +277,12 @@ TEST_F(StoreSwitch, SummaryPanelFillsTheFiveBlocks) {
     }
     // Each block's copy of the strip opens as the strip is open, its boxes ticked as the
     // strip's are, so the copy can be used as the strip is.
-    for (const char* store : controls::kSummaryBlockStores)
+    for (const Store store : controls::kSummaryBlockStores)
         for (const char* cell : {"cb50000", "cb90000", "Label84", "eQde501"}) {
             const Control& main = form->w[cell];
             const Control& copy = form->w[controls::blockCell(store, cell)];
-            EXPECT_EQ(copy.enabled, main.enabled) << store << " " << cell;
-            EXPECT_EQ(copy.checked, main.checked) << store << " " << cell;
+            EXPECT_EQ(copy.enabled, main.enabled) << storeInfo(store).code << " " << cell;
+            EXPECT_EQ(copy.checked, main.checked) << storeInfo(store).code << " " << cell;
         }
     EXPECT_TRUE(form->w[controls::blockCell("SIRFA", "cb50000")].enabled);
     // The footer shows the last store of the sequence.

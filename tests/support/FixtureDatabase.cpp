@@ -1,7 +1,10 @@
 #include "tests/support/FixtureDatabase.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
 #include "hostdb/Admin.h"
@@ -23,14 +26,66 @@ std::string schemaFile(Schema schema) {
     return {};
 }
 
+namespace {
+
+// A file name of its own in the server's temporary folder: a random number drawn once per
+// process and a count, so that parallel test programs never meet.
+std::string serverTemporaryFile(std::string_view fileName) {
+    static const unsigned long long process =
+        std::random_device{}() * 4294967296ull + std::random_device{}();
+    static std::atomic<unsigned> made{0};
+    std::string name(fileName);
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '-');
+    return "/tmp/valtriq-wine-" + std::to_string(process) + "-" + std::to_string(made++) + "-" +
+           name;
+}
+
+void addFixtureLogin(hostdb::Connection& c) {
+    if (!kFixturesThroughServer) return;
+    const ServerLogin login = serverLogin();
+    c.addParam("user_name=" + login.user);
+    c.addParam("password=" + login.password);
+}
+
+}  // namespace
+
 FixtureDatabase::FixtureDatabase(Schema schema, bool openToServer, std::string_view fileName)
-    : dir_(openToServer), path_(dir_.file(fileName)) {
-    fs::create_directories(fs::path(path_).parent_path());
-    hostdb::createDatabase(path_);
-    if (openToServer)
-        fs::permissions(path_, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
-                                   ~fs::perms::others_exec);
+    : dir_(openToServer) {
+    if (kFixturesThroughServer) {
+        serverFile_ = serverTemporaryFile(fileName);
+        path_ = "127.0.0.1:" + serverFile_;
+        hostdb::createDatabase(path_, fixtureAdminLogin());
+        drop_.where = path_;
+    } else {
+        path_ = serverFile_ = dir_.file(fileName);
+        fs::create_directories(fs::path(path_).parent_path());
+        hostdb::createDatabase(path_);
+        if (openToServer)
+            fs::permissions(path_, fs::perms::all & ~fs::perms::owner_exec &
+                                       ~fs::perms::group_exec & ~fs::perms::others_exec);
+    }
+    addFixtureLogin(connection_);
     if (schema != Schema::Empty) hostdb::runScript(connection(), readFile(schemaFile(schema)));
+}
+
+FixtureDatabase::ServerDrop::~ServerDrop() {
+    if (where.empty()) return;
+    try {
+        hostdb::dropDatabase(where, fixtureAdminLogin());
+    } catch (const std::exception&) {
+        // Still attached elsewhere: the file stays behind in the server's temporary folder.
+    }
+}
+
+hostdb::AdminLogin fixtureAdminLogin() {
+    if (!kFixturesThroughServer) return {};
+    const ServerLogin login = serverLogin();
+    return {login.user, login.password};
+}
+
+FixtureConnection::FixtureConnection() {
+    addFixtureLogin(*this);
 }
 
 hostdb::Connection& FixtureDatabase::connection() {
@@ -74,7 +129,7 @@ std::vector<hostdb::MapRow> FixtureDatabase::rows(std::string_view sql) {
 }
 
 hostdb::Field scalarIn(const std::string& path, std::string_view sql) {
-    hostdb::Connection c;
+    FixtureConnection c;
     c.setDatabaseName(path);
     c.open();
     hostdb::Transaction tr(c);

@@ -2,6 +2,12 @@
 // A fresh embedded Firebird database for one test, made from the project's schema (or from
 // nothing), removed with its folder when the test ends.
 //
+// In the Windows build under Wine the client is Linux's, reached through a bridge: it cannot
+// open a Windows path, so there every fixture database is made, used and dropped through
+// the Firebird server on 127.0.0.1 with the server's test login (serverLogin()), in the
+// server's own temporary folder; path() is then that server connection string, and a test's
+// connection gets the login as a FixtureConnection.
+//
 //   FixtureDatabase db(Schema::Store);
 //   db.exec("INSERT INTO PRODUTOS (CODIGO) VALUES (1000001)");
 //   EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM PRODUTOS").asInteger(), 1);
@@ -10,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hostdb/Admin.h"
 #include "hostdb/Database.h"
 #include "hostdb/Row.h"
 #include "tests/support/TempDir.h"
@@ -29,8 +36,11 @@ class FixtureDatabase {
     explicit FixtureDatabase(Schema schema = Schema::Empty, bool openToServer = false,
                              std::string_view fileName = "test.fdb");
 
+    // What a connection opens it by: the file (embedded), or through the server under Wine.
     const std::string& path() const { return path_; }
-    std::string serverPath() const { return "127.0.0.1:" + path_; }
+    // The file as the server names it, and the connection string through the server.
+    const std::string& serverFile() const { return serverFile_; }
+    std::string serverPath() const { return "127.0.0.1:" + serverFile_; }
 
     // The fixture's own embedded connection, opened when needed.
     hostdb::Connection& connection();
@@ -44,9 +54,37 @@ class FixtureDatabase {
     std::vector<hostdb::MapRow> rows(std::string_view sql);
 
   private:
+    // Drops a database made through the server when the fixture goes (the server's user
+    // owns the file, and only the server may remove it).
+    struct ServerDrop {
+        std::string where;
+        ~ServerDrop();
+    };
+
     TempDir dir_;
     std::string path_;
+    std::string serverFile_;
+    ServerDrop drop_;
     hostdb::Connection connection_;
+};
+
+// Whether fixture databases are reached through the server (the Windows build under Wine).
+constexpr bool kFixturesThroughServer =
+#ifdef _WIN32
+    true;
+#else
+    false;
+#endif
+
+// The login hostdb::createDatabase and dropDatabase need for a fixture's path(): none
+// embedded, the server's test login through the server.
+hostdb::AdminLogin fixtureAdminLogin();
+
+// A connection with the login fixture databases need: none when they are opened embedded,
+// the server's test login when they are reached through the server.
+class FixtureConnection : public hostdb::Connection {
+  public:
+    FixtureConnection();
 };
 
 // The first column of the first row of a statement on a database file that no fixture

@@ -2,6 +2,7 @@
 # functions of the host, with their ordinals, and imports from Windows' own DLLs only (so
 # that no C++ runtime, libgcc or winpthread DLL has to be shipped beside it).
 #   cmake -DOBJDUMP=x86_64-w64-mingw32-objdump -DFILE=Valtriq.dll -P CheckDllTables.cmake
+# With -DIMPORTS_ONLY=ON only the imports are checked (a program exports nothing).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -29,6 +30,12 @@ endforeach()
 message(STATUS "imports: ${names}")
 if(foreign)
   message(FATAL_ERROR "${FILE} needs DLLs that are not Windows' own: ${foreign}")
+endif()
+if(NOT names)
+  message(FATAL_ERROR "no import table read from ${FILE}")
+endif()
+if(IMPORTS_ONLY)
+  return()
 endif()
 
 string(REGEX MATCH "Ordinal Base ([0-9]+)" base_line "${dump}")

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/NumberText.h"
+#include "platform/WideText.h"
 
 namespace valtriq::batchtool {
 
@@ -17,7 +18,7 @@ struct OptionSpec {
 
 std::filesystem::path pathOf(const std::string& value) {
     if (value.empty()) throw UsageError("an empty file name");
-    return value;
+    return platform::pathFromUtf8(value);
 }
 
 int percentOf(const std::string& value) {

@@ -15,8 +15,10 @@
 #include "batch/files/ListFolder.h"
 #include "batch/files/SheetError.h"
 #include "model/ScriptedInteraction.h"
+#include "platform/Process.h"
+#include "platform/WideText.h"
+#include "stores/Stores.h"
 #include "workbench/DbConfig.h"
-#include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batchtool {
@@ -36,16 +38,19 @@ class RunFolder {
         if (named) {
             std::error_code ec;
             fs::create_directories(*named, ec);
-            if (ec) throw CannotRun("cannot make the list folder " + named->string());
+            if (ec)
+                throw CannotRun("cannot make the list folder " + platform::utf8FromPath(*named));
             path_ = *named;
         } else {
-            std::string pattern = (fs::temp_directory_path() / "valtriq-batch-XXXXXX").string();
-            if (::mkdtemp(pattern.data()) == nullptr)
-                throw CannotRun("cannot make a folder under " + fs::temp_directory_path().string());
-            path_ = pattern;
+            try {
+                path_ = platform::newTemporaryFolder("valtriq-batch-");
+            } catch (const fs::filesystem_error&) {
+                throw CannotRun("cannot make a folder under " +
+                                platform::utf8FromPath(fs::temp_directory_path()));
+            }
             own_ = true;
         }
-        ::setenv("VALTRIQ_LIST_DIR", path_.c_str(), 1);
+        platform::setEnvironmentPath("VALTRIQ_LIST_DIR", path_);
     }
     ~RunFolder() {
         std::error_code ec;
@@ -131,7 +136,7 @@ void checkFiles(const Options& o) {
 std::string homeDatabase(const fs::path& dbconfig) {
     WorkbenchState configured;
     loadDbConfig(dbconfig, configured);
-    return configured.storeDatabase("VARENS");
+    return configured.storeDatabase(Store::Varens);
 }
 
 // A mouse click as the window reports it; what is not on screen cannot be clicked.

@@ -20,10 +20,13 @@
 #include "DumpSheet.h"
 #include "Options.h"
 #include "Run.h"
+#include "platform/Arguments.h"
 
 int main(int argc, char** argv) {
     using namespace valtriq::batchtool;
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    // Arguments and paths as UTF-8 on every platform; the JSON printed as the same bytes.
+    const std::vector<std::string> args = valtriq::platform::programArguments(argc, argv);
+    valtriq::platform::binaryStandardOutput();
     Options options;
     try {
         options = parseOptions(args);

@@ -4,8 +4,8 @@
 
 #include "assembly/OpenWorkbench.h"
 #include "platform/WideText.h"
+#include "stores/Stores.h"
 #include "workbench/DbConfig.h"
-#include "workbench/Stores.h"
 
 namespace valtriq::calc {
 
@@ -17,7 +17,7 @@ void DatabaseSource::prepare(TFormPrincipal& f) {
     if (home.empty()) {
         WorkbenchState configured;
         loadDbConfig(login_.dbConfig, configured);
-        home = configured.storeDatabase("VARENS");
+        home = configured.storeDatabase(Store::Varens);
     }
     // As the host opens the workbench, on the main store's database; the configuration's
     // folder stands for the host's: its log takes the errors.

@@ -1,7 +1,7 @@
 #include "Source.h"
 
 #include "product/LoadFromRows.h"
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 
 namespace valtriq::calc {
 

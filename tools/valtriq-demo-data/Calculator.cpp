@@ -8,7 +8,7 @@
 #include "model/Key.h"
 #include "pricing/ProfitMargin.h"
 #include "product/LoadFromRows.h"
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 
 namespace valtriq::demo {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "stores/Stores.h"
 #include "ui/layout/MainLayout.h"
-#include "workbench/Stores.h"
 
 namespace valtriq::ui::layout {
 

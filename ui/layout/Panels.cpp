@@ -16,7 +16,7 @@ void addSummary(FormLayout& l) {
     l.place("ScrollBox1", Placement(4, 4, 1000, 700));
     l.place("Edit1", Placement(4, 4, 80, 20));
     int y = kBlockTop;
-    for (const char* store : controls::kSummaryBlockStores) {
+    for (const Store store : controls::kSummaryBlockStores) {
         const std::string block = controls::blockCell(store, "Block");
         l.place(block, Placement(4, y, 970, 164));
         const std::string prefix = controls::blockCell(store, "");

@@ -92,8 +92,12 @@ Control& Builder::progress(const std::string& name) {
     return add(std::move(c));
 }
 
-std::string blockCell(const std::string& store, const std::string& cell) {
-    return "pc" + store + "_" + cell;
+std::string blockCell(Store store, const std::string& cell) {
+    return blockCell(storeInfo(store).code, cell);
+}
+
+std::string blockCell(const std::string& storeCode, const std::string& cell) {
+    return "pc" + storeCode + "_" + cell;
 }
 
 }  // namespace valtriq::controls

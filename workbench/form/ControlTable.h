@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Window.h"
+#include "stores/Stores.h"
 
 namespace valtriq::controls {
 
@@ -40,10 +41,12 @@ class Builder {
 void addMainControls(Window& w);
 void addPanelControls(Window& w);
 
-// Stores with a block in the summary panel, top to bottom, and the prefix of its cells.
-inline constexpr const char* kSummaryBlockStores[] = {"VARENS", "ZOBERANI", "QUILMETA", "DORVALEX",
-                                                      "SIRFA"};
-// Name of a block's copy of a footer or strip cell: "pcVARENS_Label32".
-std::string blockCell(const std::string& store, const std::string& cell);
+// Stores with a block in the summary panel, top to bottom.
+inline constexpr Store kSummaryBlockStores[] = {Store::Varens, Store::Zoberani, Store::Quilmeta,
+                                                Store::Dorvalex, Store::Sirfa};
+// Name of a block's copy of a footer or strip cell, prefixed by the store's entry in the store
+// list: "pcVARENS_Label32".
+std::string blockCell(Store store, const std::string& cell);
+std::string blockCell(const std::string& storeCode, const std::string& cell);
 
 }  // namespace valtriq::controls

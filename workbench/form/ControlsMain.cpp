@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/form/ControlTable.h"
 
 namespace valtriq::controls {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "workbench/Stores.h"
+#include "stores/Stores.h"
 #include "workbench/form/ControlTable.h"
 #include "workbench/form/StripControls.h"
 
@@ -80,10 +80,10 @@ void addSummaryPanel(Builder& b) {
     b.scroll("ScrollBox1");
     b.in("ScrollBox1");
     b.edit("Edit1");
-    for (const char* store : kSummaryBlockStores) {
+    for (const Store store : kSummaryBlockStores) {
         const std::string blockPanel = blockCell(store, "Block");
         b.in("ScrollBox1");
-        b.group(blockPanel, store);
+        b.group(blockPanel, storeInfo(store).code);
         b.in(blockPanel);
         addFooterCells(b, blockCell(store, ""), false);
         addStrip(b, blockCell(store, ""), blockPanel);

@@ -1,18 +1,36 @@
 // The promotional-table row refilled with in-state or out-of-state prices, read from a real
 // store database.
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
-#include "PricingForm.h"
+#include "model/ScriptedInteraction.h"
+#include "product/Bind.h"
 #include "tests/support/FixtureDatabase.h"
+#include "workbench/TFormPrincipal.h"
 
 namespace valtriq::testing {
 namespace {
 
+// The workbench form with the product lookup bound, which owns the row's refill.
+struct ProductForm {
+    WorkbenchState state;
+    ScriptedInteraction io;
+    TFormPrincipal f{state, io};
+    Window& w = f.w;
+
+    ProductForm() { bindProduct(f); }
+    void set(const std::vector<std::pair<const char*, double>>& values) {
+        for (const auto& [name, v] : values) w.setNumber(name, v);
+    }
+};
+
 // A product with rows in tables 60 000 and 90 000 only.
 struct StoreWithPromoRows : ::testing::Test {
     test::FixtureDatabase db{test::Schema::Store};
-    PricingForm form;
+    ProductForm form;
 
     void SetUp() override {
         db.exec(

@@ -1,11 +1,11 @@
-// The promotional-table row with in-state or out-of-state prices.
+#include "product/PromoRowPrices.h"
 
 #include <string>
 
 #include "model/NumberText.h"
-#include "pricing/CounterPrices.h"
+#include "workbench/TFormPrincipal.h"
 
-namespace valtriq::pricing {
+namespace valtriq::product {
 
 namespace {
 
@@ -58,4 +58,4 @@ void chForaClick(TFormPrincipal& f) {
     q.close();
 }
 
-}  // namespace valtriq::pricing
+}  // namespace valtriq::product
