@@ -38,9 +38,9 @@ struct Writer {
 
 void WritePlan(TFormPrincipal& f, const SavePlan& plan) {
     if (plan.refusal) return;
-    hostdb::Connection::UnitOfWork unit(f.AIBQZV);
     // Writes that go together go without a read between them: the observations of every
-    // product row the plan writes are read first, in one statement.
+    // product row the plan writes are read first, in one statement, before the save's unit
+    // (a savepoint of the one around it) so that nothing of it need be sent before its end.
     std::optional<std::map<long long, hostdb::Field>> own;
     if (f.AIBQZV.sendingWritesTogether()) {
         RequireWriteRight(f);
@@ -49,6 +49,7 @@ void WritePlan(TFormPrincipal& f, const SavePlan& plan) {
             if (const auto* p = std::get_if<ProductPrices>(&w)) codes.push_back(p->codigo);
         own = OwnObservations(f, codes);
     }
+    hostdb::Connection::UnitOfWork unit(f.AIBQZV);
     const Writer writer{f, plan, own ? &*own : nullptr};
     for (const PlannedWrite& w : plan.writes) std::visit(writer, w);
     unit.commit();
