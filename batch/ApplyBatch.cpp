@@ -1,6 +1,5 @@
 #include "batch/ApplyBatch.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "batch/BatchRun.h"
@@ -25,12 +24,17 @@ void endCommand(FormContext& f, BatchRunningScope& running) {
     f.w.setFocus("eCodigo");
 }
 
-bool confirmed(FormContext& f, std::size_t rows, const RunOptions& options) {
+bool confirmed(FormContext& f, std::size_t rows, const RunOptions& options, bool dryRun) {
     const std::string n = std::to_string(rows);
-    const std::string question =
-        options.apply.noRecalculation
-            ? "Deseja apena atualizar os preços de todos os " + n + " itens?"
-            : "Deseja calcular todos os " + n + " itens?";
+    std::string question;
+    if (dryRun)
+        question = options.apply.noRecalculation
+                       ? "Deseja simular a atualização dos preços de todos os " + n + " itens?"
+                       : "Deseja simular o cálculo de todos os " + n + " itens?";
+    else
+        question = options.apply.noRecalculation
+                       ? "Deseja apena atualizar os preços de todos os " + n + " itens?"
+                       : "Deseja calcular todos os " + n + " itens?";
     return f.io.showMessage({question, "Confirmação", MessageIcon::Question, MessageButtons::YesNo,
                              Answer::No}) == Answer::Yes;
 }
@@ -79,18 +83,17 @@ std::optional<std::string> keepWorkingList(const BatchList& working) {
     return std::nullopt;
 }
 
-// The prices written to the rows over the runs of one command ("Continuar" adds to them).
-void keepWritten(std::vector<WrittenPrices>& kept, const std::vector<WrittenPrices>& run) {
+// What the runs of one command made of the rows ("Continuar" adds to them).
+void keepShown(std::vector<ShownResult>& kept, const std::vector<ShownResult>& run) {
     kept.resize(run.size());
     for (std::size_t r = 0; r < run.size(); ++r)
-        if (std::any_of(run[r].begin(), run[r].end(), [](const auto& p) { return p.has_value(); }))
-            kept[r] = run[r];
+        if (!run[r].empty()) kept[r] = run[r];
 }
 
 // The rows, one per step; between two rows the window repaints and only a click on
 // "Parar" gets through. A real run keeps its marks on disk as its rows commit.
 RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
-               const RunMode& mode, std::vector<WrittenPrices>& written) {
+               const RunMode& mode, std::vector<ShownResult>& shown) {
     BatchRun run(f, working, options, mode);
     std::optional<RunJournal> journal;
     std::optional<std::string> notKept;
@@ -107,12 +110,15 @@ RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
         const StopButtonOnMainWindow parar(f);
         while (!run.finished()) {
             run.step();
-            if (journal) journal->rowDone(run.outcomes().back());
+            if (journal) {
+                journal->rowDone(run.outcomes().back());
+                for (const RunRow& changed : run.changedByLastStep()) journal->rowDone(changed);
+            }
             if (!run.finished() && f.io.stopRequested()) run.stop();
         }
     }
     run.end();
-    keepWritten(written, run.writtenPrices());
+    keepShown(shown, run.shownResults());
     RunEnd end{run.rowsLeft(), mode.dryRun, std::nullopt, std::nullopt, std::nullopt};
     if (run.failedRow()) end.failedRow = *run.failedRow() + 1;
     if (journal && journal->keeping()) {
@@ -122,8 +128,8 @@ RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
         // A dry run, or a run that could keep no journal: the list as it ends.
         end.listNotKept = keepWorkingList(working);
     }
-    if (mode.collectMessages && run.counts().refused > 0)
-        end.summary = RunSummaryMessage(run.notes(), run.counts().refused, working.size());
+    if (mode.collectMessages && run.summaryCounts().any())
+        end.summary = RunSummaryMessage(run.notes(), run.summaryCounts(), working.size());
     return end;
 }
 
@@ -131,7 +137,7 @@ RunEnd runRows(TFormPrincipal& f, BatchList& working, const RunOptions& options,
 // could not be saved); true when it was closed with "Continuar", `working` then holding
 // its rows.
 bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options, const RunEnd& end,
-                const std::vector<WrittenPrices>& written) {
+                const std::vector<ShownResult>& shown) {
     TFrmLote result(f);
     if (end.dryRun) result.w.caption += " (simulação: nada foi gravado)";
     result.ShowColumnsFor(options.calculatePrices);
@@ -142,7 +148,7 @@ bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options
     else
         loadListFile(result.csDados, workingListFile());
     result.grid.replaced();
-    result.ShowWrittenPrices(written, options.calculatePrices);
+    result.ShowResults(shown, options.calculatePrices);
     result.ShowAsResult(end.rowsLeft && !end.dryRun);
     f.io.showModal(result.w);
     working = result.csDados;
@@ -206,7 +212,7 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
                                 const BatchSession& session, BatchList working,
                                 const RunOptions& options, ListWindowClose how) {
     BatchCommandResult result;
-    if (!confirmed(f, working.size(), options)) {
+    if (!confirmed(f, working.size(), options, how == ListWindowClose::Simular)) {
         result.list = std::move(working);
         endCommand(f, running);
         return result;
@@ -226,10 +232,12 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
         mode.dryRun = how == ListWindowClose::Simular;
         mode.unmarkedOnly = how == ListWindowClose::Continuar;
         mode.collectMessages = !session.ShowRowMessages;
-        std::vector<WrittenPrices> written;
+        // A row continued after a stop still hears of the code its reference wrote before.
+        RowsWrittenBy writtenBy;
+        mode.writtenBy = &writtenBy;
         for (;;) {
             showProgressBar(f, working.size());
-            const RunEnd end = runRows(f, working, options, mode, written);
+            const RunEnd end = runRows(f, working, options, mode, result.shown);
             result.ran = true;
             result.failedRow = end.failedRow;
             f.w.setVisible("eProgressBar", false);
@@ -237,7 +245,7 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
             f.w.setText("Label8", "");
             running.release();
             if (end.summary) f.io.showMessage(*end.summary);
-            const bool again = showResult(f, working, options, end, written);
+            const bool again = showResult(f, working, options, end, result.shown);
             result.list = working;
             if (end.listNotKept) {
                 // After the result: the run's outcome stands, the list alone was not kept.

@@ -28,6 +28,10 @@ struct BatchCommandResult {
     bool ran = false;  // rows were run
     // The list row number (from 1) at which an error ended the last run.
     std::optional<std::size_t> failedRow;
+    // What the runs made of each row, by list row, as the result window shows it (empty for a
+    // row not run): its mark (a dry run's own), in words what was written for its code, the
+    // prices written.
+    std::vector<ShownResult> shown;
     // Why the list could not be kept in the list folder, or a run left unfinished could not
     // be finished; the run's outcome stands all the same.
     std::vector<std::string> listNotKept;

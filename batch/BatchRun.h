@@ -11,14 +11,19 @@
 //   run.end();
 //
 // Each row is all or nothing (ApplyRow), and what became of it is a value the run keeps
-// (RowOutcome). An error ends the run at its row: the row fails, marked "NÃO", the error
-// reported naming it, and the rows after it stay unmarked, as do the rows after a stop. A
-// dry run holds one unit of work around all its rows and never commits it: its rows are
-// simulated, the list shows what would have been written, and no database changes.
+// (RowOutcome). A row whose code the save of another row wrote (a promotional code its
+// reference product's save priced) is told so, whatever its own fate, unless it wrote the
+// code itself after. An error the window reports while a row runs (its calculation's) is
+// the row's: reported naming it, and the row goes on. An error that escapes a row ends the
+// run at it: the row fails, marked "NÃO", the error reported naming it, and the rows after
+// it stay unmarked, as do the rows after a stop. A dry run holds one unit of work around all
+// its rows and never commits it: its rows are simulated, the result shows what would have
+// been written, and neither the database nor the list's marks change.
 
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "batch/BatchList.h"
@@ -36,6 +41,14 @@ class TFormPrincipal;
 
 namespace valtriq::batch {
 
+// By list row: the row whose save wrote its code, that row's code, and what it wrote.
+struct WrittenBy {
+    std::size_t row = 0;
+    long long code = 0;
+    RowOutcome::OtherCode what;
+};
+using RowsWrittenBy = std::vector<std::optional<WrittenBy>>;
+
 struct RunMode {
     bool dryRun = false;
     // Only the rows not yet marked (a run continued); otherwise every row, from the first,
@@ -45,6 +58,9 @@ struct RunMode {
     bool collectMessages = true;
     // Told of each row's commit (not in a dry run, which commits nothing).
     RowCommitLog* commitLog = nullptr;
+    // The codes other rows' saves wrote in the earlier runs of the command (a run continued
+    // after a stop), added to by this one; none: this run's alone.
+    RowsWrittenBy* writtenBy = nullptr;
 };
 
 // A row of the list and what became of it.
@@ -67,6 +83,9 @@ class BatchRun {
     void setCommitLog(RowCommitLog* log) { mode_.commitLog = log; }
     // Applies the next row, then tells the status line how far the run is.
     void step();
+    // The rows run before the last step whose outcome that step changed (their codes written
+    // by its row's save).
+    const std::vector<RunRow>& changedByLastStep() const { return changed_; }
     // No row after the one that ran last.
     void stop();
     // The dry run's writes undone; after a database error, the main connection opened
@@ -77,18 +96,28 @@ class BatchRun {
     // The rows run so far, in the order they ran, each with its outcome.
     const std::vector<RunRow>& outcomes() const { return outcomes_; }
     RunCounts counts() const;
+    SummaryCounts summaryCounts() const;
     bool stopped() const { return stopped_; }
     // The list index of the row whose error ended the run.
     std::optional<std::size_t> failedRow() const;
     // Rows were left unmarked: a stop or an error came before the last.
     bool rowsLeft() const { return next_ < pending_.size(); }
-    // Why rows were not written: refusals, the rows' kept boxes, the error.
+    // What the rows have to say: refusals, the rows' kept boxes, what the save of another
+    // row wrote, the errors of their calculation, the error that ended the run.
     std::vector<RowNote> notes() const;
-    // The prices written to each row's code, by list row (none for a row not written).
-    const std::vector<WrittenPrices>& writtenPrices() const { return written_; }
+    // What the run made of each row, by list row (empty for a row it did not run): its mark,
+    // its outcome in words, the prices written to its code (or that would have been).
+    std::vector<ShownResult> shownResults() const;
 
   private:
     RowOutcome apply(std::size_t row, long long code);
+    // A row whose code an earlier row's save wrote.
+    RowOutcome byReference(std::size_t row, RowOutcome out) const;
+    // The rows whose codes the save of `row` wrote.
+    void wroteOthers(std::size_t row, long long code, const RowOutcome& out);
+    // Its cost, margin and mark in the list, as the other row's save wrote its code.
+    void showWrittenBy(std::size_t row, const RowOutcome& out);
+    void setOutcome(std::size_t row, const RowOutcome& out);
     void showProgress(std::size_t row, const std::string& note);
 
     TFormPrincipal& f_;
@@ -100,10 +129,15 @@ class BatchRun {
     std::vector<std::size_t> pending_;
     std::size_t next_ = 0;
     std::vector<RunRow> outcomes_;
+    std::vector<std::optional<std::size_t>> ran_;  // by list row: its place in outcomes_
+    RowsWrittenBy ownWrittenBy_;
+    RowsWrittenBy& writtenBy_;  // the mode's, or this run's own
+    // The list rows of each code, to find at once the rows whose codes a save wrote.
+    std::unordered_map<long long, std::vector<std::size_t>> rowsOfCode_;
+    std::vector<RunRow> changed_;
     bool stopped_ = false;
     bool databaseFailed_ = false;
     bool ended_ = false;
-    std::vector<WrittenPrices> written_;
     std::chrono::steady_clock::time_point started_;
 };
 

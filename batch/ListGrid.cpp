@@ -42,6 +42,7 @@ std::vector<GridColumn> gridLayout() {
     for (Field f : gridColumns()) {
         columns.emplace_back(f);
         if (f == Field::Lucro) columns.emplace_back(Figure::Variation);
+        if (f == Field::Calculado) columns.emplace_back(Figure::Outcome);
         if (f == Field::NovoPreco6)
             for (Figure w : kWritten) columns.emplace_back(w);
     }
@@ -55,8 +56,9 @@ ListGrid::ListGrid(BatchList& list)
       columns_(gridLayout()),
       visible_(columns_.size(), true),
       variationLimit_(kDefaultVariationLimit) {
-    // The written prices show only in a result, once a run gave them.
+    // What a run made of the rows shows only in a result, once a run gave it.
     for (Figure w : kWritten) visible_[static_cast<std::size_t>(columnOf(w))] = false;
+    visible_[static_cast<std::size_t>(columnOf(Figure::Outcome))] = false;
 }
 
 int ListGrid::indexOf(const GridColumn& c) const {
@@ -85,6 +87,7 @@ std::string ListGrid::columnTitle(int column) const {
     if (const Field* f = std::get_if<Field>(&c)) return std::string(spec(*f).title);
     const Figure figure = std::get<Figure>(c);
     if (figure == Figure::Variation) return "Variação %";
+    if (figure == Figure::Outcome) return "Resultado";
     return "PrecoGravado" + std::to_string(writtenIndex(figure) + 1);
 }
 
@@ -97,6 +100,7 @@ int ListGrid::columnWidth(int column) const {
     const GridColumn& c = columns_[static_cast<std::size_t>(column)];
     if (c == GridColumn(Field::Produto)) return 40;
     if (c == GridColumn(Field::Obs)) return 30;
+    if (c == GridColumn(Figure::Outcome)) return 60;
     // Short numbers: narrow, so that "Gravado" stays in view beside the margin.
     if (c == GridColumn(Field::Perc)) return 5;
     if (c == GridColumn(Figure::Variation)) return 11;
@@ -108,8 +112,13 @@ int ListGrid::columnWidth(int column) const {
 std::string ListGrid::cellText(int row, int column) const {
     const GridColumn& c = columns_[static_cast<std::size_t>(column)];
     const auto r = static_cast<std::size_t>(row);
-    if (const Field* f = std::get_if<Field>(&c)) return list_.displayText(r, *f);
+    if (const Field* f = std::get_if<Field>(&c)) {
+        if (*f == Field::Calculado && r < shown_.size() && !shown_[r].mark.empty())
+            return shown_[r].mark;
+        return list_.displayText(r, *f);
+    }
     const Figure figure = std::get<Figure>(c);
+    if (figure == Figure::Outcome) return outcomeText(r);
     const std::optional<double> v = this->figure(r, figure);
     if (!v) return {};
     return figure == Figure::Variation ? pricing::variationText(*v) : formatFixed(*v, 2);
@@ -172,17 +181,18 @@ bool ListGrid::visible(Figure f) const {
 }
 
 const WrittenPrices* ListGrid::writtenFor(std::size_t row) const {
-    if (row >= written_.size()) return nullptr;
-    const WrittenPrices& w = written_[row];
+    if (row >= shown_.size()) return nullptr;
+    const WrittenPrices& w = shown_[row].prices;
     return std::any_of(w.begin(), w.end(), [](const auto& p) { return p.has_value(); }) ? &w
                                                                                         : nullptr;
 }
 
 std::optional<double> ListGrid::figure(std::size_t row, Figure f) const {
     const WrittenPrices* written = writtenFor(row);
+    if (f == Figure::Outcome) return std::nullopt;
     if (f != Figure::Variation) {
-        if (row >= written_.size()) return std::nullopt;
-        return written_[row][static_cast<std::size_t>(writtenIndex(f))];
+        if (row >= shown_.size()) return std::nullopt;
+        return shown_[row].prices[static_cast<std::size_t>(writtenIndex(f))];
     }
     const double current = list_.number(row, Field::Preco1);
     if (written) {
@@ -206,9 +216,13 @@ bool ListGrid::variationBeyondLimit(std::size_t row) const {
     return v && pricing::BeyondVariationLimit(*v, variationLimit_);
 }
 
-void ListGrid::showWrittenPrices(std::vector<WrittenPrices> written) {
-    written_ = std::move(written);
+void ListGrid::showResults(std::vector<ShownResult> results) {
+    shown_ = std::move(results);
     notifyReset();
+}
+
+std::string ListGrid::outcomeText(std::size_t row) const {
+    return row < shown_.size() ? shown_[row].text : std::string();
 }
 
 std::size_t ListGrid::append(BatchList::Row values) {
@@ -226,7 +240,7 @@ void ListGrid::rowStored(std::size_t row) {
 
 void ListGrid::remove(std::size_t row) {
     list_.remove(row);
-    if (row < written_.size()) written_.erase(written_.begin() + static_cast<long>(row));
+    if (row < shown_.size()) shown_.erase(shown_.begin() + static_cast<long>(row));
     notifyRowsRemoved(static_cast<int>(row), 1);
     // The row after the deleted one takes its place; the last row when there is none.
     const int next = list_.empty() ? -1 : std::min(static_cast<int>(row), rowCount() - 1);
@@ -241,7 +255,7 @@ void ListGrid::clear() {
 }
 
 void ListGrid::replaced() {
-    written_.clear();  // they were of the rows before
+    shown_.clear();  // they were of the rows before
     current_ = list_.empty() ? -1 : 0;
     notifyReset();
     changed();

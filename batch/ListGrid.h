@@ -5,8 +5,9 @@
 //
 // Beside the list's fields the grid shows figures it works out for each row: "Variação %",
 // how far the row's new cash price moves from its current one (after "Lucro"), and in the
-// window that shows a run's result the six prices the run wrote for the row (after
-// "NovoPreco6"), which the list itself does not keep.
+// window that shows a run's result what the run made of the row, which the list itself does
+// not keep: the six prices it wrote for the row (after "NovoPreco6") and, after "Gravado",
+// in words what was written for the row's code and by which row ("Resultado").
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,14 @@ namespace valtriq::batch {
 // Prices 1 to 6 of a row as a run wrote them; a price it did not write is absent.
 using WrittenPrices = std::array<std::optional<double>, 6>;
 
+// What a run made of a row, as its result shows it.
+struct ShownResult {
+    WrittenPrices prices{};  // written, or those a dry run would have written
+    std::string mark;        // shown under "Gravado" ("SIMULADO"); empty: the list's own
+    std::string text;        // "gravado pela referência 1010011 (registro 1)", ...
+    bool empty() const { return mark.empty() && text.empty(); }
+};
+
 // A figure of the grid's own.
 enum class Figure : std::uint8_t {
     Variation,
@@ -33,6 +42,7 @@ enum class Figure : std::uint8_t {
     Written4,
     Written5,
     Written6,
+    Outcome,  // a text: what the run made of the row
 };
 
 // A column of the grid: a list field or a figure.
@@ -69,14 +79,17 @@ class ListGrid : public GridSource {
     bool visible(Figure f) const;
 
     // The figure of a row: the variation in percent, or a written price; none when there is
-    // nothing to show. The variation compares the price the run wrote when it wrote one,
-    // else the row's new cash price (none without one), with its current cash price.
+    // nothing to show (and for the outcome, which is a text: outcomeText). The variation compares
+    // the price the run wrote when it wrote one, else the row's new cash price (none without one),
+    // with its current cash price.
     std::optional<double> figure(std::size_t row, Figure f) const;
     // Beyond this many percent either way the variation stands out (config_columns.ini).
     void setVariationLimit(double percent);
     bool variationBeyondLimit(std::size_t row) const;
-    // The prices a run wrote, by list row; shown, and compared, once given.
-    void showWrittenPrices(std::vector<WrittenPrices> written);
+    // What a run made of each row, by list row: its mark and outcome shown, its written
+    // prices shown and compared, once given.
+    void showResults(std::vector<ShownResult> results);
+    std::string outcomeText(std::size_t row) const;
 
     // Changes of the list.
     std::size_t append(BatchList::Row values);  // becomes the current row
@@ -98,7 +111,7 @@ class ListGrid : public GridSource {
     BatchList& list_;
     std::vector<GridColumn> columns_;
     std::vector<bool> visible_;
-    std::vector<WrittenPrices> written_;
+    std::vector<ShownResult> shown_;
     double variationLimit_;
     int current_ = -1;
 };

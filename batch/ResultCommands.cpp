@@ -21,11 +21,22 @@ std::vector<ExportColumn> shownColumns(const ListGrid& grid) {
         if (!grid.columnVisible(c)) continue;
         const GridColumn& column = grid.columns()[static_cast<std::size_t>(c)];
         if (const Field* f = std::get_if<Field>(&column)) {
-            columns.push_back({*f, grid.columnTitle(c)});
+            ExportColumn e{*f, grid.columnTitle(c)};
+            // The mark as the result shows it (a dry run's own).
+            if (*f == Field::Calculado)
+                e.text = [&grid, c](std::size_t row) {
+                    return grid.cellText(static_cast<int>(row), c);
+                };
+            columns.push_back(std::move(e));
             continue;
         }
         const Figure figure = std::get<Figure>(column);
         ExportColumn e{std::nullopt, grid.columnTitle(c)};
+        if (figure == Figure::Outcome) {
+            e.text = [&grid](std::size_t row) { return grid.outcomeText(row); };
+            columns.push_back(std::move(e));
+            continue;
+        }
         e.figure = [&grid, figure](std::size_t row) { return grid.figure(row, figure); };
         if (figure == Figure::Variation) {
             e.decimals = 1;
@@ -48,11 +59,12 @@ void TFrmLote::ShowAsResult(bool canContinue) {
     w.setVisible("btContinuar", canContinue);
 }
 
-void TFrmLote::ShowWrittenPrices(std::vector<WrittenPrices> written, bool prices) {
-    grid.showWrittenPrices(std::move(written));
+void TFrmLote::ShowResults(std::vector<ShownResult> results, bool prices) {
+    grid.showResults(std::move(results));
     for (Figure f : {Figure::Written1, Figure::Written2, Figure::Written3, Figure::Written4,
                      Figure::Written5, Figure::Written6})
         grid.setVisible(f, prices);
+    grid.setVisible(Figure::Outcome, true);
 }
 
 void TFrmLote::Continuar() {

@@ -163,12 +163,15 @@ void RunJournal::aborted(std::size_t row) {
 }
 
 void RunJournal::rowDone(const RunRow& r) {
-    if (committed_ != r.row || aborted_) {
-        // A row marked without a commit: lost, the row is only run again, and writes again
-        // what it did not write. No wait for the disk.
+    // A row marked without a commit: lost, the row is only run again, and writes again what
+    // it did not write, so its line needs no wait for the disk. A row that another row's save
+    // wrote takes its mark from that save, not its own commit: run again, it would write what
+    // its own commit wrote a second time, so its line waits.
+    const bool byReference = r.outcome.result() == RowResult::WrittenByReference;
+    if (committed_ != r.row || aborted_ || byReference) {
         append("M " + std::to_string(r.row) + " " + std::to_string(r.code) + " " +
                    r.outcome.mark() + "\n",
-               false);
+               byReference);
     } else if (!r.outcome.isWritten()) {
         // Decided for commit, and the commit failed (the server went away under it): the
         // prepared writes are committed when the database is reached again, by RecoverRun,

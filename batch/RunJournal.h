@@ -50,8 +50,9 @@ class RunJournal : public RowCommitLog {
     void preparing(std::size_t row, std::optional<std::int64_t> transaction) override;
     void committing(std::size_t row, const RowOutcome& outcome) override;
     void aborted(std::size_t row) override;
-    // After each row: a row marked without a commit is written down, and the list written
-    // whole when a second has passed since it last was.
+    // After each row, and after each row whose outcome the save of a later one changed: a row
+    // marked without a commit (or marked by another row's save) is written down, and the list
+    // written whole when a second has passed since it last was.
     void rowDone(const RunRow& row);
     // The list written whole as the run leaves it, and the journal removed.
     void finish();

@@ -34,7 +34,7 @@ Answer RowMessages::showMessage(const Message& message) {
     return Answer::No;
 }
 
-Message RunSummaryMessage(const std::vector<RowNote>& notes, std::size_t refused,
+Message RunSummaryMessage(const std::vector<RowNote>& notes, const SummaryCounts& counts,
                           std::size_t rows) {
     // One line per row, its texts in the order they came, each once.
     std::map<std::size_t, std::pair<long long, std::vector<std::string>>> byRow;
@@ -45,8 +45,15 @@ Message RunSummaryMessage(const std::vector<RowNote>& notes, std::size_t refused
         for (const std::string& t : texts) seen = seen || t == n.text;
         if (!seen) texts.push_back(n.text);
     }
-    std::string text =
-        "Registros não gravados: " + std::to_string(refused) + " de " + std::to_string(rows);
+    std::string text;
+    const auto heading = [&](const char* what, std::size_t n) {
+        if (n == 0) return;
+        if (!text.empty()) text += '\r';
+        text += what + std::to_string(n) + " de " + std::to_string(rows);
+    };
+    heading("Registros não gravados: ", counts.refused);
+    heading("Registros gravados pela referência: ", counts.byReference);
+    heading("Registros com erro no cálculo: ", counts.withErrors);
     std::size_t lines = 0;
     for (const auto& [row, entry] : byRow) {
         if (lines == kMaxLines) break;

@@ -52,9 +52,20 @@ class RowMessages : public Interaction {
     std::vector<RowNote> recorded_;
 };
 
-// The one box shown at the end of a run whose rows were refused or failed: a line per row
-// ("Registro 3 (código 1000003): ..."), its texts joined, each line and the number of lines
-// cut to what a box can show.
-Message RunSummaryMessage(const std::vector<RowNote>& notes, std::size_t refused, std::size_t rows);
+// How many rows a summary speaks of.
+struct SummaryCounts {
+    std::size_t refused = 0;      // marked "NÃO", a failed row included
+    std::size_t byReference = 0;  // their codes written by the save of another row
+    std::size_t withErrors = 0;   // whose calculation raised an error
+    bool any() const { return refused > 0 || byReference > 0 || withErrors > 0; }
+};
+
+// The one box shown at the end of a run whose rows were refused or failed, written by another
+// row's save or whose calculation raised an error: a heading line for each of these that
+// there are ("Registros não gravados: 2 de 9"), then a line per row ("Registro 3 (código
+// 1000003): ..."), its texts joined, each line and the number of lines cut to what a box can
+// show.
+Message RunSummaryMessage(const std::vector<RowNote>& notes, const SummaryCounts& counts,
+                          std::size_t rows);
 
 }  // namespace valtriq::batch

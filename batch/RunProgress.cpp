@@ -32,10 +32,11 @@ std::optional<std::chrono::seconds> TimeLeft(std::chrono::steady_clock::duration
 }
 
 std::string ProgressText(std::size_t rowNumber, std::size_t rows, const RunCounts& counts,
-                         std::optional<std::chrono::seconds> left) {
+                         std::optional<std::chrono::seconds> left, bool dryRun) {
+    const std::string done = dryRun ? std::to_string(counts.simulated) + " simulados"
+                                    : std::to_string(counts.written) + " gravados";
     std::string text = "Registro " + std::to_string(rowNumber) + " de " + std::to_string(rows) +
-                       " · " + std::to_string(counts.written) + " gravados · " +
-                       std::to_string(counts.refused) + " não gravados";
+                       " · " + done + " · " + std::to_string(counts.refused) + " não gravados";
     if (left) text += " · " + TimeLeftText(*left);
     return text;
 }

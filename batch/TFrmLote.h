@@ -84,9 +84,10 @@ class TFrmLote {
     // Item", "Tirar Tabela", "Limpar Lista"); the export offered, and "Continuar" when rows
     // were left unmarked by a stop or an error.
     void ShowAsResult(bool canContinue);
-    // The prices the run wrote for each row, shown beside the list's prices and exported
-    // with them; the variation then compares what was written.
-    void ShowWrittenPrices(std::vector<WrittenPrices> written, bool prices);
+    // What the run made of each row, shown and exported with the list: its mark and in words
+    // what was written for its code, and (when the run set prices) the prices it wrote beside
+    // the list's; the variation then compares what was written.
+    void ShowResults(std::vector<ShownResult> results, bool prices);
 
     // A row at the end of the list, shown and current; returns its index.
     std::size_t AppendRow(BatchList::Row values);

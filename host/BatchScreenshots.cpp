@@ -58,6 +58,20 @@ int rowsOf(QWidget& list) {
     return grid && grid->model() ? grid->model()->rowCount() : 0;
 }
 
+// The rows whose "Gravado" shows `mark`.
+int rowsMarked(QWidget& list, const QString& mark) {
+    auto* grid = list.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const QAbstractItemModel* model = grid ? grid->model() : nullptr;
+    if (!model) return 0;
+    int n = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (model->headerData(c, Qt::Horizontal).toString() != QLatin1String("Gravado")) continue;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->index(r, c).data().toString() == mark) ++n;
+    }
+    return n;
+}
+
 // Answers the modal boxes and dialogs as they come up, from the event loop, so that those
 // shown inside another one's exec() are answered too. What a dialog's answer starts runs
 // from a timer of its own: the boxes it shows then still reach this one.
@@ -79,7 +93,8 @@ class BatchDriver {
     bool progressWritten = false;
     bool resultWritten = false;
     int resultRows = 0;
-    int messages = 0;  // the ones nobody expected
+    int resultSimulated = 0;  // its rows marked "SIMULADO"
+    int messages = 0;         // the ones nobody expected
     bool failed = false;
 
   private:
@@ -133,7 +148,7 @@ class BatchDriver {
         QString press;
         if (text == QStringLiteral("Gostaria de salvar os preços anteriores?")) {
             press = QStringLiteral("Não");
-        } else if (text.startsWith(QLatin1String("Deseja calcular todos os"))) {
+        } else if (text.startsWith(QStringLiteral("Deseja simular o cálculo de todos os"))) {
             press = QStringLiteral("Sim");
         } else {
             std::fprintf(stderr, "qzv-host: message: %s\n", qPrintable(text));
@@ -182,6 +197,7 @@ class BatchDriver {
         progressWatch_.stop();
         settle(kSettleMs);
         resultRows = rowsOf(result);
+        resultSimulated = rowsMarked(result, QStringLiteral("SIMULADO"));
         resultWritten = writePicture(result, shots_.result, "the result of the dry run");
         click(result, "btFechar");
     }
@@ -215,7 +231,9 @@ int takeBatchScreenshots(HostWindow& window, const BatchShots& shots) {
         return 1;
     }
     std::printf("The batch list held %d rows after the import", driver.listRows);
-    if (driver.simulated) std::printf(", the result of the dry run %d", driver.resultRows);
+    if (driver.simulated)
+        std::printf(", the result of the dry run %d, %d of them SIMULADO", driver.resultRows,
+                    driver.resultSimulated);
     std::printf("\n");
     const bool pictures =
         driver.listWritten && (shots.result.isEmpty() || driver.resultWritten) &&

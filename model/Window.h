@@ -86,6 +86,7 @@ class Window {
     // one that discards the key ends the run, and the control never sees it.
     void onKeyPreview(std::function<void(Key&)> f) { chain(keyPreview_, std::move(f)); }
     void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+    const ErrorHandler& errorHandler() const { return errorHandler_; }
     void setObserver(WindowObserver* observer) { observer_ = observer; }
 
     // --- reading and writing controls (behaviour side) ----------------------------------

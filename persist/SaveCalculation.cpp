@@ -38,12 +38,13 @@ void finish(FormContext& f) {
     f.w.setFocus("eCodigo");
 }
 
-// The rest of the save, once it is allowed.
-void writeAndFinish(TFormPrincipal& f) {
+// The rest of the save, once it is allowed; the plan it wrote.
+SavePlan writeAndFinish(TFormPrincipal& f) {
     const LoadedProduct& l = f.loaded;
     const std::string entry = f.w.text("eLojas");
     f.ShowStatus("Aguarde.... Gravando Produtos na loja " + entry);
-    WritePlan(f, PlanWrites(f));
+    SavePlan plan = PlanWrites(f);
+    WritePlan(f, plan);
 
     std::optional<Store> store = storeOf(entry);
     if (entry.empty()) {
@@ -56,35 +57,38 @@ void writeAndFinish(TFormPrincipal& f) {
         f.flags.OutOfStateDone = true;
         if (l.LoadedCstIcms == "60" && (l.LoadedCstPis == "04" || l.LoadedCstPis == "01")) {
             OutOfStateStep(f);
-            return;
+            return plan;
         }
     }
     finish(f);
+    return plan;
 }
 
 }  // namespace
 
-void SaveCalculation(TFormPrincipal& f) {
+SavePlan SaveCalculation(TFormPrincipal& f) {
     // The checks are decided at once; their effects on the window come in the save's order.
-    const std::optional<Refusal> refusal = SaveRefusal(f);
+    SavePlan refused;
+    refused.refusal = SaveRefusal(f);
+    const std::optional<Refusal>& refusal = refused.refusal;
     const auto stopsAt = [&refusal](SaveStop stop) { return refusal && refusal->stop == stop; };
     if (stopsAt(SaveStop::NoTableRight) || stopsAt(SaveStop::SaveDisabled)) {
         refuse(f, *refusal);
-        return;
+        return refused;
     }
     zeroMissingCodeLabels(f);
     if (stopsAt(SaveStop::RetiredTable)) {
         refuse(f, *refusal);
-        return;
+        return refused;
     }
     f.io.setWaitCursor(true);
     if (refusal) {  // a price or the margin
         refuse(f, *refusal, true);
-        return;
+        return refused;
     }
 
     try {
-        writeAndFinish(f);
+        return writeAndFinish(f);
     } catch (...) {
         // A failed write has rolled the whole save back; whatever failed, the window must
         // not look busy.

@@ -1,6 +1,7 @@
 #include "pricing/CounterPrices.h"
 
 #include "model/Errors.h"
+#include "model/NumberText.h"
 #include "pricing/StoreRoutines.h"
 #include "workbench/BatchButton.h"
 
@@ -8,19 +9,34 @@ namespace valtriq::pricing {
 
 namespace {
 
-void counterMargin(FormContext& f, const char* price, const char* margin) {
+// False when the counter price is 0: the margin keeps what it showed.
+bool counterMargin(FormContext& f, const char* price, const char* margin) {
     try {
         f.w.setNumber(margin, (1 - divide(f.w.number("eCusto"), f.w.number(price))) * 100);
     } catch (const ZeroDivide&) {
-        // No counter price: the margin keeps what it showed.
+        return false;
     }
+    return true;
 }
 
 }  // namespace
 
 void CounterMargins(FormContext& f) {
-    counterMargin(f, "VlBalcao5", "eDifBalcao1");
-    counterMargin(f, "VlBalcao6", "eDifBalcao2");
+    const bool first = counterMargin(f, "VlBalcao5", "eDifBalcao1");
+    const bool second = counterMargin(f, "VlBalcao6", "eDifBalcao2");
+    bool& reported = f.flags.CounterMarginReported;
+    if (first && second) {
+        reported = false;
+        return;
+    }
+    // The failure goes to the window's error handler, and whatever changed the cost or the
+    // counter price goes on. It runs on every change of either, several times in one load or
+    // calculation: it is told once, until the margins can be worked out again. Without a
+    // product on the window (the fields on their way to a reset) there are no margins to
+    // tell of.
+    if (reported || trim(f.w.text("lblCodigo")).empty()) return;
+    reported = true;
+    f.w.dispatch([] { throw ZeroDivide(); });
 }
 
 void VlBalcao6Enter(FormContext& f) {

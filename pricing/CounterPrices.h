@@ -7,8 +7,9 @@
 namespace valtriq::pricing {
 
 // eDifBalcao1/2 := (1 - eCusto / counter price) x 100. A counter price of 0 leaves its margin
-// as it was: a product without a counter price must not stop the calculation that changed
-// the cost.
+// as it was and, while a product is on the window, is reported to the window's error handler
+// (once, until both margins can be worked out again); the load or calculation that changed
+// the cost or the price goes on, as a product without a counter price must not stop it.
 void CounterMargins(FormContext& f);
 // Entering VlBalcao6 (or eDifBalcao2) replaces it by a fixed mark-up on VlBalcao5.
 void VlBalcao6Enter(FormContext& f);

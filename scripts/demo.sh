@@ -4,22 +4,30 @@
 # writes screenshots of the open workbench and of a batch: the list window after importing
 # the demo's supplier sheet and the result of a dry run of that list.
 #
-#   scripts/demo.sh [--fresh]
+#   scripts/demo.sh [--fresh] [--windows]
 #
 # A demo folder made before is kept with what was saved into it; --fresh makes it again.
+# --windows runs the Windows host under Wine on the same databases instead, through the
+# Firebird server (scripts/demo-windows.sh), and writes its pictures, demo/windows-*.png.
 set -euo pipefail
 keep=(--keep)
-case "$#:${1:-}" in
-  0:) ;;
-  1:--fresh) keep=() ;;
-  *) echo "usage: $0 [--fresh]" >&2; exit 2 ;;
-esac
+windows=0
+for arg in "$@"; do
+  case $arg in
+    --fresh) keep=() ;;
+    --windows) windows=1 ;;
+    *) echo "usage: $0 [--fresh] [--windows]" >&2; exit 2 ;;
+  esac
+done
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 
 demo="$PWD/demo"
 schema/make-demo.sh "${keep[@]}" "$demo" DEMO
+if [ $windows -eq 1 ]; then
+  exec scripts/demo-windows.sh "$demo"
+fi
 export QZV_HOME="$demo"          # dbconfig.ini and QZVError.log live here
 export QZV_PASSWORD="${QZV_PASSWORD:-demo}"  # embedded files check no password
 

@@ -5,12 +5,23 @@
 # VALTRIQ_TEST_FB_PASSWORD (scripts/test.sh exports them from that file).
 # The login may create databases through the server (the Windows build's tests under Wine
 # make theirs that way: their client cannot open a file by itself).
+# With --demo-login the demo's user DEMO gets a login of the server too (for the Windows
+# demo, whose client reaches the demo databases only through the server), its password
+# generated once into valtriq-demo.password beside the test login's.
 # Run as root. Safe to run again: a running server and an existing login are kept.
 set -euo pipefail
+demo_login=0
+case "$#:${1:-}" in
+    0:) ;;
+    1:--demo-login) demo_login=1 ;;
+    *) echo "usage: $0 [--demo-login]" >&2; exit 2 ;;
+esac
 
 conf_dir=/etc/firebird/3.0
 sysdba_file="$conf_dir/SYSDBA.password"
 login_file="$conf_dir/valtriq-test.password"
+demo_file="$conf_dir/valtriq-demo.password"
+demo_user=DEMO
 test_user=VALTRIQ_TEST
 port=3050
 
@@ -48,15 +59,22 @@ if [ -z "$sysdba_password" ]; then
     exit 1
 fi
 
-# The test login's password: generated once, readable by root only.
+# A login's password: generated once, readable by root only.
 umask 077
-if [ ! -s "$login_file" ]; then
-    generated="$(head -c 600 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')"
-    printf '%s' "${generated:0:24}" >"$login_file"
+password_in() {
+    if [ ! -s "$1" ]; then
+        generated="$(head -c 600 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')"
+        printf '%s' "${generated:0:24}" >"$1"
+    fi
+    chown root:root "$1"
+    chmod 600 "$1"
+    cat "$1"
+}
+test_password="$(password_in "$login_file")"
+demo_sql=
+if [ $demo_login -eq 1 ]; then
+    demo_sql="CREATE OR ALTER USER $demo_user PASSWORD '$(password_in "$demo_file")'; COMMIT;"
 fi
-chown root:root "$login_file"
-chmod 600 "$login_file"
-test_password="$(cat "$login_file")"
 
 # User management needs a database to be attached to; a scratch one is made and dropped.
 scratch="$(mktemp -d /tmp/valtriq-fbadmin.XXXXXX)"
@@ -68,6 +86,10 @@ CREATE OR ALTER USER $test_user PASSWORD '$test_password';
 COMMIT;
 GRANT CREATE DATABASE TO USER $test_user;
 COMMIT;
+$demo_sql
 DROP DATABASE;
 SQL
 echo "Firebird server on 127.0.0.1:$port; test login $test_user (password in $login_file)"
+if [ $demo_login -eq 1 ]; then
+    echo "Demo login $demo_user (password in $demo_file)"
+fi

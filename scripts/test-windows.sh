@@ -17,7 +17,10 @@ status=0
 for build in win64 win32; do
   export WINEPREFIX="$PWD/build-$build/wineprefix" WINEARCH="$build" WINEDEBUG=-all
   wineserver --persistent
-  wine cmd /c exit >/dev/null 2>&1 || true  # the prefix's services and desktop come up here
+  # The prefix's services and desktop come up here. Its windows are left unmanaged: with no
+  # window manager on the display, Wine would wait two seconds for one whenever a window
+  # goes, and it draws the windows' frames itself.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
   ctest --test-dir "build-$build" --output-on-failure --timeout 600 -j"$jobs" || status=1
   wineserver --kill
 done

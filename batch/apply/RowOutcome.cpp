@@ -4,18 +4,11 @@
 
 namespace valtriq::batch {
 
-RowOutcome RowOutcome::written(const Prices& prices) {
+RowOutcome RowOutcome::written(const Prices& prices, std::vector<OtherCode> others) {
     RowOutcome o;
     o.result_ = RowResult::Written;
     o.prices_ = prices;
-    return o;
-}
-
-RowOutcome RowOutcome::writtenBy(std::size_t row, long long code) {
-    RowOutcome o;
-    o.result_ = RowResult::WrittenByReference;
-    o.byRow_ = row;
-    o.byCode_ = code;
+    o.others_ = std::move(others);
     return o;
 }
 
@@ -33,32 +26,56 @@ RowOutcome RowOutcome::failed(std::string error) {
     return o;
 }
 
-RowOutcome RowOutcome::simulated() const {
-    if (!isWritten()) return *this;
+RowOutcome RowOutcome::writtenBy(std::size_t row, long long code, const OtherCode& what) const {
     RowOutcome o = *this;
-    o.result_ = RowResult::Simulated;
+    o.rewritten_ = rewritten_ || result_ == RowResult::Written;
+    o.result_ = RowResult::WrittenByReference;
+    o.prices_ = what.prices;
+    o.byRow_ = row;
+    o.byCode_ = code;
+    return o;
+}
+
+RowOutcome RowOutcome::simulated() const {
+    RowOutcome o = *this;
+    o.simulated_ = true;
+    return o;
+}
+
+RowOutcome RowOutcome::withError(std::string error) const {
+    RowOutcome o = *this;
+    o.errors_.push_back(std::move(error));
     return o;
 }
 
 std::string RowOutcome::mark() const {
-    return isWritten() || result_ == RowResult::Simulated ? "SIM" : "NÃO";
+    if (!wouldWrite()) return "NÃO";
+    return simulated_ ? kSimulatedMark : "SIM";
 }
 
 std::string RowOutcome::text() const {
+    const std::string done = simulated_ ? "simulado" : "gravado";
+    std::string text;
     switch (result_) {
         case RowResult::Written:
-            return "gravado";
+            text = done;
+            break;
         case RowResult::WrittenByReference:
-            return "gravado pela referência " + std::to_string(byCode_) + " (registro " +
+            // Written by itself first, then over by the other row's save.
+            text = (rewritten_ ? done + ", e regravado" : done) + " pela referência " +
+                   std::to_string(byCode_) + " (registro " +
                    std::to_string(byRow_.value_or(0) + 1) + ")";
+            if (!reason_.empty()) text += "; recusado: " + reason_;
+            break;
         case RowResult::Refused:
-            return reason_.empty() ? "recusado" : "recusado: " + reason_;
+            text = reason_.empty() ? "recusado" : "recusado: " + reason_;
+            break;
         case RowResult::Failed:
-            return "erro: " + reason_;
-        case RowResult::Simulated:
+            text = "erro: " + reason_;
             break;
     }
-    return "simulado";
+    for (const std::string& e : errors_) text += "; erro no cálculo: " + e;
+    return text;
 }
 
 }  // namespace valtriq::batch

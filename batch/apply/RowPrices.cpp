@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "batch/ColumnLayout.h"
 #include "batch/apply/DerivePrices.h"
@@ -98,6 +100,24 @@ class KeptOutOfTable {
     WorkbenchState& state_;
 };
 
+// The codes a save wrote beside `own` (the promotional codes of the product it saved), each
+// with the prices and cost of its row in Produtos and the margin of its calculation record.
+std::vector<RowOutcome::OtherCode> othersWritten(const persist::SavePlan& plan, long long own) {
+    std::vector<RowOutcome::OtherCode> others;
+    for (const persist::PlannedWrite& w : plan.writes) {
+        if (const auto* p = std::get_if<persist::ProductPrices>(&w)) {
+            if (p->codigo == own || p->codigo <= 0) continue;
+            RowOutcome::OtherCode other{p->codigo, {}, p->cost, 0};
+            for (std::size_t i = 0; i < 6; ++i) other.prices[i] = p->price[i];
+            others.push_back(other);
+        } else if (const auto* r = std::get_if<persist::CalculationRecord>(&w)) {
+            for (RowOutcome::OtherCode& o : others)
+                if (o.code == r->codigo) o.margin = r->margin;
+        }
+    }
+    return others;
+}
+
 bool keepsPreviousPrices(const BatchList& list, std::size_t row, const ApplyOptions& options) {
     return options.keepPreviousPrices &&
            list.integer(row, Field::Codigo) == list.integer(row, Field::CodRef);
@@ -136,8 +156,8 @@ RowOutcome PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_
     if (keepsPreviousPrices(list, row, options)) SavePreviousPrices(f, code);
     const RowOutcome::Prices prices = windowPrices(f);
     const KeptOutOfTable keptOut(f, list, row);
-    persist::SaveCalculation(f);
-    return RowOutcome::written(prices);
+    const persist::SavePlan saved = persist::SaveCalculation(f);
+    return RowOutcome::written(prices, othersWritten(saved, code));
 }
 
 RowOutcome PriceDirectly(TFormPrincipal& f, const BatchList& list, std::size_t row,

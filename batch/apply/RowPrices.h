@@ -18,7 +18,8 @@ namespace valtriq::batch {
 // through the save of F5 when the save gate and the save's own checks let it. A row without
 // a cash price is refused (its other writes stay); prices the user may not change, a margin
 // the gate or the save does not let through, and any other refusal of the save refuse the
-// row whole (RightRefusal, RowRefusal).
+// row whole (RightRefusal, RowRefusal). A written row's outcome names the other codes its
+// save wrote (its product's promotional codes) with what was written for each.
 RowOutcome PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_t row,
                                   const ApplyOptions& options);
 

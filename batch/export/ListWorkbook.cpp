@@ -46,7 +46,7 @@ class Workbook {
 
 double columnWidth(const ExportColumn& c) {
     const bool text = c.field && spec(*c.field).type == FieldType::Text;
-    const int content = text ? std::min(spec(*c.field).width, 40) : 12;
+    const int content = text ? std::min(spec(*c.field).width, 40) : c.text ? 40 : 12;
     return static_cast<double>(std::max(content, static_cast<int>(c.title.size())) + 2);
 }
 
@@ -79,6 +79,11 @@ lxw_error writeFigure(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const Expo
     if (!v) return LXW_NO_ERROR;
     const bool filled = column.highlighted && column.highlighted(row);
     return worksheet_write_number(sheet, r, c, *v, formats.number(column.decimals, filled));
+}
+
+lxw_error writeText(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const std::string& text) {
+    if (text.empty()) return LXW_NO_ERROR;
+    return worksheet_write_string(sheet, r, c, text.c_str(), nullptr);
 }
 
 lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const ListValue& value,
@@ -132,8 +137,9 @@ void writeListWorkbook(const BatchList& list, std::span<const ExportColumn> colu
                 const auto col = static_cast<lxw_col_t>(c);
                 const ExportColumn& column = columns[c];
                 const lxw_error e =
-                    column.field ? writeCell(sheet, row, col, list.value(r, *column.field), cents)
-                                 : writeFigure(sheet, row, col, column, r, formats);
+                    column.text    ? writeText(sheet, row, col, column.text(r))
+                    : column.field ? writeCell(sheet, row, col, list.value(r, *column.field), cents)
+                                   : writeFigure(sheet, row, col, column, r, formats);
                 if (e != LXW_NO_ERROR) fail(target, lxw_strerror(e));
             }
         }

@@ -29,6 +29,9 @@ struct ExportColumn {
     int decimals = 2;
     // The cells to fill, so that they stand out as they do on screen.
     std::function<bool(std::size_t row)> highlighted{};
+    // A text worked out for the row, written in place of the field or the figure (empty: an
+    // empty cell).
+    std::function<std::string(std::size_t row)> text{};
 };
 
 // The given fields with the titles the grid gives them.

@@ -86,50 +86,23 @@ TEST_F(ListWindow, ItOpensWithTheSpecsControlsAndWithNothingToRun) {
 
 TEST_F(ListWindow, TheGridShowsTheListFieldsInItsOrderWithTheirTitles) {
     const GridSource& g = lote->grid;
-    // The list's fields, and the grid's own figures: the variation beside the margin, the
-    // prices a run wrote after the new ones.
-    ASSERT_EQ(g.columnCount(), 41);
-    const std::vector<std::string> expected = {"Código",
-                                               "Cod Ref",
-                                               "Produto",
-                                               "Empresa",
-                                               "Perc",
-                                               "Custo",
-                                               "Lucro",
-                                               "Variação %",
-                                               "Origem",
-                                               "Flag 1",
-                                               "Flag 2",
-                                               "Flag 3",
-                                               "Flag 4",
-                                               "Flag 5",
-                                               "Flag 6",
-                                               "ABC",
-                                               "Gravado",
-                                               "Tabela",
-                                               "Preco1",
-                                               "Preco2",
-                                               "Preco3",
-                                               "Preco4",
-                                               "Preco5",
-                                               "Preco6",
-                                               "NovoPreco1",
-                                               "NovoPreco2",
-                                               "NovoPreco3",
-                                               "NovoPreco4",
-                                               "NovoPreco5",
-                                               "NovoPreco6",
-                                               "PrecoGravado1",
-                                               "PrecoGravado2",
-                                               "PrecoGravado3",
-                                               "PrecoGravado4",
-                                               "PrecoGravado5",
-                                               "PrecoGravado6",
-                                               "Qtd.",
-                                               "Compras 1",
-                                               "Compras 2",
-                                               "Compras 3",
-                                               "Obs"};
+    // The list's fields, and the grid's own figures: the variation beside the margin, what a
+    // run made of the row beside its mark, the prices a run wrote after the new ones.
+    ASSERT_EQ(g.columnCount(), 42);
+    const std::vector<std::string> expected = {"Código",        "Cod Ref",       "Produto",
+                                               "Empresa",       "Perc",          "Custo",
+                                               "Lucro",         "Variação %",    "Origem",
+                                               "Flag 1",        "Flag 2",        "Flag 3",
+                                               "Flag 4",        "Flag 5",        "Flag 6",
+                                               "ABC",           "Gravado",       "Resultado",
+                                               "Tabela",        "Preco1",        "Preco2",
+                                               "Preco3",        "Preco4",        "Preco5",
+                                               "Preco6",        "NovoPreco1",    "NovoPreco2",
+                                               "NovoPreco3",    "NovoPreco4",    "NovoPreco5",
+                                               "NovoPreco6",    "PrecoGravado1", "PrecoGravado2",
+                                               "PrecoGravado3", "PrecoGravado4", "PrecoGravado5",
+                                               "PrecoGravado6", "Qtd.",          "Compras 1",
+                                               "Compras 2",     "Compras 3",     "Obs"};
     std::vector<std::string> titles;
     for (int c = 0; c < g.columnCount(); ++c) titles.push_back(g.columnTitle(c));
     EXPECT_EQ(titles, expected);

@@ -54,7 +54,8 @@ TEST_P(CalcCase, PrintsTheHandWorkedResult) {
         EXPECT_EQ(out["locked"][field], locked) << field;
     EXPECT_EQ(out["eLucroColour"], expected["eLucroColour"]);
     EXPECT_EQ(out["messages"], expected["messages"]);
-    EXPECT_EQ(out["errors"], json::array());
+    // The errors the window's handler would report; a case names those it has.
+    EXPECT_EQ(out["errors"], expected.value("errors", json::array()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalcCase,

@@ -36,7 +36,8 @@ class StatusHook : public ScriptedInteraction {
 // product in Tabela that every save outside LTM-1 removes.
 constexpr const char* kProduct =
     "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, NOME, CLASSE, FILO, OBS, CAT, VARENS1, "
-    "CALC_AUTO) VALUES (1000001, 1000001, 'FAROL X', 'ELETRICA', 'N', 'obs', 100, 90, 'SIM');"
+    "VARENS5, VARENS6, CALC_AUTO) VALUES (1000001, 1000001, 'FAROL X', 'ELETRICA', 'N', 'obs', "
+    "100, 90, 99, 104, 'SIM');"
     "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, CAT, VARENS1) VALUES "
     "(5000001, 1000001, 100, 80);"
     "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, CAT, VARENS1) VALUES "

@@ -120,13 +120,15 @@ TEST_F(BatchScreenshot, TheImportedListAndItsDryRunArePicturedAndTheStoreKeepsIt
     EXPECT_GE(progress.width(), 1024);
     EXPECT_GE(progress.height(), 760);
 
-    // The run went through every row, the result saved as a run saves it, and none of it
-    // reached the store.
+    // The run went through every row, each marked as simulated on screen; the list keeps no
+    // mark of it, so no later run skips a row; and none of it reached the store.
+    EXPECT_TRUE(run.out.contains("the result of the dry run 12, 12 of them SIMULADO"))
+        << run.out.toStdString();
     const batch::BatchList result =
         batch::readListFile(fs::path(out.file("listas")) / "CalcTemp.xml");
     ASSERT_EQ(result.size(), 12u);
     for (std::size_t r = 0; r < result.size(); ++r)
-        EXPECT_EQ(result.text(r, batch::Field::Calculado), "SIM") << "row " << r;
+        EXPECT_EQ(result.text(r, batch::Field::Calculado), "") << "row " << r;
     EXPECT_EQ(storeRows(), before);
 }
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PricingForm.h"
+#include "model/Errors.h"
 #include "pricing/CounterPrices.h"
 #include "workbench/BatchButton.h"
 
@@ -47,6 +51,41 @@ TEST(CounterMargins, RunOnEveryChangeOfCostOrCounterPrice) {
     form.w.setNumber("eCusto", 50);  // as a calculation writes it
     EXPECT_EQ(form.w.text("eDifBalcao1"), "68,75");
     EXPECT_EQ(form.w.text("eDifBalcao2"), "75,00");
+}
+
+// A counter price of 0 of the product on the window leaves its margin as it was, and the
+// division that fails goes to the window's error handler, once until both margins can be
+// worked out again; whatever changed the price or the cost goes on (the other margin still
+// follows). Without a product on the window (the fields on their way to a reset) nothing is
+// told.
+TEST(CounterMargins, ACounterPriceOf0OfTheProductIsReportedOnceAndItsMarginKept) {
+    PricingForm form;
+    std::vector<std::string> reported;
+    form.w.setErrorHandler(
+        [&](const std::exception& e) { reported.push_back(errorTypeName(e) + ": " + e.what()); });
+    form.set({{"VlBalcao5", 100}, {"VlBalcao6", 200}, {"eCusto", 80}});
+    form.w.userText("VlBalcao5", "0,00");  // no product yet
+    EXPECT_TRUE(reported.empty());
+    form.w.userText("VlBalcao5", "100,00");
+    form.w.setText("lblCodigo", "1000001 ");  // as the load shows it
+    ASSERT_EQ(form.w.text("eDifBalcao1"), "20,00");
+
+    form.w.userText("VlBalcao5", "0,00");
+    const std::vector<std::string> once{"EZeroDivide: Floating point division by zero"};
+    EXPECT_EQ(reported, once);
+    EXPECT_EQ(form.w.text("eDifBalcao1"), "20,00");
+    form.w.setNumber("eCusto", 50);  // a calculation goes on over it
+    EXPECT_EQ(reported, once);
+    EXPECT_EQ(form.w.text("eDifBalcao1"), "20,00");
+    EXPECT_EQ(form.w.text("eDifBalcao2"), "75,00");
+
+    form.w.userText("VlBalcao5", "100,00");  // mended
+    EXPECT_EQ(form.w.text("eDifBalcao1"), "50,00");
+    form.w.setNumber("VlBalcao6", 0);  // and a new failure is told again
+    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_EQ(form.w.text("eDifBalcao1"), "50,00");
+    EXPECT_EQ(form.w.text("eDifBalcao2"), "75,00");
+    EXPECT_TRUE(form.io.shown.empty());  // the handler's to show
 }
 
 TEST(VlBalcao6Enter, MarksUpTheFirstCounterPrice) {

@@ -38,6 +38,7 @@ struct Headless : ::testing::Test {
         r.set("Estoque", Field::integer(7));
         r.set("Varens1", Field::real(49.9));
         r.set("Varens5", Field::real(52));
+        r.set("Varens6", Field::real(54.6));
         r.set("custo_Saida", Field::real(39.92));
         r.set("Cat", Field::real(80));
         r.set("Calc_Auto", Field::text("NAO"));

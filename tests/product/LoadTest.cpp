@@ -178,12 +178,20 @@ TEST_F(ProductLoad, CatShowsOnlyAtSirfa) {
     }
 }
 
+// A product without prices: its counter prices of 0 leave the counter margins undivided, which
+// the window's error handler reports once, logged and shown; the load goes on to its end.
 TEST_F(ProductLoad, NullColumnsReadAsEmptyOrZero) {
     store("TESMORA").exec(
         "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA) VALUES (1000002, 1000002)");
     open("TESMORA");
+    form->w.setNumber("eDifBalcao1", 7.77);
     load("1000002");
-    EXPECT_TRUE(io.shown.empty());
+    EXPECT_EQ(io.texts(), std::vector<std::string>{"Floating point division by zero\r\rPara mais "
+                                                   "informações fale com o Administrador do "
+                                                   "Sistema"});
+    EXPECT_EQ(text("eDifBalcao1"), "7,77");  // kept
+    EXPECT_NE(readFile(hostHome.path() / "QZVError.log").find("EZeroDivide"), std::string::npos);
+    EXPECT_EQ(form->w.focused(), "eData");  // the load's last step
     EXPECT_EQ(text("lblCodigo"), "1000002 ");
     EXPECT_EQ(text("lblProduto"), " ");
     EXPECT_EQ(text("vlAtual1"), "0,00");

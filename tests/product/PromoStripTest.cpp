@@ -19,7 +19,7 @@ class PromoStrip : public ProductFixture {
             ProductRow promo;
             promo.codigo = code;
             promo.referencia = 1000001;
-            promo.varens = {static_cast<double>(code / 1000000), 8.5, 0, 0, 0, 0};
+            promo.varens = {static_cast<double>(code / 1000000), 8.5, 0, 0, 9, 9.5};
             insert(db, promo);
         }
         db.exec("UPDATE PRODUTOS SET QUANT1 = 3, QUANT2 = 6, QUANT3 = 9, QUANT4 = 12");

@@ -33,6 +33,7 @@ void ModalWatcher::poll() {
         for (QAbstractButton* b : box->buttons()) s.buttons << b->text();
         if (box->defaultButton()) s.defaultButton = box->defaultButton()->text();
         seen.push_back(s);
+        if (onMessage) onMessage(*box);
         QAbstractButton* press = box->escapeButton();
         if (!answers.empty()) {
             for (QAbstractButton* b : box->buttons())

@@ -33,6 +33,8 @@ class ModalWatcher : public QObject {
     // Texts of the buttons to press in the coming message boxes, in order; without one the
     // box is answered with its escape button.
     std::deque<QString> answers;
+    // Sees each message box before it is answered (to picture it, say).
+    std::function<void(QMessageBox&)> onMessage;
     // What to do with a dialog that is not a message box; without it the dialog is
     // rejected. The function may press buttons or send keys.
     std::function<void(QDialog&)> onDialog;

@@ -2,7 +2,8 @@
 # functions of the host, with their ordinals, and imports from Windows' own DLLs only (so
 # that no C++ runtime, libgcc or winpthread DLL has to be shipped beside it).
 #   cmake -DOBJDUMP=x86_64-w64-mingw32-objdump -DFILE=Valtriq.dll -P CheckDllTables.cmake
-# With -DIMPORTS_ONLY=ON only the imports are checked (a program exports nothing).
+# With -DIMPORTS_ONLY=ON only the imports are checked (a program exports nothing);
+# -DEXPORTS="NAME=ORDINAL;..." names the exports of another file (the host's SetLibOpen).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -49,7 +50,12 @@ foreach(entry ${entries})
   list(APPEND exports "${CMAKE_MATCH_2}=${ordinal}")
 endforeach()
 list(SORT exports)
-set(expected CallProc=5 Category=3 CategoryIcon=1 Description=4 SelectIcon=2)
+if(DEFINED EXPORTS)
+  set(expected ${EXPORTS})
+  list(SORT expected)
+else()
+  set(expected CallProc=5 Category=3 CategoryIcon=1 Description=4 SelectIcon=2)
+endif()
 message(STATUS "exports: ${exports}")
 if(NOT exports STREQUAL expected)
   message(FATAL_ERROR "${FILE} exports ${exports}, not ${expected}")

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "assembly/InstallBehaviour.h"
@@ -11,6 +12,7 @@
 #include "batch/ApplyBatch.h"
 #include "batch/ColumnLayout.h"
 #include "batch/Utf8Text.h"
+#include "batch/apply/RowOutcome.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
 #include "batch/files/SheetError.h"
@@ -64,10 +66,12 @@ class RunFolder {
     bool own_ = false;
 };
 
-// The questions of "Executar" and of "Não calcular" before a run.
+// The questions of "Executar" and of "Não calcular" before a run, and of "Simular".
 bool confirmsTheRun(const Message& m) {
-    return m.caption == "Confirmação" && (m.text.rfind("Deseja calcular todos os ", 0) == 0 ||
-                                          m.text.rfind("Deseja apena atualizar os preços", 0) == 0);
+    return m.caption == "Confirmação" &&
+           (m.text.rfind("Deseja calcular todos os ", 0) == 0 ||
+            m.text.rfind("Deseja apena atualizar os preços", 0) == 0 ||
+            m.text.rfind("Deseja simular ", 0) == 0);
 }
 
 // The rows of a list file that hold a mark, as "Abrir" read it.
@@ -83,10 +87,16 @@ std::size_t markedRows(const fs::path& file) {
     }
 }
 
-std::size_t marked(const batch::BatchList& list, const std::string& mark) {
+// The rows showing `mark`: the mark a run gave them, else the list's own.
+std::size_t marked(const batch::BatchList& list, const std::vector<batch::ShownResult>& shown,
+                   const std::string& mark) {
     std::size_t n = 0;
-    for (std::size_t r = 0; r < list.size(); ++r)
-        if (list.cell(r, batch::Field::Calculado).text == mark) ++n;
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        const bool ran = r < shown.size() && !shown[r].mark.empty();
+        if ((ran ? std::string_view(shown[r].mark) : list.cell(r, batch::Field::Calculado).text) ==
+            mark)
+            ++n;
+    }
     return n;
 }
 
@@ -180,8 +190,10 @@ class BatchRun {
         if (listShown_) {
             // The list as the command left it: the result window's, or the list window's.
             batch::BatchList& list = command_.list;
-            result.report.written = marked(list, "SIM");
-            result.report.refused = marked(list, "NÃO");
+            const std::vector<batch::ShownResult>& shown = command_.shown;
+            result.report.written = marked(list, shown, "SIM");
+            result.report.refused = marked(list, shown, "NÃO");
+            result.report.simulated = marked(list, shown, batch::kSimulatedMark);
             result.report.stoppedAt = command_.failedRow;
             if (o_.out && resultShown_) {
                 try {
@@ -192,6 +204,7 @@ class BatchRun {
                 }
             }
             result.report.rows = std::move(list);
+            result.report.shown = std::move(command_.shown);
         }
         result.status = failed_ || command_.failedRow ? 1 : 0;
         result.report.messages = io_.texts();

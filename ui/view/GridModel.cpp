@@ -53,6 +53,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= source_.rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return QString::fromStdString(source_.cellText(index.row(), index.column()));
+    // A text its column cuts is read whole where the mouse points.
+    if (role == Qt::ToolTipRole) {
+        const std::string text = source_.cellText(index.row(), index.column());
+        return text.empty() ? QVariant() : QVariant(QString::fromStdString(text));
+    }
     if (role == Qt::BackgroundRole) {
         const int c = source_.cellColour(index.row(), index.column());
         if (c != colour::Default) return QBrush(fromHostColour(c));

@@ -285,6 +285,9 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
         const char* shown;    // the box the workbench showed, if any
         const char* refusal;  // why, as the run records it
         bool keepsItsFlags;
+        // The window reported a counter price of 0 before (the product's own, loaded; or
+        // price 4's, which the counter prices take; or all of them, from a cash price of 0).
+        bool counterPriceOf0 = false;
     };
     const Case cases[] = {
         {"a 50 000 code without the right to calculate it",
@@ -294,7 +297,7 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
              bw.list.set(r, Field::CodRef, 5000001LL);
          },
          "Usuário não tem permissão para calcular essa tabela",
-         "Usuário não tem permissão para calcular essa tabela", false},
+         "Usuário não tem permissão para calcular essa tabela", false, true},
         {"a loss the row may save and the user may not",
          [](BatchWindow& bw, std::size_t r) {
              bw.wb.state.PermissaoCalculoNegativo = false;
@@ -305,9 +308,9 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
         // Price 4 of 0 leaves the counter prices at 0 too.
         {"a price of 0", [](BatchWindow& bw, std::size_t r) { bw.list.set(r, preco(4), 0.0); },
          "O preço 30 60 90 dias deve ser maior que zero.",
-         "O preço 30 60 90 dias deve ser maior que zero.", false},
+         "O preço 30 60 90 dias deve ser maior que zero.", false, true},
         {"no cash price", [](BatchWindow& bw, std::size_t r) { bw.list.set(r, preco(1), 0.0); },
-         nullptr, "Código 1000001 não gravado: sem preço à vista", true},
+         nullptr, "Código 1000001 não gravado: sem preço à vista", true, true},
         {"a code the store does not have",
          [](BatchWindow& bw, std::size_t r) {
              bw.list.set(r, Field::Codigo, 1000099LL);
@@ -344,11 +347,13 @@ TEST_F(ApplyRowTest, ARefusedRowIsMarkedNaoAndWritesNoPrice) {
         EXPECT_FALSE(out.isWritten());
         EXPECT_EQ(bw.list.text(r, Field::Calculado), "NÃO");
         EXPECT_EQ(out.reason().substr(0, std::string(c.refusal).size()), c.refusal);
-        if (c.shown) {
-            EXPECT_EQ(bw.wb.io.texts(), std::vector<std::string>{c.shown});
-        } else {
-            EXPECT_TRUE(bw.wb.io.texts().empty());
-        }
+        std::vector<std::string> shown;
+        if (c.counterPriceOf0)
+            shown.emplace_back(
+                "Floating point division by zero\r\rPara mais informações fale com o "
+                "Administrador do Sistema");
+        if (c.shown) shown.emplace_back(c.shown);
+        EXPECT_EQ(bw.wb.io.texts(), shown);
         EXPECT_EQ(calculo(), calculoBefore);
         EXPECT_EQ(prices(), pricesBefore);
         EXPECT_EQ(table(bw, "SELECT COUNT(*) FROM PRECO_ANTERIOR"), "0");

@@ -70,7 +70,10 @@ TEST(MainWindowLoad, LoadsTheProductAsABuyerWhoTypesTheCodeAndPressesEnterFourTi
         const auto seen = formState(batch.f());
         for (const auto& [name, state] : formState(buyer.f()))
             EXPECT_EQ(seen.at(name), state) << name;
-        EXPECT_TRUE(batch.wb.io.shown.empty()) << batch.wb.io.texts().front();
+        // The same boxes too: none for the product, and for its promotional codes, which have
+        // no prices, the report of their counter prices of 0.
+        EXPECT_EQ(batch.wb.io.texts(), buyer.wb.io.texts());
+        EXPECT_EQ(batch.wb.io.texts().size(), code == 1000001 ? 0u : 1u);
     }
 }
 

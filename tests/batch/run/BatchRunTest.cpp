@@ -376,8 +376,10 @@ TEST(BatchCommandRun, PararEndsTheRunAfterItsRowAndContinuarRunsTheRestAlike) {
     EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM PRODUTOS WHERE VARENS4 = 70"), "5");
 }
 
-// A dry run is the run in one transaction never committed: the result window shows the
-// marks, costs, margins and the prices a run would write, and no database changes.
+// A dry run is the run in one transaction never committed: it says it simulates (the
+// question, the status line, a mark of its own), the result window shows the costs, margins
+// and prices a run would write, and neither the database nor the list changes: its marks are
+// shown, never kept, so no later run skips a row for them.
 TEST(BatchCommandRun, SimularShowsWhatARunWouldWriteAndChangesNothing) {
     const auto arrange = [](BatchCommand& cmd, bool dry) {
         for (long long code = 1000001; code <= 1000004; ++code) cmd.addRow(code);
@@ -392,31 +394,127 @@ TEST(BatchCommandRun, SimularShowsWhatARunWouldWriteAndChangesNothing) {
     };
     BatchCommand dry(4);
     arrange(dry, true);
+    const std::filesystem::path exported = dry.lists.path() / "simulacao.xlsx";
+    dry.inResultWindow = [&](Window& result, std::size_t) {
+        dry.wb.io.queueFile(exported.string());
+        result.userClick("btExportar");
+        result.userClick("btFechar");
+    };
     const std::string before = dry.store();
     dry.run();
     EXPECT_EQ(dry.store(), before);
     ASSERT_EQ(dry.results.size(), 1u);
-    EXPECT_NE(dry.results[0].caption.find("simulação"), std::string::npos);
-    EXPECT_FALSE(dry.results[0].continueShown);
+    const ResultSeen& simulated = dry.results[0];
+    // Its export shows the marks as the window does.
+    const auto book = openSpreadsheet(exported);
+    const Worksheet sheet = book->worksheet(1);
+    int gravado = -1;
+    for (int c = 0; c < 40; ++c)
+        if (sheet.cellAt(0, c).isText() && sheet.cellAt(0, c).text() == "Gravado") gravado = c;
+    ASSERT_GE(gravado, 0);
+    EXPECT_EQ(sheet.cellAt(1, gravado).text(), "SIMULADO");
+    EXPECT_EQ(sheet.cellAt(4, gravado).text(), "NÃO");
+    EXPECT_EQ(sheet.cellAt(0, gravado + 1).text(), "Resultado");
+    EXPECT_EQ(sheet.cellAt(1, gravado + 1).text(), "simulado");
+    EXPECT_NE(simulated.caption.find("simulação"), std::string::npos);
+    EXPECT_FALSE(simulated.continueShown);
+    EXPECT_EQ(dry.wb.io.texts().front(), "Deseja simular o cálculo de todos os 4 itens?");
+    EXPECT_EQ(simulated.status.rfind("Registro 4 de 4 · 3 simulados · 1 não gravados", 0), 0u)
+        << simulated.status;
+    EXPECT_EQ(BatchCommand::marks(simulated), "SIMULADO SIMULADO SIMULADO NÃO");
+    EXPECT_EQ(simulated.outcomes[0], "simulado");
+    // Without a cash price its counter prices are 0 too: the error of their margins is told.
+    EXPECT_EQ(simulated.outcomes[3],
+              "recusado: Código 1000004 não gravado: sem preço à vista; erro no cálculo: Floating "
+              "point division by zero");
+    // The list keeps no mark of the dry run, nor its prices in place of the new ones.
+    EXPECT_EQ(BatchCommand::marks(simulated.list), "- - - -");
+    EXPECT_EQ(BatchCommand::marks(dry.workingList()), "- - - -");
+    for (std::size_t row = 0; row < dry.rows.size(); ++row)
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(simulated.list.number(row, novoPreco(k)), dry.rows.number(row, novoPreco(k)))
+                << row << " " << k;
 
     BatchCommand real(4);
     arrange(real, false);
     real.run();
     ASSERT_EQ(real.results.size(), 1u);
-    const BatchList& shown = dry.results[0].list;
-    const BatchList& written = real.results[0].list;
-    EXPECT_EQ(BatchCommand::marks(shown), "SIM SIM SIM NÃO");
-    EXPECT_EQ(BatchCommand::marks(shown), BatchCommand::marks(written));
-    for (std::size_t row = 0; row < shown.size(); ++row) {
+    const ResultSeen& written = real.results[0];
+    EXPECT_EQ(real.wb.io.texts().front(), "Deseja calcular todos os 4 itens?");
+    EXPECT_EQ(written.status.rfind("Registro 4 de 4 · 3 gravados · 1 não gravados", 0), 0u)
+        << written.status;
+    EXPECT_EQ(BatchCommand::marks(written), "SIM SIM SIM NÃO");
+    EXPECT_EQ(BatchCommand::marks(written.list), "SIM SIM SIM NÃO");
+    EXPECT_EQ(written.outcomes[0], "gravado");
+    for (std::size_t row = 0; row < simulated.list.size(); ++row) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(shown.number(row, Field::Lucro), written.number(row, Field::Lucro));
-        EXPECT_EQ(shown.number(row, Field::CustoSaida), written.number(row, Field::CustoSaida));
-        if (shown.text(row, Field::Calculado) != "SIM") continue;
-        const long long code = shown.integer(row, Field::Codigo);
-        for (int k = 1; k <= 6; ++k)
-            EXPECT_EQ(shown.number(row, novoPreco(k)),
-                      real.wb.value("PRODUTOS", "VARENS" + std::to_string(k), code).asDouble())
-                << k;
+        EXPECT_EQ(simulated.list.number(row, Field::Lucro), written.list.number(row, Field::Lucro));
+        EXPECT_EQ(simulated.list.number(row, Field::CustoSaida),
+                  written.list.number(row, Field::CustoSaida));
+        if (written.marks[row] != "SIM") {
+            EXPECT_FALSE(simulated.written[row][0].has_value());
+            continue;
+        }
+        const long long code = written.list.integer(row, Field::Codigo);
+        for (int k = 1; k <= 6; ++k) {
+            const double stored =
+                real.wb.value("PRODUTOS", "VARENS" + std::to_string(k), code).asDouble();
+            ASSERT_TRUE(simulated.written[row][static_cast<std::size_t>(k - 1)].has_value()) << k;
+            EXPECT_EQ(*simulated.written[row][static_cast<std::size_t>(k - 1)], stored) << k;
+            EXPECT_EQ(*written.written[row][static_cast<std::size_t>(k - 1)], stored) << k;
+        }
+    }
+}
+
+// A dry run over a list a real run left part-way keeps that run's marks: opened again, the list
+// offers "Continuar" for the rows the real run did not reach, and only those run; a dry run's
+// list opened again offers no "Continuar", and "Executar" runs every row.
+TEST(BatchCommandRun, ADryRunsMarksNeverMakeARealRunSkipARow) {
+    struct Case {
+        const char* name;
+        const char* marksBefore;  // the list as "Abrir" opens it, a "-" for no mark
+        const char* marksKept;    // the working list after the dry run
+        bool continueOffered;     // when that list is opened again
+        const char* press;
+        const char* marksAfter;  // the result of that real run
+        const char* storeWritten;
+    };
+    const Case cases[] = {
+        {"a list never run", "- - -", "- - -", false, "btCalcular", "SIM SIM SIM", "3"},
+        {"a list a run left after its first row", "SIM - -", "SIM - -", true, "btContinuar",
+         "SIM SIM SIM", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchCommand cmd(3);
+        for (long long code = 1000001; code <= 1000003; ++code) cmd.addRow(code);
+        if (std::string(c.marksBefore).starts_with("SIM"))
+            cmd.rows.set(0, Field::Calculado, std::string("SIM"));
+        cmd.inListWindow = [](Window& lote) { lote.userClick("btSimular"); };
+        const std::string before = cmd.store();
+        cmd.run();
+        ASSERT_EQ(cmd.results.size(), 1u);
+        EXPECT_EQ(BatchCommand::marks(cmd.results[0]), "SIMULADO SIMULADO SIMULADO");
+        EXPECT_EQ(cmd.store(), before);
+        const BatchList kept = cmd.workingList();
+        EXPECT_EQ(BatchCommand::marks(kept), c.marksKept);
+
+        // The working list opened again and run for real.
+        cmd.rows = kept;
+        cmd.results.clear();
+        cmd.wb.io.clear();
+        bool continueOffered = false;
+        cmd.inListWindow = [&](Window& lote) {
+            continueOffered = lote["btContinuar"].visible;
+            lote.userClick(c.press);
+        };
+        cmd.run();
+        EXPECT_EQ(continueOffered, c.continueOffered);
+        ASSERT_EQ(cmd.results.size(), 1u);
+        EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), c.marksAfter);
+        EXPECT_EQ(cmd.table("SELECT COUNT(*) FROM CALCULO WHERE CALCULO_LOTE = 'S' AND CODIGO < "
+                            "2000000"),
+                  c.storeWritten);
     }
 }
 
@@ -429,7 +527,8 @@ TEST(BatchCommandRun, ASimulationThatFailsChangesNothingEither) {
     cmd.run();
     EXPECT_EQ(cmd.store(), before);
     ASSERT_EQ(cmd.results.size(), 1u);
-    EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "SIM NÃO -");
+    EXPECT_EQ(BatchCommand::marks(cmd.results[0]), "SIMULADO NÃO -");
+    EXPECT_EQ(BatchCommand::marks(cmd.results[0].list), "- - -");
     EXPECT_FALSE(cmd.results[0].continueShown);
 }
 
@@ -467,6 +566,47 @@ TEST(BatchCommandRun, TheRowsMessagesAreKeptForOneBoxAtTheEnd) {
               (std::vector<std::string>{
                   "Deseja calcular todos os 4 itens?", "Código não encontrado",
                   "Usuário não tem permissão para gravar cálculo com lucro negativo."}));
+}
+
+// A product whose counter prices are 0 makes its counter margins divide by zero when the row
+// loads it: the window's error handler is told, naming the row, the error is logged, and the
+// row goes on to be written. On a screen it is one more line of the box at the end; without
+// one the box is shown as it comes.
+TEST(BatchCommandRun, AnErrorOfARowsCalculationIsToldWithItsRowAndTheRowGoesOn) {
+    const auto arrange = [](BatchCommand& cmd) {
+        cmd.wb.db.exec("UPDATE PRODUTOS SET VARENS5 = 0, VARENS6 = 0 WHERE CODIGO = 1000002");
+        cmd.addRow(1000001);
+        cmd.addRow(1000002);
+    };
+    const std::string named =
+        "Erro no registro 2 (código 1000002): Floating point division by zero";
+    BatchCommand kept(2);
+    arrange(kept);
+    kept.run();
+    ASSERT_EQ(kept.results.size(), 1u);
+    EXPECT_EQ(BatchCommand::marks(kept.results[0]), "SIM SIM");
+    EXPECT_EQ(kept.results[0].outcomes[1],
+              "gravado; erro no cálculo: Floating point division by zero");
+    EXPECT_EQ(kept.wb.io.texts(),
+              (std::vector<std::string>{"Deseja calcular todos os 2 itens?",
+                                        "Registros com erro no cálculo: 1 de 2\r"
+                                        "Registro 2 (código 1000002): erro no cálculo: Floating "
+                                        "point division by zero"}));
+    const std::string log = readFile(kept.wb.home.path() / "QZVError.log");
+    EXPECT_NE(log.find(named), std::string::npos) << log;
+    EXPECT_NE(log.find("EZeroDivide"), std::string::npos) << log;
+    // Its prices are saved all the same, counter prices included.
+    EXPECT_GT(kept.wb.value("PRODUTOS", "VARENS5", 1000002).asDouble(), 0);
+
+    BatchCommand shown(2);
+    arrange(shown);
+    shown.session.ShowRowMessages = true;
+    shown.run();
+    EXPECT_EQ(shown.wb.io.texts(),
+              (std::vector<std::string>{
+                  "Deseja calcular todos os 2 itens?",
+                  named + "\r\rPara mais informações fale com o Administrador do Sistema"}));
+    EXPECT_EQ(BatchCommand::marks(shown.workingList()), "SIM SIM");
 }
 
 // The result window shows the price columns when the run set prices, and its Perc column
@@ -619,10 +759,10 @@ TEST(BatchCommandRun, TheResultWindowExportsTheListWithThePricesWritten) {
 
     const auto book = openSpreadsheet(file);
     const Worksheet sheet = book->worksheet(1);
-    // Codigo, CodRef, Produto, Empresa, Perc, Custo, Lucro, Variação %, Gravado, Preco1..6,
-    // NovoPreco1..6, PrecoGravado1..6: the layout shows no flags, origin, table mark or
-    // purchase notes.
-    ASSERT_EQ(titles.size(), 27u);
+    // Codigo, CodRef, Produto, Empresa, Perc, Custo, Lucro, Variação %, Gravado, Resultado,
+    // Preco1..6, NovoPreco1..6, PrecoGravado1..6: the layout shows no flags, origin, table
+    // mark or purchase notes.
+    ASSERT_EQ(titles.size(), 28u);
     std::map<std::string, int> column;
     for (std::size_t c = 0; c < titles.size(); ++c) {
         const SheetCell title = sheet.cellAt(0, static_cast<int>(c));
@@ -634,6 +774,10 @@ TEST(BatchCommandRun, TheResultWindowExportsTheListWithThePricesWritten) {
     EXPECT_EQ(sheet.cellAt(1, 0).number(), 1000001);
     EXPECT_EQ(sheet.cellAt(1, column.at("Gravado")).text(), "SIM");
     EXPECT_EQ(sheet.cellAt(2, column.at("Gravado")).text(), "NÃO");
+    EXPECT_EQ(sheet.cellAt(1, column.at("Resultado")).text(), "gravado");
+    EXPECT_EQ(sheet.cellAt(2, column.at("Resultado")).text(),
+              "recusado: Código 1000002 não gravado: sem preço à vista; erro no cálculo: Floating "
+              "point division by zero");
     EXPECT_DOUBLE_EQ(sheet.cellAt(1, column.at("Lucro")).number(),
                      cmd.workingList().number(0, Field::Lucro));
     // What the run wrote, as the store holds it, beside the prices the row had.

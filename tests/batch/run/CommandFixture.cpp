@@ -69,6 +69,15 @@ std::string BatchCommand::marks(const BatchList& list) {
     return s;
 }
 
+std::string BatchCommand::marks(const ResultSeen& seen) {
+    std::string s;
+    for (const std::string& m : seen.marks) {
+        if (!s.empty()) s += ' ';
+        s += m.empty() ? std::string("-") : m;
+    }
+    return s;
+}
+
 void putRows(Window& lote, const BatchList& rows) {
     auto& grid = dynamic_cast<ListGrid&>(lote.grid("DBGrid1"));
     for (std::size_t r = 0; r < rows.size(); ++r) grid.append(rows.row(r));
@@ -104,6 +113,18 @@ void BatchCommand::run() {
             seen.list = readListFile(workingListFile());
         } catch (const ListFileError&) {
         }
+        auto& grid = dynamic_cast<ListGrid&>(w.grid("DBGrid1"));
+        const Figure written[] = {Figure::Written1, Figure::Written2, Figure::Written3,
+                                  Figure::Written4, Figure::Written5, Figure::Written6};
+        for (std::size_t r = 0; r < static_cast<std::size_t>(grid.rowCount()); ++r) {
+            seen.marks.push_back(
+                grid.cellText(static_cast<int>(r), grid.columnOf(Field::Calculado)));
+            seen.outcomes.push_back(grid.outcomeText(r));
+            WrittenPrices prices;
+            for (std::size_t k = 0; k < 6; ++k) prices[k] = grid.figure(r, written[k]);
+            seen.written.push_back(prices);
+        }
+        seen.status = wb.w().text("StatusBar1");
         seen.caption = w.caption;
         seen.runEnabled = w["btCalcular"].enabled || w["btSimular"].enabled;
         seen.exportShown = w["btExportar"].visible;

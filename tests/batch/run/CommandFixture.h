@@ -26,6 +26,11 @@ std::size_t addImportedRow(batch::BatchList& rows, long long code);
 // What a result window showed.
 struct ResultSeen {
     batch::BatchList list;  // its rows, as loaded from the working list
+    // By row, as the grid shows them: the "Gravado" mark, the "Resultado", the prices written.
+    std::vector<std::string> marks;
+    std::vector<std::string> outcomes;
+    std::vector<batch::WrittenPrices> written;
+    std::string status;  // the main window's status line
     std::string caption;
     bool runEnabled = true;  // "Executar" or "Simular" enabled
     bool exportShown = false;
@@ -49,6 +54,8 @@ class BatchCommand {
     std::size_t addRow(long long code) { return addImportedRow(rows, code); }
     // The marks of the list, "SIM NÃO - ..." with "-" for a row not marked.
     static std::string marks(const batch::BatchList& list);
+    // The marks a result window showed, the same way.
+    static std::string marks(const ResultSeen& seen);
 
     // In the list window; the default ticks nothing and presses "Executar".
     std::function<void(Window&)> inListWindow;

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "batch/ColumnLayout.h"
 #include "tests/batch/run/CommandFixture.h"
@@ -188,6 +190,146 @@ TEST(PromotionalCodesRun, EachRowsSaveFollowsTheSwitchOfItsOwnProduct) {
     EXPECT_EQ(BatchCommand::marks(cmd.results.at(0).list), "SIM SIM");
     EXPECT_EQ(tabela(cmd), before);
     EXPECT_EQ(before, "none");
+}
+
+// Two families: products 1000001 and 1000002, each with its 50 000 code (5000001, 5000002)
+// priced 30 .. 35, and a last calculation to calculate from.
+void seedTwoFamilies(BatchCommand& cmd) {
+    for (const char* n : {"1", "2"}) {
+        const std::string code = std::string("100000") + n;
+        const std::string code50 = std::string("500000") + n;
+        cmd.wb.db.exec(
+            "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, NOME, CLASSE, FILO, CAT, TABELA, "
+            "VARENS1, VARENS2, VARENS3, VARENS4, VARENS5, VARENS6, CALC_AUTO) VALUES (" +
+            code + ", " + code + ", 'FAROL " + n +
+            "', 'ELETRICA', 'N', 100, 'NR', 40, 45, 50, 55, 60, 65, 'NAO');"
+            "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, CAT, TABELA, VARENS1, VARENS2, "
+            "VARENS3, VARENS4, VARENS5, VARENS6) VALUES (" +
+            code50 + ", " + code +
+            ", 100, '50', 30, 31, 32, 33, 34, 35);"
+            "INSERT INTO CALCULO (CODIGO, NOTA_FISCAL, PEDIDO, ICM_ENTRADA, ICM_SAIDA, "
+            "VALOR_FABRICA) VALUES (" +
+            code + ", 20, 20, 12, 18, 20);");
+    }
+}
+
+std::vector<double> codePrices(BatchCommand& cmd, long long code) {
+    std::vector<double> prices;
+    for (int k = 1; k <= 6; ++k)
+        prices.push_back(cmd.wb.value("PRODUTOS", "VARENS" + std::to_string(k), code).asDouble());
+    return prices;
+}
+
+// The prices a result shows written for a row (-1 for a price not shown).
+std::vector<double> shownPrices(const ResultSeen& seen, std::size_t row) {
+    std::vector<double> prices;
+    for (const auto& p : seen.written.at(row)) prices.push_back(p.value_or(-1));
+    return prices;
+}
+
+const std::vector<double> kSeeded50000{30, 31, 32, 33, 34, 35};
+
+// COMPRAS may not calculate table 50 000: each row of a 50 000 code is refused, yet the save
+// of its reference product writes new prices and a calculation record for that code. The
+// result says so for each such row, wherever it stands in the list: written by which row, with
+// the prices, cost and margin written, its own refusal still told; the marks are "SIM".
+TEST(PromotionalCodesRun, ARowWhoseCodeItsReferencesSaveWroteIsToldWhatWasWrittenAndByWhichRow) {
+    BatchCommand cmd(0);
+    seedTwoFamilies(cmd);
+    cmd.wb.state.UserName = "COMPRAS";
+    cmd.wb.state.PermissaoCalculo50000 = false;
+    const std::array<double, 6> current{40, 45, 50, 55, 60, 65};
+    const std::array<double, 6> current50{30, 31, 32, 33, 34, 35};
+    familyRow(cmd, 1000001, RuleIndividual, current, {40, 45, 50, 70, 0, 0});
+    familyRow(cmd, 5000001, RuleIndividual, current50, {29, 30, 31, 32, 0, 0});
+    // The second family's 50 000 code comes before its reference product.
+    familyRow(cmd, 5000002, RuleIndividual, current50, {29, 30, 31, 32, 0, 0});
+    familyRow(cmd, 1000002, RuleIndividual, current, {40, 45, 50, 70, 0, 0});
+    cmd.rows.set(2, Field::CodRef, 1000002LL);
+    cmd.rows.set(3, Field::CodRef, 1000002LL);
+    ASSERT_EQ(codePrices(cmd, 5000001), kSeeded50000);
+    ASSERT_EQ(codePrices(cmd, 5000002), kSeeded50000);
+    const std::string tabelaBefore = tabela(cmd);
+    cmd.run();
+    // The reference's save writes no row of Tabela for a 50 000 code.
+    EXPECT_EQ(tabela(cmd), tabelaBefore);
+
+    ASSERT_EQ(cmd.results.size(), 1u);
+    const ResultSeen& result = cmd.results[0];
+    EXPECT_EQ(BatchCommand::marks(result), "SIM SIM SIM SIM");
+    EXPECT_EQ(BatchCommand::marks(cmd.workingList()), "SIM SIM SIM SIM");
+    const std::string refusal = "recusado: Usuário não tem permissão para calcular essa tabela";
+    EXPECT_EQ(result.outcomes,
+              (std::vector<std::string>{
+                  "gravado", "gravado pela referência 1000001 (registro 1); " + refusal,
+                  "gravado pela referência 1000002 (registro 4); " + refusal, "gravado"}));
+    for (const auto& [row, code] : {std::pair<std::size_t, long long>{1, 5000001}, {2, 5000002}}) {
+        SCOPED_TRACE(code);
+        // Written by the reference's save: its prices derived from the reference's, not the
+        // row's own, and a calculation record signed by the user of the run.
+        const std::vector<double> written = codePrices(cmd, code);
+        EXPECT_NE(written, kSeeded50000);
+        EXPECT_NE(written[0], 29.0);
+        EXPECT_EQ(shownPrices(result, row), written);
+        EXPECT_EQ(cmd.wb.value("CALCULO", "USUARIO", code).asText(), "COMPRAS");
+        EXPECT_EQ(cmd.wb.value("CALCULO", "CALCULO_LOTE", code).asText(), "S");
+        EXPECT_EQ(cmd.wb.value("CALCULO", "VLR_AVISTA", code).asDouble(), written[0]);
+        // Its cost and margin as written for the code.
+        const BatchList& list = result.list;
+        EXPECT_DOUBLE_EQ(list.number(row, Field::CustoSaida),
+                         cmd.wb.value("CALCULO", "CUSTO_SAIDA", code).asDouble());
+        EXPECT_DOUBLE_EQ(list.number(row, Field::Lucro),
+                         cmd.wb.value("CALCULO", "LUCRO", code).asDouble());
+    }
+    // The one box at the end tells the rows written by their references.
+    const std::vector<std::string> texts = cmd.wb.io.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().rfind("Registros gravados pela referência: 2 de 4\r"
+                                 "Registro 2 (código 5000001): gravado pela referência 1000001 "
+                                 "(registro 1); recusado: Usuário não tem permissão",
+                                 0),
+              0u)
+        << texts.back();
+}
+
+// A run stopped between a reference product and its 50 000 code: "Continuar" runs the code's
+// row, which is told that its reference's save wrote it in the run before.
+TEST(PromotionalCodesRun, ARowContinuedAfterAStopStillHearsOfTheCodeItsReferenceWrote) {
+    BatchCommand cmd(0);
+    seedTwoFamilies(cmd);
+    cmd.wb.state.PermissaoCalculo50000 = false;
+    familyRow(cmd, 1000001, RuleIndividual, {40, 45, 50, 55, 60, 65}, {40, 45, 50, 70, 0, 0});
+    familyRow(cmd, 5000001, RuleIndividual, {30, 31, 32, 33, 34, 35}, {29, 30, 31, 32, 0, 0});
+    int polls = 0;
+    cmd.wb.io.onStopPoll = [&] { return ++polls == 1; };  // "Parar" after the first row
+    cmd.inResultWindow = [](Window& result, std::size_t index) {
+        result.userClick(index == 0 ? "btContinuar" : "btFechar");
+    };
+    cmd.run();
+    ASSERT_EQ(cmd.results.size(), 2u);
+    EXPECT_EQ(BatchCommand::marks(cmd.results[0]), "SIM -");
+    EXPECT_EQ(BatchCommand::marks(cmd.results[1]), "SIM SIM");
+    EXPECT_EQ(cmd.results[1].outcomes[1],
+              "gravado pela referência 1000001 (registro 1); recusado: Usuário não tem permissão "
+              "para calcular essa tabela");
+    EXPECT_EQ(shownPrices(cmd.results[1], 1), codePrices(cmd, 5000001));
+}
+
+// A row that wrote its code itself, and whose code the save of its reference product, later in
+// the list, wrote again: the result shows the prices its code was left with, and why.
+TEST(PromotionalCodesRun, ARowWhoseCodeALaterRowsSaveWroteAgainShowsThePricesItWasLeftWith) {
+    BatchCommand cmd(0);
+    seedTwoFamilies(cmd);
+    familyRow(cmd, 5000001, RuleIndividual, {30, 31, 32, 33, 34, 35}, {29, 30, 31, 32, 0, 0});
+    familyRow(cmd, 1000001, RuleIndividual, {40, 45, 50, 55, 60, 65}, {40, 45, 50, 70, 0, 0});
+    cmd.run();
+
+    ASSERT_EQ(cmd.results.size(), 1u);
+    const ResultSeen& result = cmd.results[0];
+    EXPECT_EQ(BatchCommand::marks(result), "SIM SIM");
+    EXPECT_EQ(result.outcomes[0], "gravado, e regravado pela referência 1000001 (registro 2)");
+    EXPECT_EQ(shownPrices(result, 0), codePrices(cmd, 5000001));
+    EXPECT_NE(codePrices(cmd, 5000001)[0], 29.0);  // the row's own cash price, written over
 }
 
 }  // namespace

@@ -120,5 +120,35 @@ TEST(RunJournal, TheListIsWrittenWhenTheRunStartsAndEndsAndTheJournalGoesWithIts
     EXPECT_TRUE(blocked.failure().has_value());
 }
 
+// A row whose code the save of a later row wrote takes that mark in the journal, whether it
+// was refused without a commit or committed its other writes marked "NÃO": a run killed
+// afterwards leaves it "SIM" in its list.
+TEST(RunJournal, ARowMarkedByAnotherRowsSaveKeepsThatMarkThroughAKill) {
+    TempDir lists;
+    const fs::path list = lists.path() / "CalcTemp.xml";
+    BatchList rows = threeRows();
+    const RowOutcome::OtherCode what{1000003, {}, 20, 10};
+    {
+        RunJournal journal(rows, list, "loja.fdb");
+        ASSERT_TRUE(journal.keeping());
+        journal.rowDone({0, 1000001, RowOutcome::refused("sem direito")});
+        journal.preparing(1, std::nullopt);  // its other writes, nothing to prepare
+        journal.committing(1, RowOutcome::refused("sem preço"));
+        journal.rowDone({1, 1000002, RowOutcome::refused("sem preço").writtenBy(2, 1000003, what)});
+        // The third row's save wrote the first row's code too.
+        journal.rowDone({2, 1000003, RowOutcome::written()});
+        journal.rowDone(
+            {0, 1000001, RowOutcome::refused("sem direito").writtenBy(2, 1000003, what)});
+        const std::string kept = test::readFile(journalFile(list));
+        EXPECT_NE(kept.find("M 0 1000001 NÃO\n"), std::string::npos) << kept;
+        EXPECT_NE(kept.find("M 0 1000001 SIM\n"), std::string::npos) << kept;
+        EXPECT_NE(kept.find("M 1 1000002 SIM\n"), std::string::npos) << kept;
+        // Killed here: no finish.
+    }
+    hostdb::Connection none;
+    EXPECT_EQ(RecoverRun(none, list), std::nullopt);
+    EXPECT_EQ(marks(readListFile(list)), "SIM SIM SIM ");
+}
+
 }  // namespace
 }  // namespace valtriq::batch

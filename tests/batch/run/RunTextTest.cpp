@@ -34,6 +34,9 @@ TEST(RunText, TheProgressNamesTheRowTheCountsAndTheTimeLeft) {
               "Registro 12 de 200 · 10 gravados · 2 não gravados · faltam 1 min 05 s");
     EXPECT_EQ(ProgressText(1, 3, {0, 0, 0}, std::nullopt),
               "Registro 1 de 3 · 0 gravados · 0 não gravados");
+    // A dry run counts what it simulates, not what it writes.
+    EXPECT_EQ(ProgressText(12, 200, {12, 0, 2, 10}, seconds(65), true),
+              "Registro 12 de 200 · 10 simulados · 2 não gravados · faltam 1 min 05 s");
 }
 
 TEST(RunText, TheSummaryHasALinePerRowInListOrderWithEachTextOnce) {
@@ -43,7 +46,7 @@ TEST(RunText, TheSummaryHasALinePerRowInListOrderWithEachTextOnce) {
         {4, 1000005, "O preço 30 dias deve ser maior que zero."},
         {1, 1000002, "Linha um\rlinha dois"},
     };
-    const Message m = RunSummaryMessage(notes, 3, 9);
+    const Message m = RunSummaryMessage(notes, {.refused = 3}, 9);
     EXPECT_EQ(m.text,
               "Registros não gravados: 3 de 9\r"
               "Registro 2 (código 1000002): Código não encontrado; Linha um linha dois\r"
@@ -52,12 +55,43 @@ TEST(RunText, TheSummaryHasALinePerRowInListOrderWithEachTextOnce) {
     EXPECT_EQ(m.buttons, MessageButtons::Ok);
 }
 
+// Beside the rows not written, the summary counts the rows whose codes another row's save
+// wrote and those whose calculation raised an error; only what there is gets a heading.
+TEST(RunText, TheSummaryHeadsEachKindOfRowItSpeaksOf) {
+    const std::vector<RowNote> notes = {
+        {1, 5000001, "gravado pela referência 1000001 (registro 1); recusado: sem direito"},
+        {2, 5000002, "erro no cálculo: Floating point division by zero"},
+    };
+    struct Case {
+        SummaryCounts counts;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {{.refused = 0, .byReference = 1, .withErrors = 1},
+         "Registros gravados pela referência: 1 de 4\rRegistros com erro no cálculo: 1 de 4"},
+        {{.refused = 2, .byReference = 0, .withErrors = 1},
+         "Registros não gravados: 2 de 4\rRegistros com erro no cálculo: 1 de 4"},
+        {{.refused = 0, .byReference = 0, .withErrors = 1},
+         "Registros com erro no cálculo: 1 de 4"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunSummaryMessage(notes, c.counts, 4).text,
+                  std::string(c.heading) +
+                      "\rRegistro 2 (código 5000001): gravado pela referência 1000001 (registro "
+                      "1); recusado: sem direito"
+                      "\rRegistro 3 (código 5000002): erro no cálculo: Floating point division "
+                      "by zero");
+    }
+    EXPECT_FALSE(SummaryCounts{}.any());
+    EXPECT_TRUE(SummaryCounts{.withErrors = 1}.any());
+}
+
 TEST(RunText, TheSummaryIsCutToWhatABoxCanShow) {
     std::vector<RowNote> notes;
     for (std::size_t row = 0; row < 40; ++row)
         notes.push_back(
             {row, static_cast<long long>(1000001 + row), std::string(300, 'x') + "ção"});
-    const Message m = RunSummaryMessage(notes, 40, 40);
+    const Message m = RunSummaryMessage(notes, {.refused = 40}, 40);
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = m.text.find('\r', start)) != std::string::npos; start = end + 1)
@@ -71,7 +105,7 @@ TEST(RunText, TheSummaryIsCutToWhatABoxCanShow) {
     }
     // A cut never splits a character: "ç" and "ã" are two bytes each.
     const std::vector<RowNote> accented = {{0, 1, std::string(129, 'x') + "çççççççççççççççç"}};
-    const std::string line = RunSummaryMessage(accented, 1, 1).text;
+    const std::string line = RunSummaryMessage(accented, {.refused = 1}, 1).text;
     const std::string cutLine = line.substr(line.find('\r') + 1);
     EXPECT_EQ(cutLine.size(), 160u - 1 + std::string("…").size()) << cutLine;
 }

@@ -182,10 +182,18 @@ TEST_F(BatchRunProgram, ADryRunChangesNothingAndPrintsWhatARunWouldWrite) {
     ASSERT_EQ(o.status, 0) << o.text;
     const json j = parsed(o);
     EXPECT_EQ(storeRows(), before);
-    EXPECT_EQ(j["written"], 12);
-    // The new prices are those a run writes: the cash price rounded to a standard price.
+    // It asks whether to simulate; its rows are simulated, none written.
+    EXPECT_EQ(j["messages"][1], "Deseja simular o cálculo de todos os 12 itens?");
+    EXPECT_EQ(j["written"], 0);
+    EXPECT_EQ(j["simulated"], 12);
+    EXPECT_EQ(j["refused"], 0);
     EXPECT_EQ(j["rows"][0]["Codigo"], 1010011);
-    EXPECT_DOUBLE_EQ(j["rows"][0]["NovoPreco1"].get<double>(), 32.9);
+    EXPECT_EQ(j["rows"][0]["Calculado"], "SIMULADO");
+    EXPECT_EQ(j["rows"][0]["Resultado"], "simulado");
+    // The sheet's price stays the row's new price; what a run would write is beside it: the
+    // cash price rounded to a standard price.
+    EXPECT_DOUBLE_EQ(j["rows"][0]["NovoPreco1"].get<double>(), 31.4);
+    EXPECT_DOUBLE_EQ(j["rows"][0]["PrecoGravado1"].get<double>(), 32.9);
 }
 
 TEST_F(BatchRunProgram, WithoutRecalculationThePricesAreWrittenByTheRowsRule) {
@@ -311,6 +319,41 @@ TEST_F(BatchRunProgram, ARowTheUsersRightsRefuseIsRefusedAndTheRunEndsNormally) 
                      "WHERE PRODUTO = 1010011"),
               promotion);
     EXPECT_EQ(scalar("SELECT FLAG3 FROM N_PROMOCAO WHERE PRODUTO = 1010028"), "9");
+}
+
+// A product whose counter prices are 0: the margins of its row's load divide by zero. The
+// error is reported with its row, in the messages and the errors, and logged; the row is
+// written and the run ends normally.
+TEST_F(BatchRunProgram, AnErrorOfARowsCalculationIsReportedWithItsRowAndTheRunGoesOn) {
+    execIn(store(), "UPDATE PRODUTOS SET VARENS5 = 0, VARENS6 = 0 WHERE CODIGO = 1010028;");
+    batch::BatchList list;
+    for (long long code : {1010011LL, 1010028LL}) {
+        const std::size_t r = list.append();
+        list.set(r, batch::Field::Codigo, code);
+        list.set(r, batch::Field::CodRef, code);
+        list.set(r, batch::Field::Empresa, std::string("VARENS"));
+        list.set(r, batch::Field::ABC, std::string("-"));
+        list.set(r, batch::Field::Obs, std::string("-"));
+        list.set(r, batch::Field::NovoPreco1, 99.0);
+    }
+    const std::string file = scratch.file("lista.xml");
+    batch::writeListFile(list, file);
+    const Output o = runWith("--list " + quoted(file));
+    ASSERT_EQ(o.status, 0) << o.text;
+    const json j = parsed(o);
+    const std::string named =
+        "Erro no registro 2 (código 1010028): Floating point division by zero";
+    EXPECT_EQ(j["messages"],
+              json::array({"Deseja calcular todos os 2 itens?",
+                           named + "\r\rPara mais informações fale com o Administrador do "
+                                   "Sistema"}));
+    EXPECT_EQ(j["errors"], json::array({{{"type", "EZeroDivide"}, {"text", named}}}));
+    EXPECT_EQ(j["written"], 2);
+    EXPECT_EQ(j["stoppedAt"], nullptr);
+    EXPECT_EQ(j["rows"][1]["Resultado"],
+              "gravado; erro no cálculo: Floating point division by zero");
+    EXPECT_NE(valtriq::test::readFile(demo() / "QZVError.log").find(named), std::string::npos);
+    EXPECT_NE(scalar("SELECT VARENS5 FROM PRODUTOS WHERE CODIGO = 1010028"), "0");
 }
 
 TEST_F(BatchRunProgram, AnErrorEndsTheRunWithStatusOneAndTheRowItStoppedAt) {

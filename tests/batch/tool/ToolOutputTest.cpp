@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ std::string dumpedWhole(const RunReport& report) {
             else
                 row[std::string(f.name)] = nullptr;
         }
+        if (!report.shown.empty()) {
+            const batch::ShownResult result =
+                r < report.shown.size() ? report.shown[r] : batch::ShownResult{};
+            if (!result.mark.empty()) row["Calculado"] = result.mark;
+            row["Resultado"] = result.text.empty() ? Json(nullptr) : Json(result.text);
+            for (std::size_t k = 0; k < result.prices.size(); ++k)
+                row["PrecoGravado" + std::to_string(k + 1)] =
+                    result.prices[k] ? Json(*result.prices[k]) : Json(nullptr);
+        }
         rows.push_back(std::move(row));
     }
     Json out = Json::object();
@@ -47,6 +57,7 @@ std::string dumpedWhole(const RunReport& report) {
     out["errors"] = report.errors;
     out["written"] = report.written;
     out["refused"] = report.refused;
+    out["simulated"] = report.simulated;
     out["stoppedAt"] = report.stoppedAt ? Json(*report.stoppedAt) : Json(nullptr);
     return out.dump(2, ' ', false, Json::error_handler_t::replace);
 }
@@ -65,7 +76,7 @@ TEST(ToolOutput, EveryFieldOfARowByNameWithItsType) {
     std::vector<std::string> top;
     for (const auto& [key, value] : out.items()) top.push_back(key);
     EXPECT_EQ(top, (std::vector<std::string>{"rows", "messages", "errors", "written", "refused",
-                                             "stoppedAt"}));
+                                             "simulated", "stoppedAt"}));
     ASSERT_EQ(out["rows"].size(), 1u);
     const Json& row = out["rows"][0];
     std::vector<std::string> keys, names;
@@ -82,6 +93,50 @@ TEST(ToolOutput, EveryFieldOfARowByNameWithItsType) {
     EXPECT_TRUE(out["errors"].is_array());
     EXPECT_EQ(out["written"], 0);
     EXPECT_TRUE(out["stoppedAt"].is_null());
+
+    report.written = 7;
+    report.refused = 2;
+    report.simulated = 3;
+    report.stoppedAt = 9;
+    const Json stopped = Json::parse(written(report));
+    EXPECT_EQ(stopped["written"], 7);
+    EXPECT_EQ(stopped["refused"], 2);
+    EXPECT_EQ(stopped["simulated"], 3);
+    EXPECT_EQ(stopped["stoppedAt"], 9);
+}
+
+// After a run each row is as its result shows it: the mark it shows (a dry run's own), what
+// the run made of it in words and the prices written to its code, after the list's fields.
+TEST(ToolOutput, AfterARunEachRowTellsItsResult) {
+    RunReport report;
+    for (long long code : {1010011LL, 5010011LL, 1010028LL}) {
+        const std::size_t r = report.rows.append();
+        report.rows.set(r, Field::Codigo, code);
+    }
+    report.shown.resize(3);
+    report.shown[0] = {{32.9, 34.9, 35.9, 39.9, 41.9, 44.9}, "SIMULADO", "simulado"};
+    report.shown[1] = {{29.9, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                       "SIMULADO",
+                       "simulado pela referência 1010011 (registro 1)"};
+    const Json rows = Json::parse(written(report))["rows"];
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : rows[0].items()) keys.push_back(key);
+    std::vector<std::string> names;
+    for (const batch::FieldSpec& f : batch::listFields()) names.emplace_back(f.name);
+    names.emplace_back("Resultado");
+    for (int k = 1; k <= 6; ++k) names.push_back("PrecoGravado" + std::to_string(k));
+    EXPECT_EQ(keys, names);
+    EXPECT_EQ(rows[0]["Calculado"], "SIMULADO");
+    EXPECT_EQ(rows[0]["Resultado"], "simulado");
+    EXPECT_EQ(rows[0]["PrecoGravado6"].dump(), "44.9");
+    EXPECT_EQ(rows[1]["Resultado"], "simulado pela referência 1010011 (registro 1)");
+    EXPECT_EQ(rows[1]["PrecoGravado1"].dump(), "29.9");
+    EXPECT_TRUE(rows[1]["PrecoGravado2"].is_null());
+    // A row the run did not reach keeps its list mark and tells nothing.
+    EXPECT_TRUE(rows[2]["Calculado"].is_null());
+    EXPECT_TRUE(rows[2]["Resultado"].is_null());
+    EXPECT_TRUE(rows[2]["PrecoGravado1"].is_null());
 }
 
 TEST(ToolOutput, TheStreamedReportIsTheTextOfTheWholeDocument) {
@@ -114,6 +169,20 @@ TEST(ToolOutput, TheStreamedReportIsTheTextOfTheWholeDocument) {
     full.refused = 3;
     full.stoppedAt = 9;
     cases.push_back({"rows, messages and errors", std::move(full)});
+
+    RunReport afterRun;
+    for (long long code : {1010011LL, 5010011LL, 1010028LL, 1010035LL}) {
+        const std::size_t r = afterRun.rows.append();
+        afterRun.rows.set(r, Field::Codigo, code);
+        afterRun.rows.set(r, Field::Calculado, std::string("NÃO"));
+    }
+    afterRun.shown.resize(3);  // the last row beyond what the run shows
+    afterRun.shown[0] = {{32.9, 1e20, 0.1 + 0.2, 88.0, 41.9, 44.9}, "SIMULADO", "simulado"};
+    afterRun.shown[1] = {{29.9, std::nullopt, std::nullopt, std::nullopt, std::nullopt, -0.0},
+                         "",
+                         "gravado pela referência 1010011 (registro 1) \"x\"\n\xFF"};
+    afterRun.simulated = 1;
+    cases.push_back({"rows after a run", std::move(afterRun)});
 
     RunReport rowsOnly;
     rowsOnly.rows.append();

@@ -28,7 +28,8 @@ TEST(BatchRowWindow, ThePricesOfARowAppearInTheWidgetsAndAreSaved) {
     FixtureDatabase varens{Schema::Store};
     varens.exec(
         "INSERT INTO PRODUTOS (CODIGO, CODIGO_REFERENCIA, NOME, CLASSE, FILO, CAT, VARENS1, "
-        "CALC_AUTO) VALUES (1000001, 1000001, 'FAROL X', 'ELETRICA', 'N', 100, 40, 'SIM');"
+        "VARENS5, VARENS6, CALC_AUTO) VALUES (1000001, 1000001, 'FAROL X', 'ELETRICA', 'N', 100, "
+        "40, 60, 65, 'SIM');"
         "INSERT INTO CALCULO (CODIGO, NOTA_FISCAL, PEDIDO, ICM_ENTRADA, ICM_SAIDA, "
         "VALOR_FABRICA) VALUES (1000001, 20, 20, 12, 18, 20);");
     varens.release();
