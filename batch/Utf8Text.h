@@ -10,6 +10,10 @@
 
 namespace valtriq::batch {
 
+// A character (code point) appended as UTF-8: one byte to four. The spreadsheet readers
+// build their texts with it from UTF-16, Latin-1 and character references.
+void appendUtf8(std::string& out, char32_t c);
+
 bool isValidUtf8(std::string_view text);
 // Characters (code points) of a valid UTF-8 text.
 std::size_t utf8Length(std::string_view text);
