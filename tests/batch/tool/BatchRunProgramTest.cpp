@@ -1,8 +1,7 @@
 // valtriq-batch running a list against a demo store: the demo sheet imported and run, run as
-// a dry run, updated without recalculation, a list file run although the window leaves
-// "Executar" disabled, a row the user's rights refuse, and a run that an error ends; what it
-// prints, its exit status, the files it leaves and what it wrote in the store database. Each
-// test works on a copy of the demo folder of its own.
+// a dry run, updated without recalculation, a list file run with its prices, a row the user's
+// rights refuse, and a run that an error ends; what it prints, its exit status, the files it leaves
+// and what it wrote in the store database. Each test works on a copy of the demo folder of its own.
 
 #include <gtest/gtest.h>
 
@@ -201,12 +200,11 @@ TEST_F(BatchRunProgram, WithoutRecalculationThePricesAreWrittenByTheRowsRule) {
     EXPECT_EQ(j["written"], 8);
 }
 
-// A list opened from a file sets no prices: its flags, notes, origin, table membership and
-// quantities are written, and the window's "Executar", which it leaves disabled, is pressed.
 // A list opened from a file runs with the new prices its rows hold, as the import that made
-// it would have left it: recalculated, or written directly with --no-calculate; and a row is
-// "SIM" only when its prices were written.
-TEST_F(BatchRunProgram, AListFileIsRunWithItsPricesAlthoughTheWindowLeavesExecutarDisabled) {
+// it would have left it: recalculated, or written directly with --no-calculate, beside its
+// flags, notes, origin, table membership and quantities; and a row is "SIM" only when its
+// prices were written.
+TEST_F(BatchRunProgram, AListFileIsRunWithItsPrices) {
     struct Case {
         const char* options;
         long long code;
