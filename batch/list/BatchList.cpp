@@ -112,7 +112,12 @@ std::size_t BatchList::append() {
     return size() - 1;
 }
 
-std::size_t BatchList::append(Row values) {
+std::size_t BatchList::append(const Row& values) {
+    Row copy = values;
+    return append(std::move(copy));
+}
+
+std::size_t BatchList::append(Row&& values) {
     // Most of an import's fields stay null: they are neither converted nor put, the new row
     // being null already.
     for (std::size_t i = 0; i < kFieldCount; ++i)
