@@ -18,6 +18,10 @@ const SheetCell& SheetRow::at(int column) const {
 }
 
 SheetCell* SheetRow::find(int column) {
+    // A row without gaps before the column (the columns an import keeps, read in order)
+    // holds it at its own place.
+    const auto at = static_cast<std::size_t>(column);
+    if (at < cells.size() && cells[at].first == column) return &cells[at].second;
     const auto it = std::lower_bound(cells.begin(), cells.end(), column,
                                      [](const auto& c, int col) { return c.first < col; });
     return it != cells.end() && it->first == column ? &it->second : nullptr;

@@ -112,12 +112,22 @@ std::size_t BatchList::append() {
     return size() - 1;
 }
 
-std::size_t BatchList::append(Row values) {
+std::size_t BatchList::append(const Row& values) {
+    Row copy = values;
+    return append(std::move(copy));
+}
+
+std::size_t BatchList::append(Row&& values) {
+    // Most of an import's fields stay null: they are neither converted nor put, the new row
+    // being null already.
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        values[i] = convertForField(static_cast<Field>(i), std::move(values[i]));
+        if (!std::holds_alternative<std::monostate>(values[i]))
+            values[i] = convertForField(static_cast<Field>(i), std::move(values[i]));
     columns_.appendNulls();
     const std::size_t row = size() - 1;
-    for (std::size_t i = 0; i < kFieldCount; ++i) put(row, static_cast<Field>(i), values[i]);
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (!std::holds_alternative<std::monostate>(values[i]))
+            put(row, static_cast<Field>(i), values[i]);
     return row;
 }
 

@@ -29,7 +29,8 @@ class BatchList {
     std::size_t append();
     // A row of values at the end, each converted as `set` converts it (ConvertError leaves
     // the list as it was); returns its index.
-    std::size_t append(Row values);
+    std::size_t append(Row&& values);
+    std::size_t append(const Row& values);
     // A new row of nulls before row `at` (at == size() appends).
     void insert(std::size_t at);
     void remove(std::size_t row);

@@ -48,6 +48,10 @@ std::string numberText(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0.0) return "0";
+    // A whole number of fewer than 15 digits is its digits: no rounding to do (the general
+    // path below gives the same text, through a costly printf).
+    if (std::fabs(value) < 1e14 && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, std::fabs(value));
     std::string digits;
