@@ -6,7 +6,7 @@
 #include "workbench/BatchButton.h"
 #include "workbench/TFormPrincipal.h"
 #if VALTRIQ_WITH_BATCH
-#include "batch/Bind.h"
+#include "batch/run/Bind.h"
 #endif
 
 namespace valtriq {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "batch/BatchList.h"
 #include "batch/apply/ApplyOptions.h"
 #include "batch/apply/RowOutcome.h"
+#include "batch/list/BatchList.h"
 #include "model/Errors.h"
 
 namespace valtriq {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/NumberText.h"
 #include "pricing/TermPrices.h"
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/NumberText.h"
 #include "workbench/form/FormContext.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::batch {

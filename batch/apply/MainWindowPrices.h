@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "batch/BatchList.h"
 #include "batch/apply/ApplyOptions.h"
+#include "batch/list/BatchList.h"
 #include "model/Errors.h"
 
 namespace valtriq {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/ColumnLayout.h"
 #include "batch/apply/PreviousPricesSql.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/NumberText.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"

@@ -5,12 +5,12 @@
 #include <variant>
 #include <vector>
 
-#include "batch/ColumnLayout.h"
 #include "batch/apply/DerivePrices.h"
 #include "batch/apply/MainWindowLoad.h"
 #include "batch/apply/MainWindowPrices.h"
 #include "batch/apply/PreviousPrices.h"
 #include "batch/apply/RowWriters.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/NumberText.h"
 #include "persist/PlanSave.h"
 #include "persist/SaveCalculation.h"

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "batch/BatchList.h"
 #include "batch/apply/ApplyOptions.h"
 #include "batch/apply/ApplyRow.h"
+#include "batch/list/BatchList.h"
 
 namespace valtriq {
 class TFormPrincipal;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "persist/Writers.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/BatchList.h"
+#include "batch/list/BatchList.h"
 #include "model/Errors.h"
 
 namespace valtriq::batch {

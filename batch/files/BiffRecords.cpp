@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
-#include "batch/Utf8Text.h"
+#include "batch/files/Endian.h"
+#include "batch/list/Utf8Text.h"
 
 namespace valtriq::batch::biff {
-
-static_assert(std::endian::native == std::endian::little, "numbers are read as stored");
 
 namespace {
 
@@ -16,13 +14,8 @@ namespace {
     throw BrokenWorkbook(std::string("workbook broken: ") + what);
 }
 
-void appendLatin1(std::string& out, unsigned char c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+BrokenWorkbook shortRecord() {
+    return BrokenWorkbook("workbook broken: short record");
 }
 
 void appendUtf16(std::string& out, std::string_view d, std::size_t at, std::size_t chars) {
@@ -35,42 +28,22 @@ void appendUtf16(std::string& out, std::string_view d, std::size_t at, std::size
                 ++i;
             }
         }
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        appendUtf8(out, c);
     }
 }
 
 }  // namespace
 
 std::uint16_t u16(std::string_view d, std::size_t at) {
-    if (at + 2 > d.size()) broken("short record");
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[at]) |
-                                      static_cast<unsigned char>(d[at + 1]) << 8);
+    return endian::readLittleOr<std::uint16_t>(d, at, shortRecord);
 }
 
 std::uint32_t u32(std::string_view d, std::size_t at) {
-    return static_cast<std::uint32_t>(u16(d, at)) | static_cast<std::uint32_t>(u16(d, at + 2))
-                                                        << 16;
+    return endian::readLittleOr<std::uint32_t>(d, at, shortRecord);
 }
 
 double f64(std::string_view d, std::size_t at) {
-    if (at + 8 > d.size()) broken("short record");
-    double v = 0;
-    std::memcpy(&v, d.data() + at, sizeof v);
-    return v;
+    return endian::readLittleOr<double>(d, at, shortRecord);
 }
 
 double rkNumber(std::uint32_t rk) {
@@ -78,8 +51,7 @@ double rkNumber(std::uint32_t rk) {
     if (rk & 0x02) {
         v = static_cast<double>(static_cast<std::int32_t>(rk) >> 2);
     } else {
-        const std::uint64_t bits = static_cast<std::uint64_t>(rk & 0xFFFFFFFCu) << 32;
-        std::memcpy(&v, &bits, sizeof v);
+        v = std::bit_cast<double>(static_cast<std::uint64_t>(rk & 0xFFFFFFFCu) << 32);
     }
     return (rk & 0x01) ? v / 100 : v;
 }
@@ -124,7 +96,7 @@ std::size_t appendBiff8Chars(std::string& out, std::string_view d, std::size_t a
         appendUtf16(out, d, at + 1, fit);
     else
         for (std::size_t i = 0; i < fit; ++i)
-            appendLatin1(out, static_cast<unsigned char>(d[at + 1 + i]));
+            appendUtf8(out, static_cast<unsigned char>(d[at + 1 + i]));
     return fit;
 }
 

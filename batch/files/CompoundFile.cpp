@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "batch/files/Endian.h"
+
 namespace valtriq::batch {
 
 namespace {
@@ -16,15 +18,16 @@ constexpr std::size_t kDirectoryEntrySize = 128;
     throw std::runtime_error(std::string("compound file broken: ") + what);
 }
 
+std::runtime_error shortRecord() {
+    return std::runtime_error("compound file broken: short record");
+}
+
 std::uint16_t u16(std::string_view d, std::size_t at) {
-    if (at + 2 > d.size()) broken("short record");
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(d[at]) |
-                                      static_cast<unsigned char>(d[at + 1]) << 8);
+    return endian::readLittleOr<std::uint16_t>(d, at, shortRecord);
 }
 
 std::uint32_t u32(std::string_view d, std::size_t at) {
-    return static_cast<std::uint32_t>(u16(d, at)) | static_cast<std::uint32_t>(u16(d, at + 2))
-                                                        << 16;
+    return endian::readLittleOr<std::uint32_t>(d, at, shortRecord);
 }
 
 class Container {

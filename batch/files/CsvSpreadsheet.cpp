@@ -9,8 +9,8 @@
 
 #include <orcus/csv_parser.hpp>
 
-#include "batch/Utf8Text.h"
 #include "batch/files/SheetError.h"
+#include "batch/list/Utf8Text.h"
 
 namespace valtriq::batch {
 

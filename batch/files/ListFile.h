@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "batch/BatchList.h"
+#include "batch/list/BatchList.h"
 #include "model/Errors.h"
 
 namespace valtriq::batch {

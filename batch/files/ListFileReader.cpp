@@ -9,9 +9,9 @@
 
 #include <pugixml.hpp>
 
-#include "batch/Utf8Text.h"
 #include "batch/files/ChangeLog.h"
 #include "batch/files/ListFile.h"
+#include "batch/list/Utf8Text.h"
 
 namespace valtriq::batch {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "batch/DecimalText.h"
+#include "batch/list/DecimalText.h"
 #include "model/Errors.h"
 
 namespace valtriq::batch {

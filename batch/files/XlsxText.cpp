@@ -1,5 +1,7 @@
 #include "batch/files/XlsxText.h"
 
+#include "batch/list/Utf8Text.h"
+
 namespace valtriq::batch {
 
 namespace {
@@ -9,19 +11,6 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void appendUtf8(std::string& out, unsigned c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 // _xHHHH_ as the character it stands for, from `from` on.
@@ -37,7 +26,7 @@ void unescapeFrom(std::string& text, std::size_t from) {
                 c = c * 16 + static_cast<unsigned>(v < 0 ? 0 : v);
             }
             if (hex && (c < 0xD800 || c > 0xDFFF)) {
-                appendUtf8(out, c);
+                appendUtf8(out, static_cast<char32_t>(c));
                 i += 6;
                 continue;
             }

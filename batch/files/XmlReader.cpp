@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "batch/list/Utf8Text.h"
+
 namespace valtriq::batch {
 
 namespace {
@@ -17,24 +19,6 @@ bool isSpace(char c) {
 std::string_view localName(std::string_view name) {
     const std::size_t colon = name.rfind(':');
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-void appendUtf8(std::string& out, unsigned long c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 // A character or entity reference at the start of `s` (after the '&'), appended to `out`;
@@ -70,7 +54,7 @@ std::size_t reference(std::string_view s, std::string& out) {
         }
         if (digits == 0 || c == 0 || (c >= 0xD800 && c <= 0xDFFF))
             throw XmlError("a broken character reference");
-        appendUtf8(out, c);
+        appendUtf8(out, static_cast<char32_t>(c));
     } else {
         throw XmlError("an unknown entity &" + std::string(r) + ";");
     }

@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include "batch/files/Endian.h"
+
 namespace valtriq::batch {
 
 namespace {
@@ -21,21 +23,17 @@ constexpr std::size_t kMaxComment = 0xFFFF;
     throw ZipError(ZipError::Kind::Broken, "zip archive broken: " + what);
 }
 
-std::uint64_t le(std::string_view d, std::uint64_t at, int bytes) {
-    if (at + static_cast<std::uint64_t>(bytes) > d.size()) broken("short record");
-    std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = v << 8 | static_cast<unsigned char>(d[static_cast<std::size_t>(at) + i]);
-    return v;
+ZipError shortRecord() {
+    return ZipError(ZipError::Kind::Broken, "zip archive broken: short record");
 }
 std::uint16_t u16(std::string_view d, std::uint64_t at) {
-    return static_cast<std::uint16_t>(le(d, at, 2));
+    return endian::readLittleOr<std::uint16_t>(d, at, shortRecord);
 }
 std::uint32_t u32(std::string_view d, std::uint64_t at) {
-    return static_cast<std::uint32_t>(le(d, at, 4));
+    return endian::readLittleOr<std::uint32_t>(d, at, shortRecord);
 }
 std::uint64_t u64(std::string_view d, std::uint64_t at) {
-    return le(d, at, 8);
+    return endian::readLittleOr<std::uint64_t>(d, at, shortRecord);
 }
 
 bool sameName(std::string_view a, std::string_view b) {

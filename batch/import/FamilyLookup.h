@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "hostdb/Database.h"
 
 namespace valtriq::batch {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "batch/Utf8Text.h"
 #include "batch/files/CellAddress.h"
 #include "batch/import/ImportPrices.h"
+#include "batch/list/Utf8Text.h"
 #include "model/NumberText.h"
 
 namespace valtriq::batch {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "batch/BatchList.h"
-#include "batch/ColumnLayout.h"
 #include "batch/import/FamilyLookup.h"
 #include "batch/import/RowCells.h"
+#include "batch/list/BatchList.h"
+#include "batch/list/ColumnLayout.h"
 
 namespace valtriq::batch {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "batch/ColumnLayout.h"
 #include "batch/import/FamilyLookup.h"
 #include "batch/import/RowCells.h"
+#include "batch/list/ColumnLayout.h"
 
 namespace valtriq::batch {
 

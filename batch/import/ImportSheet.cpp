@@ -4,12 +4,12 @@
 #include <exception>
 #include <vector>
 
-#include "batch/Utf8Text.h"
 #include "batch/files/CellAddress.h"
 #include "batch/import/FamilyLookup.h"
 #include "batch/import/FamilyRows.h"
 #include "batch/import/ImportPrices.h"
 #include "batch/import/RowCells.h"
+#include "batch/list/Utf8Text.h"
 #include "model/NumberText.h"
 #include "workbench/TFormPrincipal.h"
 

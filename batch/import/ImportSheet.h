@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/BatchList.h"
-#include "batch/ColumnLayout.h"
 #include "batch/files/SheetRows.h"
 #include "batch/files/Spreadsheet.h"
+#include "batch/list/BatchList.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/Errors.h"
 
 namespace valtriq {

@@ -1,9 +1,9 @@
 #include "batch/import/RowCells.h"
 
-#include "batch/DecimalText.h"
 #include "batch/files/CellAddress.h"
 #include "batch/files/SheetError.h"
 #include "batch/files/SheetValues.h"
+#include "batch/list/DecimalText.h"
 #include "model/NumberText.h"
 
 namespace valtriq::batch {

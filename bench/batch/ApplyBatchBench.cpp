@@ -23,8 +23,8 @@
 #include <memory>
 #include <optional>
 
-#include "batch/BatchRun.h"
-#include "batch/RunJournal.h"
+#include "batch/run/BatchRun.h"
+#include "batch/run/RunJournal.h"
 #include "bench/batch/DemoBatch.h"
 #include "bench/batch/RowStatements.h"
 #include "workbench/TFormPrincipal.h"

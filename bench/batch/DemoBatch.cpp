@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "schema/demo/Catalog.h"
 #include "tools/valtriq-demo-data/CalculatedStore.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "batch/BatchList.h"
+#include "batch/list/BatchList.h"
 #include "tests/persist/PersistFixture.h"
 
 namespace valtriq::bench {

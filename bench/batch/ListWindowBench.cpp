@@ -16,8 +16,8 @@
 #include <QDialog>
 #include <QTableView>
 
-#include "batch/ImportProgress.h"
-#include "batch/TFrmLote.h"
+#include "batch/forms/ImportProgress.h"
+#include "batch/forms/TFrmLote.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/support/TempDir.h"
 #include "ui/view/Binder.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <variant>
 
-#include "batch/ColumnLayout.h"
 #include "batch/apply/MainWindowLoad.h"
 #include "batch/apply/MainWindowPrices.h"
 #include "batch/apply/PreviousPricesSql.h"
 #include "batch/apply/RowWriters.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/NumberText.h"
 #include "persist/PlanSave.h"
 #include "persist/PromotionFlags.h"

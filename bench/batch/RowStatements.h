@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "batch/BatchList.h"
+#include "batch/list/BatchList.h"
 #include "hostdb/Database.h"
 
 namespace valtriq {

@@ -1,7 +1,6 @@
 #include "bench/support/DemoFolder.h"
 
-#include <cstdlib>
-#include <stdexcept>
+#include <cctype>
 
 #include "tests/support/FixtureDatabase.h"
 #include "workbench/Stores.h"
@@ -19,24 +18,16 @@ std::string demoFile(const std::string& code) {
 
 }  // namespace
 
-DemoFolder::DemoFolder() {
-    const std::string command = "VALTRIQ_DEMO_DATA='" + std::string(VALTRIQ_DEMO_GENERATOR) +
-                                "' '" + VALTRIQ_MAKE_DEMO + "' '" + dir_.path().string() +
-                                "' DEMO >/dev/null";
-    if (std::system(command.c_str()) != 0)
-        throw std::runtime_error("the demo data set was not made: " + command);
-}
-
 std::string DemoFolder::store(const std::string& code) const {
-    return dir_.file(demoFile(code));
+    return demo_.file(demoFile(code));
 }
 
 std::string DemoFolder::support() const {
-    return dir_.file("qzvsuporte.fdb");
+    return demo_.file("qzvsuporte.fdb");
 }
 
 std::string DemoFolder::dbConfig() const {
-    return dir_.file("dbconfig.ini");
+    return demo_.file("dbconfig.ini");
 }
 
 std::vector<std::string> DemoFolder::databases() const {

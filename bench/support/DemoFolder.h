@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "hostdb/Database.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/DemoFolder.h"
 
 namespace valtriq::bench {
 
 class DemoFolder {
   public:
-    DemoFolder();  // throws when the data set cannot be made
+    DemoFolder() = default;  // throws when the data set cannot be made
 
     std::string store(const std::string& code) const;  // a store's database file
     std::string support() const;
@@ -23,7 +23,7 @@ class DemoFolder {
     std::vector<std::string> databases() const;
 
   private:
-    test::TempDir dir_;
+    test::DemoFolder demo_;
 };
 
 // Every database of the folder held open by an attachment of its own, as the host and the

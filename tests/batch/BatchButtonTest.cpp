@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "batch/ApplyBatch.h"
+#include "batch/run/ApplyBatch.h"
 #include "tests/batch/ListWindowFixture.h"
 
 namespace valtriq::batch {

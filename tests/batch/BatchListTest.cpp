@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "batch/BatchList.h"
+#include "batch/list/BatchList.h"
 #include "model/Errors.h"
 
 namespace valtriq::batch {

@@ -1,7 +1,7 @@
 // The column-layout dialog without a screen: filling it from a layout in its order, the
 // rule boxes, "Limpar", the keys, and confirming or cancelling against config_columns.ini.
 
-#include "batch/TFormConfig.h"
+#include "batch/forms/TFormConfig.h"
 
 #include <fstream>
 

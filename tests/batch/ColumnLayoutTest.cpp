@@ -1,4 +1,4 @@
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 
 #include <fstream>
 #include <sstream>

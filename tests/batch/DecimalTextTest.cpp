@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "batch/DecimalText.h"
+#include "batch/list/DecimalText.h"
 #include "model/Errors.h"
 
 namespace valtriq::batch {

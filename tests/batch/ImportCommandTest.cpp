@@ -6,8 +6,8 @@
 #include <chrono>
 #include <functional>
 
-#include "batch/ImportProgress.h"
-#include "batch/TFrmLote.h"
+#include "batch/forms/ImportProgress.h"
+#include "batch/forms/TFrmLote.h"
 #include "tests/batch/ListWindowFixture.h"
 #include "tests/batch/WrittenWorkbook.h"
 

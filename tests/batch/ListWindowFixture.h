@@ -9,9 +9,9 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "assembly/OpenWorkbench.h"
-#include "batch/BatchSession.h"
-#include "batch/ColumnLayout.h"
-#include "batch/TFrmLote.h"
+#include "batch/forms/TFrmLote.h"
+#include "batch/list/ColumnLayout.h"
+#include "batch/run/BatchSession.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"

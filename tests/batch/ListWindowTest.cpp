@@ -6,8 +6,8 @@
 #include <fstream>
 #include <set>
 
-#include "batch/StopButton.h"
 #include "batch/files/ListFile.h"
+#include "batch/forms/StopButton.h"
 #include "tests/batch/ListWindowFixture.h"
 
 namespace valtriq::batch {

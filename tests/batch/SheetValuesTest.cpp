@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/DecimalText.h"
 #include "batch/files/SheetValues.h"
+#include "batch/list/DecimalText.h"
 #include "model/Errors.h"
 
 namespace valtriq::batch {

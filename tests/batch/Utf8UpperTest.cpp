@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/Utf8Text.h"
+#include "batch/list/Utf8Text.h"
 
 namespace valtriq::batch {
 namespace {

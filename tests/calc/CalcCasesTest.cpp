@@ -3,27 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CommandOutput.h"
+
 namespace {
 
 using nlohmann::json;
+using valtriq::test::CommandOutput;
+using valtriq::test::runCommand;
+using valtriq::test::shellQuoted;
 
 json runProgram(const std::string& casePath) {
-    const std::string command = std::string(VALTRIQ_CALC_PROGRAM) + " '" + casePath + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) throw std::runtime_error("cannot start " + command);
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
-        out.append(buf.data(), n);
-    return json::parse(out);
+    return json::parse(
+        runCommand(std::string(VALTRIQ_CALC_PROGRAM) + " " + shellQuoted(casePath)).text);
 }
 
 json readJson(const std::string& path) {
@@ -85,16 +81,10 @@ TEST(CalcProgram, RefusesABrokenCase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::ofstream(path) << c.text;
-        const std::string command = std::string(VALTRIQ_CALC_PROGRAM) + " '" + path + "' 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        ASSERT_TRUE(pipe);
-        std::string out;
-        std::array<char, 512> buf{};
-        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
-            out.append(buf.data(), n);
-        const int status = pclose(pipe.release());
-        EXPECT_NE(status, 0);
-        EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+        const CommandOutput out =
+            runCommand(std::string(VALTRIQ_CALC_PROGRAM) + " " + shellQuoted(path) + " 2>&1");
+        EXPECT_NE(out.status, 0);
+        EXPECT_NE(out.text.find(c.reason), std::string::npos) << out.text;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CommandOutput.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -28,18 +29,12 @@ Output run(const std::string& command) {
 
 class CalcOnDatabases : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        demoDir = new TempDir();
-        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo() +
-                                    "' DEMO >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-    static void TearDownTestSuite() { delete demoDir; }
-    static std::string demo() { return (demoDir->path() / "demo").string(); }
+    static void SetUpTestSuite() { demoFolder = new valtriq::test::DemoFolder; }
+    static void TearDownTestSuite() { delete demoFolder; }
+    static std::string demo() { return demoFolder->path().string(); }
 
     json calc(const json& theCase, const std::string& user = "DEMO") {
-        const std::string path = (demoDir->path() / "case.json").string();
+        const std::string path = demoFolder->file("case.json");
         std::ofstream(path) << theCase.dump();
         const Output out =
             run("VALTRIQ_PASSWORD=unused '" + std::string(VALTRIQ_CALC_PROGRAM) + "' --dbconfig '" +
@@ -51,9 +46,9 @@ class CalcOnDatabases : public ::testing::Test {
         return valtriq::test::scalarIn(demo() + "/varens.fdb", sql).asDouble();
     }
 
-    static TempDir* demoDir;
+    static valtriq::test::DemoFolder* demoFolder;
 };
-TempDir* CalcOnDatabases::demoDir = nullptr;
+valtriq::test::DemoFolder* CalcOnDatabases::demoFolder = nullptr;
 
 const json kReprice = json::array({json{{"focus", "VlCalculado1"}},
                                    json{{"text", json::array({"VlCalculado1", "57,30"})}},

@@ -5,13 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ChildProcess.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -34,65 +29,15 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kCode = "1010011";  // the brake pads and their five promotional codes
 constexpr const char* kReported = "Para mais informações fale com o Administrador do Sistema";
 
-// A helper process running one save; its output goes to a file.
-class Save {
+// A helper process running one save; its output goes to a file. A helper may be killed: its
+// Firebird lock files go in a folder of its own.
+class Save : public ChildProcess {
   public:
     Save(const std::string& dbconfig, const ServerLogin& login, const std::string& price,
          const std::string& output, const std::string& pause = "")
-        : output_(output) {
-        std::vector<std::string> args{
-            VALTRIQ_SAVE_HELPER, dbconfig, login.user, "VARENS", kCode, price};
-        if (!pause.empty()) args.push_back(pause);
-        // A helper may be killed: its Firebird lock files go in a folder of its own.
-        const fs::path lock = output + ".lock";
-        fs::create_directories(lock);
-        std::vector<std::string> env{"VALTRIQ_PASSWORD=" + login.password,
-                                     "FIREBIRD_LOCK=" + lock.string()};
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string variable(*e);
-            if (variable.rfind("VALTRIQ_PASSWORD=", 0) != 0 &&
-                variable.rfind("FIREBIRD_LOCK=", 0) != 0)
-                env.push_back(variable);
-        }
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0) throw std::runtime_error("cannot start the save helper");
-    }
-    ~Save() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    // Whether it ended within the time; one that did not is stopped.
-    bool endsWithin(std::chrono::seconds limit) {
-        const auto until = Clock::now() + limit;
-        while (Clock::now() < until) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-    bool running() {
-        int status = 0;
-        return pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == 0;
-    }
-    int exitStatus() const { return exit_; }
+        : ChildProcess(arguments(dbconfig, login, price, pause), output, output + ".lock",
+                       {"VALTRIQ_PASSWORD=" + login.password}),
+          output_(output) {}
     std::string output() const { return readFile(output_); }
     // The errors the window reported, the origin hints apart.
     std::vector<std::string> errors() const {
@@ -108,9 +53,15 @@ class Save {
     }
 
   private:
+    static std::vector<std::string> arguments(const std::string& dbconfig, const ServerLogin& login,
+                                              const std::string& price, const std::string& pause) {
+        std::vector<std::string> args{
+            VALTRIQ_SAVE_HELPER, dbconfig, login.user, "VARENS", kCode, price};
+        if (!pause.empty()) args.push_back(pause);
+        return args;
+    }
+
     std::string output_;
-    pid_t pid_ = -1;
-    int exit_ = -1;
 };
 
 class TwoWorkbenches : public ::testing::Test {
@@ -119,25 +70,9 @@ class TwoWorkbenches : public ::testing::Test {
         login = new ServerLogin(serverLogin());
         dir = new TempDir(true);
         const std::string demo = (dir->path() / "demo").string();
-        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo + "' " + login->user +
-                                    " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_EQ(makeDemoFolder(demo, login->user), 0);
         // The server's own user opens the files; the workbench names them through it.
-        std::string config;
-        std::istringstream lines(readFile(demo + "/dbconfig.ini"));
-        for (std::string line; std::getline(lines, line);) {
-            const auto eq = line.find('=');
-            if (eq == std::string::npos) {
-                config += line + "\n";
-                continue;
-            }
-            const std::string file = line.substr(eq + 1);
-            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write |
-                                      fs::perms::group_read | fs::perms::group_write |
-                                      fs::perms::others_read | fs::perms::others_write);
-            config += line.substr(0, eq + 1) + "127.0.0.1:" + file + "\n";
-        }
+        const std::string config = servedDemoConfig(demo);
         std::ofstream(demo + "/dbconfig.ini") << config;
         varens = "127.0.0.1:" + demo + "/varens.fdb";
     }

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-
 #include "batch/files/ListFile.h"
+#include "tests/plugin/HostRun.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 #include "ui/batch/BatchLayouts.h"
@@ -22,56 +21,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class BatchScreenshot : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        folder = new TempDir;
-        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo().string() +
-                                    "' DEMO >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
+    static void SetUpTestSuite() { folder = new DemoFolder; }
     static void TearDownTestSuite() {
         delete folder;
         folder = nullptr;
     }
-    static fs::path demo() { return folder->path() / "demo"; }
+    static fs::path demo() { return folder->path(); }
     static QString inDemo(const char* name) {
         return QString::fromStdString((demo() / name).string());
     }
     QString shot(const char* name) const { return QString::fromStdString(out.file(name)); }
 
     HostRun runHost(const QStringList& options) const {
-        QProcess host;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
         env.insert("QZV_HOME", inDemo(""));
         env.insert("QZV_PASSWORD", "demo");
         env.insert("VALTRIQ_LIST_DIR", QString::fromStdString(out.file("listas")));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
         // A host that does not end is killed: its Firebird lock files go in a folder of its
         // own. The test reads the demo's databases only while no host runs.
         fs::create_directories(out.file("lock"));
         env.insert("FIREBIRD_LOCK", QString::fromStdString(out.file("lock")));
-        host.setProcessEnvironment(env);
-        host.start(VALTRIQ_HOST_PATH, QStringList{"--plugin", VALTRIQ_PLUGIN_PATH, "--database",
-                                                  inDemo("varens.fdb"), "--user", "DEMO"} +
-                                          options);
-        HostRun r;
-        if (!host.waitForFinished(120000)) {
-            host.kill();
-            host.waitForFinished();
-            return r;
-        }
-        r.exitCode = host.exitCode();
-        r.out = QString::fromUtf8(host.readAllStandardOutput());
-        r.err = QString::fromUtf8(host.readAllStandardError());
-        return r;
+        return valtriq::test::runHost(inDemo("varens.fdb"), env, options,
+                                      std::chrono::seconds(120));
     }
 
     // What a run writes in the store: prices, calculation records, table codes, flags and
@@ -93,10 +66,10 @@ class BatchScreenshot : public ::testing::Test {
         return s;
     }
 
-    static TempDir* folder;
+    static DemoFolder* folder;
     TempDir out;
 };
-TempDir* BatchScreenshot::folder = nullptr;
+DemoFolder* BatchScreenshot::folder = nullptr;
 
 TEST_F(BatchScreenshot, TheImportedListAndItsDryRunArePicturedAndTheStoreKeepsItsData) {
     const std::string before = storeRows();

@@ -5,38 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 
+#include "tests/plugin/HostRun.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/ui/WorkbenchHome.h"
 
 namespace valtriq::test {
 namespace {
 
-struct HostRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // The host on the given database; then the screenshot's options, or others.
 HostRun runHost(const WorkbenchHome& home, const std::string& database, const QStringList& what) {
-    QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert("QZV_HOME", QString::fromStdString(home.dir.path().string()));
     env.insert("QZV_PASSWORD", "senha-secreta");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    host.setProcessEnvironment(env);
-    const QStringList login{"--plugin",   VALTRIQ_PLUGIN_PATH,
-                            "--database", QString::fromStdString(database),
-                            "--user",     "DEMO"};
-    host.start(VALTRIQ_HOST_PATH, login + what);
-    HostRun r;
-    if (!host.waitForFinished(60000)) return r;
-    r.exitCode = host.exitCode();
-    r.out = QString::fromUtf8(host.readAllStandardOutput());
-    r.err = QString::fromUtf8(host.readAllStandardError());
-    return r;
+    return valtriq::test::runHost(QString::fromStdString(database), env, what,
+                                  std::chrono::seconds(60));
 }
 
 TEST(HostScreenshot, OpensTheWorkbenchOffscreenAndWritesThePicture) {

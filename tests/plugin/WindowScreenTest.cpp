@@ -22,6 +22,7 @@
 #include "host/HostWindow.h"
 #include "hostdb/Admin.h"
 #include "hostdb/Database.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/TextFit.h"
@@ -42,18 +43,12 @@ constexpr const char* kImportedTyre = "1010080";
 
 class WindowScreen : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        folder = new TempDir;
-        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo().string() +
-                                    "' DEMO >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
+    static void SetUpTestSuite() { folder = new DemoFolder; }
     static void TearDownTestSuite() {
         delete folder;
         folder = nullptr;
     }
-    static fs::path demo() { return folder->path() / "demo"; }
+    static fs::path demo() { return folder->path(); }
 
     void SetUp() override { qputenv("QZV_HOME", demo().string().c_str()); }
     void TearDown() override {
@@ -131,12 +126,12 @@ class WindowScreen : public ::testing::Test {
         std::printf("screenshot: %s\n", qPrintable(file));
     }
 
-    static TempDir* folder;
+    static DemoFolder* folder;
     ModalWatcher watcher;  // answers the origin hints of the loads
     std::unique_ptr<host::HostWindow> window;
 };
 
-TempDir* WindowScreen::folder = nullptr;
+DemoFolder* WindowScreen::folder = nullptr;
 
 TEST_F(WindowScreen, OnALaptopScreenTheFormScrollsAndNothingIsOutOfReach) {
     open({1366, 768});

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "hostdb/Database.h"
 #include "model/Key.h"
 #include "model/ScriptedInteraction.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/TempDir.h"
 #include "workbench/TFormPrincipal.h"
 
@@ -66,10 +66,7 @@ std::vector<std::string> rowsIn(const std::string& path) {
 std::vector<std::string> saveAfter(const std::function<void(TFormPrincipal&)>& inBetween) {
     TempDir tmp;
     const fs::path demo = tmp.path() / "demo";
-    const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo.string() +
-                                "' DEMO >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(makeDemoFolder(demo), 0);
     const std::string varens = (demo / "varens.fdb").string();
     WorkbenchState state;
     ScriptedInteraction io;

@@ -3,7 +3,6 @@
 // save writes the calculation of the product and its promotional codes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "model/ScriptedInteraction.h"
 #include "schema/demo/Catalog.h"
 #include "schema/demo/Family.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 #include "workbench/TFormPrincipal.h"
@@ -59,10 +59,7 @@ std::vector<hostdb::MapRow> rowsIn(const std::string& path, const std::string& s
 class DemoWorkbench : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo.string() +
-                                    "' DEMO >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_EQ(makeDemoFolder(demo), 0);
         setenv("QZV_HOME", demo.c_str(), 1);
         form.FormCreate();
         installBehaviour(form);

@@ -2,9 +2,7 @@
 // that points at them.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +11,7 @@
 
 #include "hostdb/Admin.h"
 #include "hostdb/Database.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 #include "workbench/Stores.h"
@@ -21,22 +20,6 @@ namespace valtriq::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A word for the shell, quoted so that nothing in it is read by the shell.
-std::string quoted(const std::string& word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-int makeDemo(const fs::path& dir, const std::string& user, const fs::path& log, bool keep = false) {
-    const std::string command = "VALTRIQ_DEMO_DATA=" + quoted(VALTRIQ_DEMO_GENERATOR) + " " +
-                                quoted(VALTRIQ_MAKE_DEMO) + (keep ? " --keep " : " ") +
-                                quoted(dir.string()) + " " + quoted(user) + " >" +
-                                quoted(log.string()) + " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::map<std::string, std::string> readConfig(const fs::path& file) {
     std::ifstream in(file);
@@ -69,7 +52,7 @@ TEST(MakeDemo, CreatesEveryDatabaseAndTheConfigThatPointsAtThem) {
     // A second run over the same folder replaces what the first made.
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        ASSERT_EQ(makeDemo(demo, "DEMO", log), 0) << readFile(log);
+        ASSERT_EQ(makeDemoFolder(demo, "DEMO", log), 0) << readFile(log);
     }
     const auto keys = readConfig(demo / "dbconfig.ini");
     ASSERT_EQ(keys.size(), kStores.size() + 1);
@@ -127,13 +110,13 @@ TEST(MakeDemo, KeepsAUsableFolderAndMakesAnyOtherAgain) {
          [&] { replaceInStamp("folder " + demo.string(), "folder /elsewhere"); }, "JOAO", true,
          false},
     };
-    ASSERT_EQ(makeDemo(demo, "DEMO", log), 0) << readFile(log);
+    ASSERT_EQ(makeDemoFolder(demo, "DEMO", log), 0) << readFile(log);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         exec(varens, "UPDATE PRODUTOS SET OBS = 'GRAVADO PELO COMPRADOR' WHERE CODIGO = 1010011");
         ASSERT_EQ(saved(), 1);
         c.change();
-        ASSERT_EQ(makeDemo(demo, c.user, log, c.keep), 0) << readFile(log);
+        ASSERT_EQ(makeDemoFolder(demo, c.user, log, c.keep), 0) << readFile(log);
         EXPECT_EQ(saved(), c.kept ? 1 : 0);
         EXPECT_TRUE(fs::exists(demo / "ltm-1.fdb"));
         EXPECT_TRUE(fs::exists(demo / "demo.stamp"));
@@ -145,7 +128,7 @@ TEST(MakeDemo, RefusesAUserNameThatIsNotPlain) {
     const fs::path demo = tmp.path() / "demo";
     for (const char* user : {"DE'MO", "DEMO;DROP", "DEMO OR 1=1", "JOÃO"}) {
         SCOPED_TRACE(user);
-        EXPECT_NE(makeDemo(demo, user, tmp.path() / "log"), 0);
+        EXPECT_NE(makeDemoFolder(demo, user, tmp.path() / "log"), 0);
         EXPECT_FALSE(fs::exists(demo / "dbconfig.ini"));
     }
 }

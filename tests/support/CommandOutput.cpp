@@ -1,6 +1,8 @@
 #include "tests/support/CommandOutput.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -17,8 +19,18 @@ CommandOutput runCommand(const std::string& command) {
     while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get()))
         out.text.append(buf.data(), n);
     const int raw = pclose(pipe.release());
+#ifdef _WIN32
+    out.status = raw;  // the program's exit code itself
+#else
     out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
     return out;
+}
+
+std::string shellQuoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
 }
 
 }  // namespace valtriq::test

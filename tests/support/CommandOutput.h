@@ -13,4 +13,7 @@ struct CommandOutput {
 
 CommandOutput runCommand(const std::string& command);
 
+// A word for the shell, quoted so that nothing in it is read by the shell.
+std::string shellQuoted(const std::string& word);
+
 }  // namespace valtriq::test

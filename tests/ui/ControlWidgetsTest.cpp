@@ -24,8 +24,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "batch/TFormConfig.h"
-#include "batch/TFrmLote.h"
+#include "batch/forms/TFormConfig.h"
+#include "batch/forms/TFrmLote.h"
 #include "model/ScriptedInteraction.h"
 #include "persist/FlagsDialog.h"
 #include "ui/WorkbenchWidget.h"

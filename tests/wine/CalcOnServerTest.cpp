@@ -20,6 +20,7 @@
 
 #include "hostdb/Database.h"
 #include "tests/support/CommandOutput.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -45,43 +46,20 @@ std::string windowsPath(const fs::path& path) {
     return p;
 }
 
-std::string quoted(const std::string& text) {
-    std::string q = "'";
-    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 class CalcOnServer : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         login = new ServerLogin(serverLogin());
         dir = new TempDir(true);
         const fs::path demo = dir->path() / "demo";
-        const std::string made = "VALTRIQ_DEMO_DATA=" + quoted(VALTRIQ_DEMO_GENERATOR) + " " +
-                                 quoted(VALTRIQ_MAKE_DEMO) + " " + quoted(demo.string()) + " " +
-                                 login->user + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(made.c_str()), 0) << made;
+        ASSERT_EQ(makeDemoFolder(demo, login->user), 0);
         // The host's folder: the program and the client beside it, and the stores named
         // through the server, whose own user opens the files.
         const fs::path host = dir->path() / "host";
         fs::create_directory(host);
         fs::copy_file(required("VALTRIQ_WINDOWS_CALC"), host / "valtriq-calc.exe");
         fs::copy_file(required("VALTRIQ_WINDOWS_FBCLIENT"), host / "fbclient.dll");
-        std::ostringstream config;
-        std::istringstream lines(readFile(demo / "dbconfig.ini"));
-        for (std::string line; std::getline(lines, line);) {
-            const auto eq = line.find('=');
-            if (eq == std::string::npos) {
-                config << line << "\r\n";
-                continue;
-            }
-            const std::string file = line.substr(eq + 1);
-            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write |
-                                      fs::perms::group_read | fs::perms::group_write |
-                                      fs::perms::others_read | fs::perms::others_write);
-            config << line.substr(0, eq + 1) << "127.0.0.1:" << file << "\r\n";
-        }
-        std::ofstream(host / "dbconfig.ini", std::ios::binary) << config.str();
+        std::ofstream(host / "dbconfig.ini", std::ios::binary) << servedDemoConfig(demo, "\r\n");
         varens = new std::string("127.0.0.1:" + (demo / "varens.fdb").string());
     }
     static void TearDownTestSuite() {
@@ -98,10 +76,10 @@ class CalcOnServer : public ::testing::Test {
         std::ofstream(file) << theCase.dump();
         // The password reaches the program through its environment only, never its arguments.
         const ScopedPassword scoped(password);
-        return runCommand("WINEDEBUG=-all " + quoted(required("VALTRIQ_WINE")) + " " +
-                          quoted(windowsPath(host / "valtriq-calc.exe")) + " --dbconfig " +
-                          quoted(windowsPath(host / "dbconfig.ini")) + " --user " + login->user +
-                          " " + quoted(windowsPath(file)) +
+        return runCommand("WINEDEBUG=-all " + shellQuoted(required("VALTRIQ_WINE")) + " " +
+                          shellQuoted(windowsPath(host / "valtriq-calc.exe")) + " --dbconfig " +
+                          shellQuoted(windowsPath(host / "dbconfig.ini")) + " --user " +
+                          login->user + " " + shellQuoted(windowsPath(file)) +
                           (withErrors ? " 2>&1" : " 2>/dev/null"));
     }
     static json calc(const json& theCase) {

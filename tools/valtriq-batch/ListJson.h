@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/BatchList.h"
-#include "batch/ListGrid.h"
+#include "batch/forms/ListGrid.h"
+#include "batch/list/BatchList.h"
 
 namespace valtriq::batchtool {
 

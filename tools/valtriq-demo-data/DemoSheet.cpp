@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "schema/demo/Catalog.h"
 
 namespace valtriq::demo {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "batch/BatchList.h"
+#include "batch/list/BatchList.h"
 #include "tests/persist/PersistFixture.h"
 
 namespace valtriq::test {

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "batch/ColumnLayout.h"
 #include "batch/apply/MainWindowLoad.h"
 #include "batch/apply/MainWindowPrices.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/NumberText.h"
 #include "persist/SaveCalculation.h"
 #include "tests/batch/apply/BatchWindow.h"

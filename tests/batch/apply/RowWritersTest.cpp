@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "batch/BatchList.h"
 #include "batch/apply/PreviousPrices.h"
 #include "batch/apply/RowWriters.h"
+#include "batch/list/BatchList.h"
 #include "persist/PromotionFlags.h"
 #include "tests/batch/apply/TableText.h"
 #include "tests/persist/PersistFixture.h"

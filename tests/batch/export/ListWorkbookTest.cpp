@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "batch/export/ListWorkbook.h"
 #include "batch/files/Spreadsheet.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/TempDir.h"
 
 namespace valtriq::batch {
@@ -90,14 +90,7 @@ TEST(ListWorkbook, OnlyTheGivenColumnsInTheGivenOrderUnderTheGivenTitles) {
 
 // The workbook's own parts, unzipped: which cells are shown with the "0.00" format.
 std::string part(const fs::path& file, const char* name) {
-    const std::string command = "unzip -p '" + file.string() + "' " + name;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return {};
-    std::string text;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
-    ::pclose(pipe);
-    return text;
+    return test::runCommand("unzip -p " + test::shellQuoted(file.string()) + " " + name).text;
 }
 
 TEST(ListWorkbook, FloatsAreShownWithTwoDecimalsAndIntegersWithout) {

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "batch/TFormConfig.h"
+#include "batch/forms/TFormConfig.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/TextFit.h"

@@ -45,7 +45,7 @@ void ImportScene::product(long long code, long long reference, const std::string
     db.exec(sql + ")");
 }
 
-void ImportScene::family(long long code, std::initializer_list<int> tables) {
+void ImportScene::family(long long code, const std::vector<int>& tables) {
     product(code, code, "NR", {100, 103, 106, 109, 112, 118});
     for (int t : tables) {
         const long long promo = t / 10 * 1000000 + code % 1000000;

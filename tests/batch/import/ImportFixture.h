@@ -13,13 +13,12 @@
 
 #include <array>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "batch/BatchList.h"
-#include "batch/ColumnLayout.h"
 #include "batch/import/ImportSheet.h"
+#include "batch/list/BatchList.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/batch/WrittenWorkbook.h"
 #include "tests/support/FixtureDatabase.h"
@@ -41,7 +40,7 @@ class ImportScene {
                  std::array<double, 6> varens = {}, const std::string& nome = "PNEU",
                  const std::string& tipo = "90/90-18", const std::string& cor = "PRETO");
     // A reference product with a code in each of the given tables ("50" ... "90").
-    void family(long long code, std::initializer_list<int> tables);
+    void family(long long code, const std::vector<int>& tables);
     void previousPrices(long long code, std::array<double, 6> prices);
 
     // Price letters and rule of a group; HasPrices follows the letters.

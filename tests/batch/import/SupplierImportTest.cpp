@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "tests/batch/import/ImportFixture.h"
 
 namespace valtriq::test {

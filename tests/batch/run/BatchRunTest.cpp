@@ -9,9 +9,9 @@
 #include <map>
 #include <sstream>
 
-#include "batch/ListGrid.h"
 #include "batch/files/ListFolder.h"
 #include "batch/files/Spreadsheet.h"
+#include "batch/forms/ListGrid.h"
 #include "tests/batch/run/CommandFixture.h"
 
 namespace valtriq::test {

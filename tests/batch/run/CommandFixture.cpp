@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "batch/ListGrid.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
+#include "batch/forms/ListGrid.h"
 #include "tests/batch/apply/TableText.h"
 
 namespace valtriq::test {

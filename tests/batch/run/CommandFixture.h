@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "batch/ApplyBatch.h"
-#include "batch/BatchList.h"
-#include "batch/TFrmLote.h"
+#include "batch/forms/TFrmLote.h"
+#include "batch/list/BatchList.h"
+#include "batch/run/ApplyBatch.h"
 #include "tests/persist/PersistFixture.h"
 
 namespace valtriq::test {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "batch/ColumnLayout.h"
+#include "batch/list/ColumnLayout.h"
 #include "tests/batch/run/CommandFixture.h"
 
 namespace valtriq::test {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "batch/RunJournal.h"
 #include "batch/files/ListFile.h"
+#include "batch/run/RunJournal.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/PreparedTransaction.h"
 #include "tests/support/TempDir.h"

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "batch/RunMessages.h"
-#include "batch/RunProgress.h"
+#include "batch/run/RunMessages.h"
+#include "batch/run/RunProgress.h"
 
 namespace valtriq::batch {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "assembly/OpenWorkbench.h"
-#include "batch/ApplyBatch.h"
-#include "batch/ListGrid.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
+#include "batch/forms/ListGrid.h"
+#include "batch/run/ApplyBatch.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/batch/run/CommandFixture.h"
 #include "tests/support/FixtureDatabase.h"

@@ -1,8 +1,7 @@
 // valtriq-batch running a list against a demo store: the demo sheet imported and run, run as
-// a dry run, updated without recalculation, a list file run although the window leaves
-// "Executar" disabled, a row the user's rights refuse, and a run that an error ends; what it
-// prints, its exit status, the files it leaves and what it wrote in the store database. Each
-// test works on a copy of the demo folder of its own.
+// a dry run, updated without recalculation, a list file run with its prices, a row the user's
+// rights refuse, and a run that an error ends; what it prints, its exit status, the files it leaves
+// and what it wrote in the store database. Each test works on a copy of the demo folder of its own.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "batch/files/Spreadsheet.h"
 #include "hostdb/Admin.h"
 #include "tests/support/CommandOutput.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -33,9 +33,7 @@ Output run(const std::string& command) {
     return valtriq::test::runCommand(command);
 }
 
-std::string quoted(const std::string& s) {
-    return "'" + s + "'";
-}
+using valtriq::test::shellQuoted;
 
 // SQL run on a database file that no fixture owns.
 void execIn(const std::string& path, const std::string& sql) {
@@ -47,24 +45,11 @@ void execIn(const std::string& path, const std::string& sql) {
 
 class BatchRunProgram : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        made = new TempDir();
-        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" +
-                                    (made->path() / "demo").string() + "' DEMO >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
+    static void SetUpTestSuite() { made = new valtriq::test::DemoFolder; }
     static void TearDownTestSuite() { delete made; }
 
     // The demo folder copied, its dbconfig.ini naming the copies.
-    void SetUp() override {
-        const fs::path from = made->path() / "demo";
-        fs::copy(from, demo(), fs::copy_options::recursive);
-        std::string config = valtriq::test::readFile(demo() / "dbconfig.ini");
-        for (std::size_t at; (at = config.find(from.string())) != std::string::npos;)
-            config.replace(at, from.string().size(), demo().string());
-        std::ofstream(demo() / "dbconfig.ini") << config;
-    }
+    void SetUp() override { valtriq::test::copyDemoFolder(made->path(), demo()); }
     fs::path demo() const { return own.path() / "demo"; }
     std::string store() const { return (demo() / "varens.fdb").string(); }
     std::string scalar(const std::string& sql) const {
@@ -73,14 +58,14 @@ class BatchRunProgram : public ::testing::Test {
 
     // The demo sheet with its layout, at VARENS as DEMO, and the arguments after those.
     Output runSheet(const std::string& arguments) {
-        return runWith("--sheet " + quoted((demo() / "fornecedor-demo.xlsx").string()) +
-                       " --layout " + quoted((demo() / "config_columns.ini").string()) + " " +
+        return runWith("--sheet " + shellQuoted((demo() / "fornecedor-demo.xlsx").string()) +
+                       " --layout " + shellQuoted((demo() / "config_columns.ini").string()) + " " +
                        arguments);
     }
     Output runWith(const std::string& arguments, const std::string& user = "DEMO") {
-        return run("VALTRIQ_PASSWORD=unused " + quoted(VALTRIQ_BATCH_PROGRAM) + " --dbconfig " +
-                   quoted((demo() / "dbconfig.ini").string()) + " --user " + user +
-                   " --store VARENS " + arguments + " 2>&1");
+        return run("VALTRIQ_PASSWORD=unused " + shellQuoted(VALTRIQ_BATCH_PROGRAM) +
+                   " --dbconfig " + shellQuoted((demo() / "dbconfig.ini").string()) + " --user " +
+                   user + " --store VARENS " + arguments + " 2>&1");
     }
     static json parsed(const Output& out) {
         try {
@@ -111,18 +96,18 @@ class BatchRunProgram : public ::testing::Test {
         return s;
     }
 
-    static TempDir* made;
+    static valtriq::test::DemoFolder* made;
     TempDir own;
     TempDir scratch;
 };
-TempDir* BatchRunProgram::made = nullptr;
+valtriq::test::DemoFolder* BatchRunProgram::made = nullptr;
 
 TEST_F(BatchRunProgram, TheDemoSheetRunsAgainstTheStoreAndTheResultIsSavedAndExported) {
     const std::string out = scratch.file("resultado.xml");
     const std::string xlsx = scratch.file("resultado.xlsx");
     const std::string lists = scratch.file("listas");
-    const Output o = runSheet("--percent 5 --all --save-previous --list-dir " + quoted(lists) +
-                              " --out " + quoted(out) + " --xlsx " + quoted(xlsx));
+    const Output o = runSheet("--percent 5 --all --save-previous --list-dir " + shellQuoted(lists) +
+                              " --out " + shellQuoted(out) + " --xlsx " + shellQuoted(xlsx));
     ASSERT_EQ(o.status, 0) << o.text;
     const json j = parsed(o);
     EXPECT_EQ(j["errors"], json::array());
@@ -215,12 +200,11 @@ TEST_F(BatchRunProgram, WithoutRecalculationThePricesAreWrittenByTheRowsRule) {
     EXPECT_EQ(j["written"], 8);
 }
 
-// A list opened from a file sets no prices: its flags, notes, origin, table membership and
-// quantities are written, and the window's "Executar", which it leaves disabled, is pressed.
 // A list opened from a file runs with the new prices its rows hold, as the import that made
-// it would have left it: recalculated, or written directly with --no-calculate; and a row is
-// "SIM" only when its prices were written.
-TEST_F(BatchRunProgram, AListFileIsRunWithItsPricesAlthoughTheWindowLeavesExecutarDisabled) {
+// it would have left it: recalculated, or written directly with --no-calculate, beside its
+// flags, notes, origin, table membership and quantities; and a row is "SIM" only when its
+// prices were written.
+TEST_F(BatchRunProgram, AListFileIsRunWithItsPrices) {
     struct Case {
         const char* options;
         long long code;
@@ -249,7 +233,7 @@ TEST_F(BatchRunProgram, AListFileIsRunWithItsPricesAlthoughTheWindowLeavesExecut
         const std::string file = scratch.file("lista.xml");
         batch::writeListFile(list, file);
         const std::string code = std::to_string(c.code);
-        const Output o = runWith("--list " + quoted(file) + " " + c.options);
+        const Output o = runWith("--list " + shellQuoted(file) + " " + c.options);
         ASSERT_EQ(o.status, 0) << o.text;
         const json j = parsed(o);
         EXPECT_EQ(j["messages"], json::array({c.question}));
@@ -269,7 +253,7 @@ TEST_F(BatchRunProgram, AListFileIsRunWithItsPricesAlthoughTheWindowLeavesExecut
 TEST_F(BatchRunProgram, AListFolderThatCannotBeWrittenCostsTheListOnlyNotTheRunsOutcome) {
     const fs::path lists = scratch.path() / "listas";
     fs::create_directories(lists / "CalcTemp.xml" / "pasta");
-    const Output o = runSheet("--percent 5 --all --list-dir " + quoted(lists.string()));
+    const Output o = runSheet("--percent 5 --all --list-dir " + shellQuoted(lists.string()));
     ASSERT_EQ(o.status, 0) << o.text;
     const json j = parsed(o);
     EXPECT_EQ(j["written"], 12);
@@ -302,7 +286,7 @@ TEST_F(BatchRunProgram, ARowTheUsersRightsRefuseIsRefusedAndTheRunEndsNormally) 
     const std::string promotion = scalar(
         "SELECT COALESCE(FLAG2, 0) || '/' || COALESCE(FLAG3, '') FROM N_PROMOCAO WHERE "
         "PRODUTO = 1010011");
-    const Output o = runWith("--list " + quoted(file), "COMPRAS");
+    const Output o = runWith("--list " + shellQuoted(file), "COMPRAS");
     ASSERT_EQ(o.status, 0) << o.text;
     const json j = parsed(o);
     EXPECT_EQ(j["stoppedAt"], nullptr);
@@ -338,7 +322,7 @@ TEST_F(BatchRunProgram, AnErrorOfARowsCalculationIsReportedWithItsRowAndTheRunGo
     }
     const std::string file = scratch.file("lista.xml");
     batch::writeListFile(list, file);
-    const Output o = runWith("--list " + quoted(file));
+    const Output o = runWith("--list " + shellQuoted(file));
     ASSERT_EQ(o.status, 0) << o.text;
     const json j = parsed(o);
     const std::string named =
@@ -366,7 +350,7 @@ TEST_F(BatchRunProgram, AnErrorEndsTheRunWithStatusOneAndTheRowItStoppedAt) {
            "SET TERM ; ^"
            "GRANT USAGE ON EXCEPTION PRICE_REFUSED TO PUBLIC;");
     const std::string out = scratch.file("resultado.xml");
-    const Output o = runSheet("--out " + quoted(out));
+    const Output o = runSheet("--out " + shellQuoted(out));
     ASSERT_EQ(o.status, 1) << o.text;
     const json j = parsed(o);
     EXPECT_EQ(j["stoppedAt"], 3);

@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "batch/ColumnLayout.h"
 #include "batch/files/ListFile.h"
+#include "batch/list/ColumnLayout.h"
 #include "tests/batch/WrittenWorkbook.h"
 #include "tests/support/CommandOutput.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -32,45 +32,37 @@ Output run(const std::string& command) {
     return valtriq::test::runCommand(command);
 }
 
-std::string quoted(const std::string& s) {
-    return "'" + s + "'";
-}
+using valtriq::test::shellQuoted;
 
 class BatchProgram : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        demoDir = new TempDir();
-        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" + demo() +
-                                    "' DEMO >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-    static void TearDownTestSuite() { delete demoDir; }
-    static std::string demo() { return (demoDir->path() / "demo").string(); }
+    static void SetUpTestSuite() { demoFolder = new valtriq::test::DemoFolder; }
+    static void TearDownTestSuite() { delete demoFolder; }
+    static std::string demo() { return demoFolder->path().string(); }
     static std::string demoFile(const std::string& name) { return demo() + "/" + name; }
 
     // The program on the demo folder as user DEMO at VARENS, with the arguments after those.
     Output batchRun(const std::string& arguments, const std::string& store = "VARENS",
                     const std::string& user = "DEMO") {
-        return run("VALTRIQ_LIST_DIR=" + quoted(buyerLists.path().string()) +
-                   " VALTRIQ_PASSWORD=unused " + quoted(VALTRIQ_BATCH_PROGRAM) + " --dbconfig " +
-                   quoted(demoFile("dbconfig.ini")) + " --user " + user + " --store " + store +
-                   " " + arguments + " 2>&1");
+        return run("VALTRIQ_LIST_DIR=" + shellQuoted(buyerLists.path().string()) +
+                   " VALTRIQ_PASSWORD=unused " + shellQuoted(VALTRIQ_BATCH_PROGRAM) +
+                   " --dbconfig " + shellQuoted(demoFile("dbconfig.ini")) + " --user " + user +
+                   " --store " + store + " " + arguments + " 2>&1");
     }
     json importSheet(const std::string& sheet, const std::string& more = "",
                      int expectedStatus = 0) {
         const Output out =
-            batchRun("--sheet " + quoted(sheet) + " --layout " +
-                     quoted(demoFile("config_columns.ini")) + " " + more + " --import-only");
+            batchRun("--sheet " + shellQuoted(sheet) + " --layout " +
+                     shellQuoted(demoFile("config_columns.ini")) + " " + more + " --import-only");
         EXPECT_EQ(out.status, expectedStatus) << out.text;
         return json::parse(out.text);
     }
 
-    static TempDir* demoDir;
+    static valtriq::test::DemoFolder* demoFolder;
     TempDir scratch;
     TempDir buyerLists;  // the buyer's own list folder
 };
-TempDir* BatchProgram::demoDir = nullptr;
+valtriq::test::DemoFolder* BatchProgram::demoFolder = nullptr;
 
 TEST_F(BatchProgram, TheDemoSheetImportsIntoTheListAndTheLayoutStaysAsItWas) {
     const std::string layout = valtriq::test::readFile(demoFile("config_columns.ini"));
@@ -167,8 +159,8 @@ TEST_F(BatchProgram, CodesTheStoreDoesNotHaveAreReportedAndTheRunEndsNormally) {
 
 TEST_F(BatchProgram, AUserWhoMayNotCalculateHasNoAutomatico) {
     const Output out =
-        batchRun("--sheet " + quoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
-                     quoted(demoFile("config_columns.ini")) + " --import-only",
+        batchRun("--sheet " + shellQuoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
+                     shellQuoted(demoFile("config_columns.ini")) + " --import-only",
                  "VARENS", "VENDAS");
     EXPECT_EQ(out.status, 1) << out.text;
     const json j = json::parse(out.text);
@@ -188,7 +180,7 @@ TEST_F(BatchProgram, AListFileIsOpenedInsteadOfASheet) {
     }
     const std::string file = scratch.file("lista.xml");
     batch::writeListFile(list, file);
-    const Output out = batchRun("--list " + quoted(file) + " --import-only");
+    const Output out = batchRun("--list " + shellQuoted(file) + " --import-only");
     ASSERT_EQ(out.status, 0) << out.text;
     const json j = json::parse(out.text);
     EXPECT_EQ(j["messages"], json::array());
@@ -204,7 +196,7 @@ TEST_F(BatchProgram, CommandsThatCannotRunEndWithStatusTwoAndTheReason) {
     std::ofstream(notASheet, std::ios::binary) << "PK\x03\x04 nada";
     const std::string badList = scratch.file("lista.xml");
     std::ofstream(badList) << "<DATAPACKET><METADATA>";
-    const std::string layout = " --layout " + quoted(demoFile("config_columns.ini"));
+    const std::string layout = " --layout " + shellQuoted(demoFile("config_columns.ini"));
     // The demo's layout with a column letter of one byte that is no text.
     const std::string binaryLayout = scratch.file("binario.ini");
     {
@@ -216,17 +208,19 @@ TEST_F(BatchProgram, CommandsThatCannotRunEndWithStatusTwoAndTheReason) {
     const std::pair<std::string, std::string> cases[] = {
         {"--list x.xml --import-only --password segredo", "--password is refused"},
         {"--list x.xml --import-only --dry-run", "exclude each other"},
-        {"--sheet " + quoted(notASheet) + layout + " --import-only", "the sheet cannot be read"},
-        {"--sheet " + quoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
-             quoted(scratch.file("nenhum.ini")) + " --import-only",
+        {"--sheet " + shellQuoted(notASheet) + layout + " --import-only",
+         "the sheet cannot be read"},
+        {"--sheet " + shellQuoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
+             shellQuoted(scratch.file("nenhum.ini")) + " --import-only",
          "no such layout file"},
-        {"--list " + quoted(badList) + " --import-only", "the list file cannot be read"},
-        {"--list " + quoted(scratch.file("nenhuma.xml")) + " --import-only", "no such list file"},
-        {"--list " + quoted(scratch.path().string()) + " --import-only",
+        {"--list " + shellQuoted(badList) + " --import-only", "the list file cannot be read"},
+        {"--list " + shellQuoted(scratch.file("nenhuma.xml")) + " --import-only",
+         "no such list file"},
+        {"--list " + shellQuoted(scratch.path().string()) + " --import-only",
          "the list file is a folder, not a file"},
         {"--sheet /dev/null" + layout + " --import-only", "the sheet is not a regular file"},
-        {"--sheet " + quoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
-             quoted(binaryLayout) + " --import-only",
+        {"--sheet " + shellQuoted(demoFile("fornecedor-demo.xlsx")) + " --layout " +
+             shellQuoted(binaryLayout) + " --import-only",
          "the layout file is not text (UTF-8)"},
     };
     for (const auto& [arguments, reason] : cases) {
@@ -236,7 +230,7 @@ TEST_F(BatchProgram, CommandsThatCannotRunEndWithStatusTwoAndTheReason) {
         EXPECT_NE(out.text.find(reason), std::string::npos) << out.text;
         EXPECT_EQ(out.text.find("segredo"), std::string::npos) << out.text;
     }
-    const Output store = batchRun("--list " + quoted(badList) + " --import-only", "NENHUMA");
+    const Output store = batchRun("--list " + shellQuoted(badList) + " --import-only", "NENHUMA");
     EXPECT_EQ(store.status, 2) << store.text;
 }
 

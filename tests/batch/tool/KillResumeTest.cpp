@@ -8,12 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +20,9 @@
 
 #include "batch/files/ListFile.h"
 #include "hostdb/Database.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/CommandOutput.h"
+#include "tests/support/DemoFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -74,91 +70,26 @@ std::string tablesOf(const std::string& database) {
 }
 
 // valtriq-batch started with its output in a file and its lock files in a folder of its own.
-class Program {
+class Program : public valtriq::test::ChildProcess {
   public:
-    Program(const std::string& arguments, const fs::path& output, const fs::path& lock) {
-        fs::create_directories(lock);
-        std::vector<std::string> env{"VALTRIQ_PASSWORD=unused", "FIREBIRD_LOCK=" + lock.string()};
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string v(*e);
-            if (v.rfind("FIREBIRD_LOCK=", 0) != 0 && v.rfind("VALTRIQ_PASSWORD=", 0) != 0)
-                env.push_back(v);
-        }
-        std::vector<std::string> args{
-            "/bin/sh", "-c", "exec '" + std::string(VALTRIQ_BATCH_PROGRAM) + "' " + arguments};
-        std::vector<char*> argv, envp;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int failed =
-            posix_spawn(&pid_, "/bin/sh", &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0) throw std::runtime_error("cannot start valtriq-batch");
-    }
-    ~Program() {
-        if (pid_ > 0) kill();
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    void kill() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    bool running() {
-        int status = 0;
-        if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) == 0) return pid_ > 0;
-        exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        pid_ = -1;
-        return false;
-    }
-    // Its exit status, once it has ended; -1 when a signal ended it.
-    int wait() {
-        if (pid_ <= 0) return exit_;
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int exit_ = -1;
+    Program(const std::string& arguments, const fs::path& output, const fs::path& lock)
+        : ChildProcess(
+              {"/bin/sh", "-c", "exec '" + std::string(VALTRIQ_BATCH_PROGRAM) + "' " + arguments},
+              output, lock, {"VALTRIQ_PASSWORD=unused"}) {}
 };
 
 std::string quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
+    return valtriq::test::shellQuoted(p.string());
 }
 
 class KillResume : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        made = new TempDir();
-        const std::string command = std::string("VALTRIQ_DEMO_DATA='") + VALTRIQ_DEMO_GENERATOR +
-                                    "' '" + VALTRIQ_MAKE_DEMO + "' '" +
-                                    (made->path() / "demo").string() + "' DEMO >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
+    static void SetUpTestSuite() { made = new valtriq::test::DemoFolder; }
     static void TearDownTestSuite() { delete made; }
 
     // A copy of the demo folder, its dbconfig.ini naming the copies.
     fs::path copyDemo(const std::string& name) {
-        const fs::path from = made->path() / "demo";
-        const fs::path to = work.path() / name;
-        fs::copy(from, to, fs::copy_options::recursive);
-        std::string config = valtriq::test::readFile(to / "dbconfig.ini");
-        for (std::size_t at; (at = config.find(from.string())) != std::string::npos;)
-            config.replace(at, from.string().size(), to.string());
-        std::ofstream(to / "dbconfig.ini") << config;
-        return to;
+        return valtriq::test::copyDemoFolder(made->path(), work.path() / name);
     }
     static std::string common(const fs::path& demo) {
         return "--dbconfig " + quoted(demo / "dbconfig.ini") + " --user DEMO --store VARENS";
@@ -250,10 +181,10 @@ class KillResume : public ::testing::Test {
         return tables;
     }
 
-    static TempDir* made;
+    static valtriq::test::DemoFolder* made;
     TempDir work;
 };
-TempDir* KillResume::made = nullptr;
+valtriq::test::DemoFolder* KillResume::made = nullptr;
 
 // How many calculation log records a store's tables show beyond one per code.
 int extraLogRecords(const std::string& tables) {

@@ -8,10 +8,10 @@
 #include <QLineEdit>
 
 #include "assembly/OpenWorkbench.h"
-#include "batch/BatchList.h"
-#include "batch/ColumnLayout.h"
 #include "batch/apply/MainWindowLoad.h"
 #include "batch/apply/MainWindowPrices.h"
+#include "batch/list/BatchList.h"
+#include "batch/list/ColumnLayout.h"
 #include "model/NumberText.h"
 #include "persist/SaveCalculation.h"
 #include "tests/support/FixtureDatabase.h"

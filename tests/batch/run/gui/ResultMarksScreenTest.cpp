@@ -17,9 +17,9 @@
 #include <QTimer>
 
 #include "assembly/OpenWorkbench.h"
-#include "batch/ApplyBatch.h"
-#include "batch/BatchList.h"
-#include "batch/ColumnLayout.h"
+#include "batch/list/BatchList.h"
+#include "batch/list/ColumnLayout.h"
+#include "batch/run/ApplyBatch.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/WorkbenchHome.h"

@@ -15,11 +15,11 @@
 #include <QTimer>
 
 #include "assembly/OpenWorkbench.h"
-#include "batch/ApplyBatch.h"
-#include "batch/BatchList.h"
-#include "batch/ColumnLayout.h"
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
+#include "batch/list/BatchList.h"
+#include "batch/list/ColumnLayout.h"
+#include "batch/run/ApplyBatch.h"
 #include "model/NumberText.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/ui/ModalWatcher.h"
