@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "assembly/OpenWorkbench.h"
-#include "batch/TFrmLote.h"
+#include "batch/forms/TFrmLote.h"
 #include "platform/WideText.h"
 #include "tests/support/Environment.h"
 #include "tests/support/FixtureDatabase.h"
