@@ -6,7 +6,8 @@
 // grid lists its rows; "Simular" runs them with the progress bar and "Parar" on the main
 // window, where only a click on "Parar" gets through, and the result window follows, whose
 // "Exportar Excel" writes the chosen workbook. A list of 20,000 rows is one virtual list
-// view that scrolls to its end. Pictures go to VALTRIQ_PICTURE_DIR.
+// view that scrolls to its end. The insert panel adds a typed code. Pictures go to
+// VALTRIQ_PICTURE_DIR.
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,98 @@ TEST_F(BatchWindows, AListOfTwentyThousandRowsIsOneVirtualListThatScrollsToItsEn
     const int perPage = 100;  // far more than the window shows
     EXPECT_GT(top, kRows - perPage);
     EXPECT_EQ(win::utf8(lastCode), std::to_string(2000000 + kRows - 1));
+}
+
+// Types through the system's input queue into the window that has the focus: characters as
+// themselves, keys by their virtual key.
+void typeKeys(const std::wstring& text, std::initializer_list<WORD> keys = {}) {
+    std::vector<INPUT> in;
+    for (const wchar_t ch : text)
+        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = ch;
+            i.ki.dwFlags = KEYEVENTF_UNICODE | up;
+            in.push_back(i);
+        }
+    for (const WORD key : keys)
+        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wVk = key;
+            i.ki.dwFlags = up;
+            in.push_back(i);
+        }
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
+TEST_F(BatchWindows, TheInsertPanelAddsATypedCodeAndHidesOnEsc) {
+    DemoWorkbench wb;
+    batch::TFrmLote lote{wb.form()};
+    lote.BatchStore = "VARENS";
+    int step = 0;
+    bool panelShown = false;
+    bool codeFocused = false;
+    bool codeOnTop = false;
+    int rows = 0;
+    std::wstring product;
+    std::wstring count;
+    bool panelAfterEnter = false;
+    bool panelAfterEsc = true;
+    bool openAfterEsc = false;
+    const Script script([&] {
+        const HWND dialog = frontDialog();
+        if (dialog == nullptr) return false;
+        const HWND panel = in(dialog, "Panel2");
+        const HWND code = in(dialog, "eCodigo");
+        switch (step++) {
+            case 0:
+                click(in(dialog, "Button8"));  // "Inserir Item"
+                return false;
+            case 1:
+                panelShown = IsWindowVisible(panel) != FALSE;
+                codeFocused = GetFocus() == code;
+                {
+                    // The panel stands over the grid: at the field's place the field is hit.
+                    RECT r{};
+                    GetWindowRect(code, &r);
+                    codeOnTop = WindowFromPoint(
+                                    POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}) == code;
+                }
+                // A letter is refused; the code and Enter add its product.
+                typeKeys(L"", {VK_BACK});
+                typeKeys(L"10x10011", {VK_RETURN});
+                return false;
+            case 2: {
+                const ListGridWindow grid{in(dialog, "DBGrid1")};
+                rows = grid.rows();
+                if (rows > 0) product = grid.cell(0, grid.column(L"Produto"));
+                count = win::windowText(in(dialog, "eQtd"));
+                panelAfterEnter = IsWindowVisible(panel) != FALSE;  // for the next code
+                writePicture(dialog, picture("batch-list-insert"));
+                typeKeys(L"", {VK_ESCAPE});
+                return false;
+            }
+            default:
+                panelAfterEsc = IsWindowVisible(panel) != FALSE;
+                openAfterEsc = IsWindowVisible(dialog) != FALSE;  // Esc is the panel's
+                PostMessageW(dialog, WM_CLOSE, 0, 0);
+                return true;
+        }
+    });
+    wb.workbench().interaction().showModal(lote.w);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(codeFocused);
+    EXPECT_TRUE(codeOnTop) << "the insert panel is under the grid";
+    ASSERT_EQ(rows, 1);
+    EXPECT_EQ(win::utf8(product).rfind("PASTILHA DE FREIO DIANTEIRA", 0), 0u) << win::utf8(product);
+    EXPECT_EQ(win::utf8(count), "Qtd.: 1");
+    EXPECT_TRUE(panelAfterEnter);
+    EXPECT_FALSE(panelAfterEsc);
+    EXPECT_TRUE(openAfterEsc);
+    ASSERT_EQ(lote.csDados.size(), 1u);
+    EXPECT_EQ(lote.csDados.text(0, batch::Field::Codigo), "1010011");
 }
 
 }  // namespace
