@@ -6,183 +6,21 @@
 // grid lists its rows; "Simular" runs them with the progress bar and "Parar" on the main
 // window, where only a click on "Parar" gets through, and the result window follows, whose
 // "Exportar Excel" writes the chosen workbook. A list of 20,000 rows is one virtual list
-// view that scrolls to its end. The insert panel adds a typed code. Pictures go to
+// view that scrolls to its end. The insert panel adds a typed code; a list saved under a
+// name typed in the text query opens again through the file choice. Pictures go to
 // VALTRIQ_PICTURE_DIR.
 
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
-#include <commctrl.h>  // after windows.h
-
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "assembly/OpenWorkbench.h"
 #include "batch/forms/TFrmLote.h"
-#include "platform/WideText.h"
-#include "tests/support/Environment.h"
-#include "tests/support/FixtureDatabase.h"
-#include "tests/support/TempDir.h"
-#include "tests/windows/window/WindowFixture.h"
+#include "tests/windows/window/BatchWindowFixture.h"
 #include "ui/windows/Screen.h"
-#include "workbench/DbConfig.h"
 
 namespace valtriq::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path demoFolder() {
-    const char* dir = std::getenv("VALTRIQ_DEMO_DIR");
-    return dir != nullptr ? platform::pathFromUtf8(dir) : fs::path();
-}
-
-fs::path picture(const std::string& name) {
-    const char* dir = std::getenv("VALTRIQ_PICTURE_DIR");
-    const fs::path folder = dir != nullptr ? fs::path(dir) : fs::current_path();
-    fs::create_directories(folder);
-    return folder / (name + ".bmp");
-}
-
-// The workbench on the demo's databases, opened as the host opens it, in a host window of the
-// test's own; the lists go to a folder of the test's own.
-class DemoWorkbench {
-  public:
-    DemoWorkbench() : host_({1100, 860}) {
-        setEnvironment("VALTRIQ_LIST_DIR", (lists_.path() / "ListaCalculo").string());
-        const fs::path config = demoFolder() / "dbconfig.ini";
-        if (!loadDbConfig(config, state_)) throw std::runtime_error("no demo dbconfig.ini");
-        const ServerLogin login = serverLogin();
-        workbench_ = std::make_unique<win::Workbench>(state_, host_.hwnd());
-        openWorkbench(workbench_->form(),
-                      {.caption = "Valtriq",
-                       .databaseName = state_.storeDatabase("VARENS"),
-                       .userName = login.user,
-                       .password = login.password,
-                       .dbConfigFile = config,
-                       .logFolder = lists_.path()},
-                      workbench_->laidOut());
-        workbench_->show();
-        settle();
-    }
-    ~DemoWorkbench() {
-        workbench_.reset();
-        settle();
-        setEnvironment("VALTRIQ_LIST_DIR", std::nullopt);
-    }
-
-    win::Workbench& workbench() { return *workbench_; }
-    TFormPrincipal& form() { return workbench_->form(); }
-    HWND host() const { return host_.hwnd(); }
-    BoxWatcher& boxes() { return boxes_; }
-    fs::path listFolder() const { return lists_.path() / "ListaCalculo"; }
-
-  private:
-    TempDir lists_;
-    BoxWatcher boxes_;
-    HostWindow host_;
-    WorkbenchState state_;
-    std::unique_ptr<win::Workbench> workbench_;
-};
-
-// The window in front of the others of this thread: the innermost modal window.
-HWND frontDialog() {
-    const HWND active = GetActiveWindow();
-    wchar_t cls[32] = {};
-    GetClassNameW(active, cls, 32);
-    return std::wstring(cls) == L"ValtriqDialog" && IsWindowVisible(active) ? active : nullptr;
-}
-
-// A control of a dialog that the model names, visible or not.
-HWND in(HWND dialog, const char* name) {
-    return findControlWindow(dialog, name);
-}
-
-void click(HWND button) {
-    PostMessageW(button, BM_CLICK, 0, 0);
-}
-
-// A press and release of the left button inside the window, as the mouse delivers them.
-void pressWithMouse(HWND window) {
-    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-}
-
-// The grid's list view: its rows, and a cell's text under a column title.
-struct ListGridWindow {
-    HWND list;
-    int rows() const { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
-    int column(const std::wstring& title) const {
-        const HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-        const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-        for (int c = 0; c < columns; ++c) {
-            wchar_t text[128] = {};
-            LVCOLUMNW col{};
-            col.mask = LVCF_TEXT;
-            col.pszText = text;
-            col.cchTextMax = 128;
-            SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c),
-                         reinterpret_cast<LPARAM>(&col));
-            if (title == text) return c;
-        }
-        return -1;
-    }
-    std::wstring cell(int row, int column) const {
-        wchar_t text[256] = {};
-        LVITEMW item{};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = 256;
-        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
-                     reinterpret_cast<LPARAM>(&item));
-        return text;
-    }
-};
-
-BOOL CALLBACK countChild(HWND, LPARAM n) {
-    ++*reinterpret_cast<int*>(n);
-    return TRUE;
-}
-
-// Runs `step` from a timer of the thread, which every modal loop serves (the list window's,
-// the file choice's, the run's stop poll), until it says it is done.
-class Script {
-  public:
-    explicit Script(std::function<bool()> step) : step_(std::move(step)) {
-        running() = this;
-        // Seldom enough that a picture's settling sees the queue quiet between two ticks.
-        timer_ = SetTimer(nullptr, 0, 250, &Script::tick);
-    }
-    ~Script() {
-        KillTimer(nullptr, timer_);
-        running() = nullptr;
-    }
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
-    bool done() const { return done_; }
-
-  private:
-    static Script*& running() {
-        static Script* script = nullptr;
-        return script;
-    }
-    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
-        Script* s = running();
-        if (s == nullptr || s->done_ || s->inStep_) return;
-        s->inStep_ = true;
-        s->done_ = s->step_();
-        s->inStep_ = false;
-    }
-    std::function<bool()> step_;
-    UINT_PTR timer_ = 0;
-    bool done_ = false;
-    bool inStep_ = false;
-};
 
 class BatchWindows : public ::testing::Test {
   protected:
@@ -262,7 +100,7 @@ TEST_F(BatchWindows, TheDemoSheetImportedRunWithPararAndTheResultExported) {
                     pararPressed = true;
                     return false;
                 }
-                if (!pararPressed || dialog == nullptr) return false;
+                if (dialog == nullptr) return false;  // the result window
                 const ListGridWindow grid{in(dialog, "DBGrid1")};
                 const HWND exportButton = in(dialog, "btExportar");
                 if (grid.list == nullptr || !IsWindowVisible(exportButton)) return false;
@@ -292,6 +130,7 @@ TEST_F(BatchWindows, TheDemoSheetImportedRunWithPararAndTheResultExported) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(layoutConfirmed);
     EXPECT_EQ(listed, 12) << "the demo sheet's rows in the grid";
+    EXPECT_TRUE(pararPressed) << "the run ended before Parar could be pressed";
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(typedDuringRun);
     // Stopped after the row that ran when "Parar" was pressed: rows are left to continue.
@@ -353,29 +192,6 @@ TEST_F(BatchWindows, AListOfTwentyThousandRowsIsOneVirtualListThatScrollsToItsEn
     const int perPage = 100;  // far more than the window shows
     EXPECT_GT(top, kRows - perPage);
     EXPECT_EQ(win::utf8(lastCode), std::to_string(2000000 + kRows - 1));
-}
-
-// Types through the system's input queue into the window that has the focus: characters as
-// themselves, keys by their virtual key.
-void typeKeys(const std::wstring& text, std::initializer_list<WORD> keys = {}) {
-    std::vector<INPUT> in;
-    for (const wchar_t ch : text)
-        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-            INPUT i{};
-            i.type = INPUT_KEYBOARD;
-            i.ki.wScan = ch;
-            i.ki.dwFlags = KEYEVENTF_UNICODE | up;
-            in.push_back(i);
-        }
-    for (const WORD key : keys)
-        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-            INPUT i{};
-            i.type = INPUT_KEYBOARD;
-            i.ki.wVk = key;
-            i.ki.dwFlags = up;
-            in.push_back(i);
-        }
-    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
 }
 
 TEST_F(BatchWindows, TheInsertPanelAddsATypedCodeAndHidesOnEsc) {
@@ -445,6 +261,81 @@ TEST_F(BatchWindows, TheInsertPanelAddsATypedCodeAndHidesOnEsc) {
     EXPECT_TRUE(openAfterEsc);
     ASSERT_EQ(lote.csDados.size(), 1u);
     EXPECT_EQ(lote.csDados.text(0, batch::Field::Codigo), "1010011");
+}
+
+// A list of three codes the list window keeps.
+void fillThree(batch::TFrmLote& lote) {
+    lote.BatchStore = "VARENS";
+    for (const long long code : {1010011LL, 1010028LL, 1010035LL}) {
+        batch::BatchList::Row r{};
+        r[batch::index(batch::Field::Codigo)] = code;
+        r[batch::index(batch::Field::CodRef)] = code;
+        r[batch::index(batch::Field::Empresa)] = std::string("VARENS");
+        lote.AppendRow(std::move(r));
+    }
+}
+
+TEST_F(BatchWindows, AListSavedUnderATypedNameOpensThroughTheFileChoice) {
+    DemoWorkbench wb;
+    // "Salvar": the name asked in the text query, typed and Enter; "Lista Salva" is Ok.
+    {
+        batch::TFrmLote lote{wb.form()};
+        fillThree(lote);
+        int step = 0;
+        bool asked = false;
+        const Script script([&] {
+            const HWND dialog = frontDialog();
+            if (dialog == nullptr) return false;
+            if (step == 0) {
+                click(in(dialog, "Button3"));
+                ++step;
+                return false;
+            }
+            if (step == 1) {
+                if (in(dialog, "eTexto") == nullptr) return false;  // the text query
+                asked = true;
+                typeKeys(L"semana", {VK_RETURN});
+                ++step;
+                return false;
+            }
+            if (in(dialog, "DBGrid1") == nullptr || wb.boxes().seen().empty()) return false;
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            return true;
+        });
+        wb.workbench().interaction().showModal(lote.w);
+        EXPECT_TRUE(script.done());
+        EXPECT_TRUE(asked);
+    }
+    const fs::path saved = wb.listFolder() / "semana.xml";
+    ASSERT_TRUE(fs::exists(saved)) << "no list written at " << saved.string();
+    ASSERT_FALSE(wb.boxes().seen().empty());
+    EXPECT_EQ(win::utf8(wb.boxes().seen().front().text), "Lista Salva");
+    // "Abrir" in an empty list window: the file choice gets the saved list.
+    wb.boxes().clear();
+    wb.boxes().chooseNext(saved.wstring());
+    batch::TFrmLote lote{wb.form()};
+    lote.BatchStore = "VARENS";
+    int rows = 0;
+    int step = 0;
+    const Script script([&] {
+        const HWND dialog = frontDialog();
+        if (dialog == nullptr) return false;
+        const ListGridWindow grid{in(dialog, "DBGrid1")};
+        if (step++ == 0) {
+            click(in(dialog, "Button4"));
+            return false;
+        }
+        rows = grid.rows();
+        if (rows == 0) return false;
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+        return true;
+    });
+    wb.workbench().interaction().showModal(lote.w);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(rows, 3);
+    ASSERT_EQ(lote.csDados.size(), 3u);
+    EXPECT_EQ(lote.csDados.text(2, batch::Field::Codigo), "1010035");
+    ASSERT_FALSE(wb.boxes().seen().empty()) << "no file choice came";
 }
 
 }  // namespace
