@@ -91,6 +91,7 @@ void Connection::Impl::endWork() noexcept {
         t->active = t->joined = false;
     }
     if (unitOpen()) {
+        dropWaiting();
         if (unitTr != 0) {
             ISC_STATUS_ARRAY status;
             if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
@@ -211,8 +212,10 @@ void Connection::Impl::startUnitTransaction() {
                                        static_cast<unsigned short>(sizeof kWriteTpb), kWriteTpb))
         throwStatus(status);
     try {
-        for (int level = 2; level <= unitDepth; ++level)
-            executeOnUnit("SAVEPOINT " + savepointName(level));
+        // Writes that go together set their inner units' savepoints when they are sent.
+        if (!sendTogether)
+            for (int level = 2; level <= unitDepth; ++level)
+                executeOnUnit("SAVEPOINT " + savepointName(level));
     } catch (...) {
         if (client().isc_rollback_transaction(status, &unitTr)) unitTr = 0;
         throw;
@@ -222,11 +225,16 @@ void Connection::Impl::startUnitTransaction() {
 void Connection::Impl::openInnerUnit() {
     // Before the shared transaction has started there is nothing to mark yet: the
     // savepoint is set when it starts.
-    if (unitTr != 0) executeOnUnit("SAVEPOINT " + savepointName(unitDepth + 1));
+    if (sendTogether)
+        pendingSavepoints.push_back({unitDepth + 1, waiting.size()});
+    else if (unitTr != 0)
+        executeOnUnit("SAVEPOINT " + savepointName(unitDepth + 1));
     ++unitDepth;
 }
 
 void Connection::Impl::commitUnit() {
+    if (unitFailed) throw DatabaseError(*unitFailed);
+    sendWaiting();
     for (Transaction::Impl* t : transactions) {
         if (t->joined) closeCursorsOf(t);
     }
@@ -243,9 +251,13 @@ void Connection::Impl::commitUnit() {
     }
     endJoinedFrom(1);
     unitDepth = 0;
+    sendTogether = false;
 }
 
 void Connection::Impl::rollbackUnit() noexcept {
+    dropWaiting();
+    sendTogether = false;
+    unitFailed.reset();
     endJoinedFrom(1);
     if (unitTr != 0) {
         ISC_STATUS_ARRAY status;
@@ -256,13 +268,46 @@ void Connection::Impl::rollbackUnit() noexcept {
 }
 
 void Connection::Impl::releaseInnerUnit(int level) {
+    if (sendTogether && level == sendTogetherLevel) {
+        // The unit that asked: what it wrote reaches the database as it commits.
+        if (unitFailed) throw DatabaseError(*unitFailed);
+        if (!waiting.empty()) sendWaiting();
+    }
     endJoinedFrom(level);
-    if (unitTr != 0) executeOnUnit("RELEASE SAVEPOINT " + savepointName(level));
+    if (sendTogether) {
+        // Its writes join the unit around it: a savepoint not set yet is not needed, and
+        // one set goes with the transaction.
+        std::erase_if(pendingSavepoints,
+                      [level](const PendingSavepoint& p) { return p.level >= level; });
+        if (level == sendTogetherLevel) sendTogether = false;
+    } else if (unitTr != 0) {
+        executeOnUnit("RELEASE SAVEPOINT " + savepointName(level));
+    }
     unitDepth = level - 1;
 }
 
 void Connection::Impl::rollbackInnerUnit(int level) noexcept {
     endJoinedFrom(level);
+    const bool together = sendTogether;
+    if (together && level == sendTogetherLevel) {
+        // The unit that asked ends: the units around it send as they did before.
+        sendTogether = false;
+        unitFailed.reset();
+    }
+    if (together) {
+        const auto pending =
+            std::find_if(pendingSavepoints.begin(), pendingSavepoints.end(),
+                         [level](const PendingSavepoint& p) { return p.level == level; });
+        if (pending != pendingSavepoints.end()) {
+            // Nothing of it was sent: its writes are only forgotten.
+            waiting.resize(pending->at);
+            pendingSavepoints.erase(pending, pendingSavepoints.end());
+            unitDepth = level - 1;
+            return;
+        }
+        // Its savepoint is set: whatever waits came after it.
+        dropWaiting();
+    }
     if (unitTr != 0) {
         try {
             executeOnUnit("ROLLBACK TO SAVEPOINT " + savepointName(level));
@@ -300,6 +345,10 @@ void Connection::clearParams() {
 void Connection::addParam(const std::string& param) {
     impl_->params.push_back(param);
     ++impl_->login;
+}
+
+bool Connection::sendingWritesTogether() const {
+    return impl_->unitOpen() && impl_->sendTogether;
 }
 
 bool Connection::connected() const {
@@ -348,6 +397,9 @@ Connection::UnitOfWork::UnitOfWork(Connection& connection) : connection_(connect
         c.unitDepth = 1;
         c.unitLost = false;
         c.unitTr = 0;
+        c.sendTogether = false;
+        c.unitFailed.reset();
+        c.dropWaiting();
     }
     level_ = c.unitDepth;
 }
@@ -360,6 +412,14 @@ Connection::UnitOfWork::~UnitOfWork() {
         c.rollbackUnit();
     else
         c.rollbackInnerUnit(level_);
+}
+
+void Connection::UnitOfWork::sendWritesTogether() {
+    Impl& c = connection_.impl();
+    if (done_ || level_ > c.unitDepth) throw std::logic_error("The unit of work has already ended");
+    if (c.sendTogether) return;  // a unit around it asked already
+    c.sendTogether = true;
+    c.sendTogetherLevel = level_;
 }
 
 void Connection::UnitOfWork::commit() {

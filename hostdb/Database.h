@@ -104,6 +104,13 @@ class Connection {
         UnitOfWork(const UnitOfWork&) = delete;
         UnitOfWork& operator=(const UnitOfWork&) = delete;
         void commit();
+        // From now on the writes of this outermost unit, and of the units inside it, wait
+        // and go to the database together when something must come after them (a read or
+        // another statement of the unit, the commit): one EXECUTE BLOCK of the statements in
+        // their order, each parameter still bound, so that a server is asked once where it
+        // was asked once a write. A write's failure then comes with what sent it, and the
+        // unit cannot commit.
+        void sendWritesTogether();
 
         // Two-phase commit of an outermost unit. The number of its Firebird transaction,
         // none before its first statement. prepare() makes its writes durable without
@@ -122,6 +129,10 @@ class Connection {
         int level_ = 0;  // 1 for the outermost
         bool done_ = false;
     };
+
+    // Whether the open unit of work sends its writes together (UnitOfWork::sendWritesTogether):
+    // a writer may then read what it needs for several writes at once, ahead of them.
+    bool sendingWritesTogether() const;
 
     // The transactions of the current database left prepared by a process that ended
     // before it committed or rolled them back, by number; and one of them ended (committed

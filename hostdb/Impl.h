@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,26 @@ struct Statement {
 
     bool returnsCursor() const;
 };
+
+// A write of a unit of work kept to go with the others (UnitOfWork::sendWritesTogether):
+// its text with a ? for each parameter and where each stands, each parameter as Firebird
+// described it and as it was bound (the value's own type and bytes).
+struct WaitingWrite {
+    std::string sql;
+    std::vector<std::size_t> places;
+    std::vector<XSQLVAR> described;
+    std::vector<XSQLVAR> bound;  // sqldata and sqlind not kept
+    std::vector<std::string> bytes;
+    std::vector<bool> nulls;
+};
+
+// Whether a statement can wait to go with the other writes of its unit, as a statement of
+// an EXECUTE BLOCK: an insert, update or delete returning nothing, whose parameters are of
+// types a block's parameters can be declared as.
+bool canWait(const Statement& statement);
+// The write as it waits, from the statement as just bound.
+WaitingWrite waitingWrite(const Statement& statement, const std::string& sql,
+                          const std::vector<std::size_t>& places);
 
 // One attachment to one database.
 struct Attachment {
@@ -99,7 +120,27 @@ struct Connection::Impl {
     bool unitLost = false;  // the connection was closed or lost while a unit was open
     isc_tr_handle unitTr = 0;
 
+    // The writes of the open unit that wait to go together, and the savepoints of the
+    // inner units opened among them, each with how many waiting writes come before it.
+    bool sendTogether = false;
+    int sendTogetherLevel = 0;  // the unit that asked: its commit sends what waits
+    std::vector<WaitingWrite> waiting;
+    struct PendingSavepoint {
+        int level;
+        std::size_t at;
+    };
+    std::vector<PendingSavepoint> pendingSavepoints;
+    // Why the unit that asked for its writes to go together can no longer commit: writes
+    // of it that were sent failed (the units around an inner one go on once it is gone).
+    std::optional<std::string> unitFailed;
+
     bool unitOpen() const { return unitDepth > 0; }
+    // Sends the waiting writes, each run of them between two savepoints as one EXECUTE
+    // BLOCK (a lone write as itself), setting the savepoints in their places. Throws
+    // DatabaseError; the unit then cannot commit.
+    void sendWaiting();
+    // Forgets the waiting writes (the unit, or the inner units that held them, rolled back).
+    void dropWaiting() noexcept;
     void requireConnected() const;
     Attachment& attachment() const { return *current; }
     isc_db_handle* db() const { return &current->db; }
@@ -141,6 +182,8 @@ struct Connection::Impl {
     // Ends the transactions that joined at the given level or deeper.
     void endJoinedFrom(int level) noexcept;
     void executeOnUnit(const std::string& sql);
+    // Sends waiting writes [from, to) of the unit's transaction.
+    void sendWrites(std::size_t from, std::size_t to);
     void evictIdle() noexcept;
 };
 

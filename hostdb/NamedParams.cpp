@@ -82,6 +82,7 @@ NamedSql parseNamedParams(std::string_view text) {
                 index = static_cast<int>(result.names.size() - 1);
             }
             result.occurrences.push_back(static_cast<std::size_t>(index));
+            result.places.push_back(out.size());
             out += '?';
             i = end;
         } else {

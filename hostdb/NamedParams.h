@@ -12,6 +12,7 @@ struct NamedSql {
     std::string sql;                       // every :Name replaced by ?
     std::vector<std::string> names;        // distinct names, as first written
     std::vector<std::size_t> occurrences;  // for each ?, the index of its name
+    std::vector<std::size_t> places;       // for each ?, where it stands in sql
     int positional = 0;                    // ? already in the text (not supported)
 };
 

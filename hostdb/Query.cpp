@@ -26,8 +26,17 @@ void Query::Impl::runOnce(bool wantRows) {
         owner = &a;
     }
     Statement& s = *statement;
+    // A write of a unit whose writes go together waits; anything else of the unit first
+    // sends the writes before it, which it may read.
+    const bool waits = !wantRows && trans->joined && conn->sendTogether && canWait(s);
+    if (trans->joined && !waits) conn->sendWaiting();
     isc_tr_handle* tr = trans->handleFor(s);
     bind(tr);
+    if (waits) {
+        conn->waiting.push_back(waitingWrite(s, parsed.sql, parsed.places));
+        row.clear();
+        return;
+    }
     row.assign(s.aliases.size(), Field::null());
     runTr = *tr;
     XSQLDA* input = s.in.count() > 0 ? s.in.get() : nullptr;

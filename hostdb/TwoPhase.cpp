@@ -45,6 +45,8 @@ void Connection::UnitOfWork::prepare() {
     if (c.unitLost)
         throw DatabaseError(
             "The connection was closed during the unit of work; its changes were rolled back");
+    if (c.unitFailed) throw DatabaseError(*c.unitFailed);
+    c.sendWaiting();
     if (c.unitTr == 0) return;  // nothing written: nothing to prepare
     for (Transaction::Impl* t : c.transactions)
         if (t->joined) c.closeCursorsOf(t);
@@ -60,6 +62,7 @@ bool Connection::UnitOfWork::rollback() noexcept {
     Impl& c = connection_.impl();
     if (done_ || level_ != 1 || level_ > c.unitDepth) return false;
     done_ = true;
+    c.dropWaiting();
     for (Transaction::Impl* t : c.transactions)
         if (t->joined) c.closeCursorsOf(t);
     bool rolledBack = true;

@@ -47,12 +47,31 @@ hostdb::Field ownObservation(MainConnection& db, long long codigo) {
 
 }  // namespace
 
-void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied) {
-    // Nothing reaches a store without the right to calculate, whoever calls.
-    RequireWriteRight(f);
+std::map<long long, hostdb::Field> OwnObservations(TFormPrincipal& f,
+                                                   const std::vector<long long>& codes) {
+    std::map<long long, hostdb::Field> own;
+    for (long long code : codes) own.emplace(code, hostdb::Field::null());
+    if (own.empty()) return own;
+    std::string in;
+    for (std::size_t i = 0; i < own.size(); ++i)
+        in += (i == 0 ? ":Codigo" : ", :Codigo") + std::to_string(i);
     f.Tra_Geral.start();
-    const hostdb::Field own = ownObservation(f, row.codigo);
+    hostdb::Query& q = f.Qry_Geral;
+    q.close();
+    q.setSql("Select Codigo, OBS From Produtos Where Codigo In (" + in + ") With Lock");
+    std::size_t i = 0;
+    for (const auto& [code, value] : own) q.param("Codigo" + std::to_string(i++)).setInteger(code);
+    for (q.open(); !q.eof(); q.next()) own[q.field("Codigo").asInteger()] = q.field("OBS");
+    q.close();
+    f.Tra_Geral.commit();
+    return own;
+}
 
+namespace {
+
+// The update of Produtos, on Qry_Geral in its started transaction.
+void updateProductRow(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied,
+                      const hostdb::Field& own) {
     hostdb::Query& q = f.Qry_Geral;
     q.setSql(kProductPricesSql);
     bindPrices(q, row.price);
@@ -69,6 +88,23 @@ void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const Copie
     q.param("Comissao").setDouble(row.commission);
     q.param("Codigo").setInteger(row.codigo);
     q.execute();
+}
+
+}  // namespace
+
+void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied) {
+    // Nothing reaches a store without the right to calculate, whoever calls.
+    RequireWriteRight(f);
+    f.Tra_Geral.start();
+    updateProductRow(f, row, copied, ownObservation(f, row.codigo));
+    f.Tra_Geral.commit();
+}
+
+void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied,
+                        const hostdb::Field& own) {
+    RequireWriteRight(f);
+    f.Tra_Geral.start();
+    updateProductRow(f, row, copied, own);
     f.Tra_Geral.commit();
 }
 

@@ -3,6 +3,10 @@
 // statement in a transaction of its own on the main connection (inside a save they all
 // join the save's unit of work).
 
+#include <map>
+#include <vector>
+
+#include "hostdb/Database.h"
 #include "persist/SavePlan.h"
 
 namespace valtriq {
@@ -14,6 +18,13 @@ namespace valtriq::persist {
 // Prices, quantities and costs of one code in Produtos, with the values copied from the
 // form; the row keeps its own observation (Qry_Geral).
 void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied);
+// The same with the row's observation read (and its row locked) beforehand.
+void WriteProductPrices(TFormPrincipal& f, const ProductPrices& row, const CopiedValues& copied,
+                        const hostdb::Field& own);
+// The observations of these codes' rows, read at once and each row locked, as each write of
+// WriteProductPrices reads and locks its own (null for a code without a row).
+std::map<long long, hostdb::Field> OwnObservations(TFormPrincipal& f,
+                                                   const std::vector<long long>& codes);
 // The six prices of one code and nothing else (Qry_Geral).
 void WriteSixPrices(TFormPrincipal& f, const SixPrices& row);
 // The calculation record of one code in Calculo, stamped with the time of writing

@@ -1,6 +1,7 @@
 #pragma once
 // A file written at its end, each write on the disk before it returns, so that a power cut
-// keeps what was written.
+// keeps what was written (or, asked, left to the system, and on the disk with the next write
+// that waits).
 
 #include <filesystem>
 #include <optional>
@@ -23,8 +24,9 @@ class DurableFile {
     DurableFile(const DurableFile&) = delete;
     DurableFile& operator=(const DurableFile&) = delete;
 
-    // Writes `bytes` at the end and waits for the disk; the system's reason when it fails.
-    std::optional<std::string> append(std::string_view bytes);
+    // Writes `bytes` at the end and, unless told not to, waits for the disk; the system's
+    // reason when it fails.
+    std::optional<std::string> append(std::string_view bytes, bool waitForDisk = true);
     // Empties the file; the system's reason when it fails.
     std::optional<std::string> empty();
 

@@ -36,7 +36,7 @@ DurableFile::~DurableFile() {
 DurableFile::DurableFile(DurableFile&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)) {}
 
-std::optional<std::string> DurableFile::append(std::string_view bytes) {
+std::optional<std::string> DurableFile::append(std::string_view bytes, bool waitForDisk) {
     const int fd = fdOf(handle_);
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -44,7 +44,7 @@ std::optional<std::string> DurableFile::append(std::string_view bytes) {
         if (n <= 0) return std::string(std::strerror(errno));
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (::fdatasync(fd) != 0) return std::string(std::strerror(errno));
+    if (waitForDisk && ::fdatasync(fd) != 0) return std::string(std::strerror(errno));
     return std::nullopt;
 }
 

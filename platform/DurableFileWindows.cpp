@@ -26,7 +26,7 @@ DurableFile::~DurableFile() {
 DurableFile::DurableFile(DurableFile&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)) {}
 
-std::optional<std::string> DurableFile::append(std::string_view bytes) {
+std::optional<std::string> DurableFile::append(std::string_view bytes, bool waitForDisk) {
     while (!bytes.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD written = 0;
@@ -34,7 +34,7 @@ std::optional<std::string> DurableFile::append(std::string_view bytes) {
             return systemErrorText(GetLastError());
         bytes.remove_prefix(written);
     }
-    if (!FlushFileBuffers(handle_)) return systemErrorText(GetLastError());
+    if (waitForDisk && !FlushFileBuffers(handle_)) return systemErrorText(GetLastError());
     return std::nullopt;
 }
 

@@ -50,15 +50,20 @@ void showRow(TFormPrincipal& f, const StripRow& r) {
         w.setText("Label15", formatMask(r.estoque, "#,###,##0"));
         return;
     }
+    // While a batch runs nobody looks at the boxes: whether each code is in its promotional
+    // table is read only for a product loaded by hand. The prices and quantities are the
+    // save's, and are filled either way.
+    const bool shown = !f.state.BatchRunning;
     for (const PromoTable& t : kTables) {
         if (r.codigo < t.first || r.codigo > t.last) continue;
-        const bool listed = IsInPromoTable(f, r.codigo);
-        w.setChecked(t.box, listed);
         w.setText(t.codeLabel, std::to_string(r.codigo));
         std::size_t i = 0;
         for (const char* p : t.prices) w.setNumber(p, r.varens[i++]);
         i = 0;
         for (const char* q : t.quantities) w.setNumber(q, r.quant[i++]);
+        if (!shown) continue;
+        const bool listed = IsInPromoTable(f, r.codigo);
+        w.setChecked(t.box, listed);
         for (const char* p : t.prices) w.setEnabled(p, listed);
         for (const char* q : t.quantities) w.setEnabled(q, listed);
         if (listed && t.labelFollowsBox) w.setEnabled(t.codeLabel, true);

@@ -80,6 +80,8 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
     };
     try {
         hostdb::Connection::UnitOfWork unit(f.AIBQZV);
+        // The row's writes go to the store together, as few requests as its reads allow.
+        unit.sendWritesTogether();
         f.w.modify("eProgressBar", [row](Control& c) { c.position = static_cast<int>(row + 1); });
         const bool valuesWritten = writeRowValues(f, list, row);
         RowOutcome out = valuesWritten ? RowOutcome::written() : RowOutcome::refused({});

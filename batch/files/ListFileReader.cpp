@@ -174,33 +174,40 @@ class PacketReader {
         return std::string(text);
     }
 
+    // Every ROW checked in file order (its state, its attributes' names and values), and
+    // kept to be read again in the order of the change log.
     void readRows(const pugi::xml_node& rowData) {
         std::size_t number = 0;
         for (const pugi::xml_node& row : rowData.children("ROW")) {
             ++number;
-            BatchList::Row values;
             unsigned state = 0;
             for (const pugi::xml_attribute& a : row.attributes()) {
                 if (std::string_view(a.name()) == "RowState") {
-                    int s = 0;
-                    const std::string_view t = a.value();
-                    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), s);
-                    if (ec != std::errc() || end != t.data() + t.size() || s < 0)
-                        throw error("tem na linha " + std::to_string(number) +
-                                    " o estado de linha \"" + std::string(t) +
-                                    "\", que não é um número");
-                    state = static_cast<unsigned>(s);
+                    state = rowState(a.value(), number);
                     continue;
                 }
-                const std::optional<Field> f = fieldOf(a.name());
-                if (!f)
-                    throw error("tem na linha " + std::to_string(number) + " o valor \"" +
-                                std::string(a.name()) + "\", que não é um campo da lista");
-                values[index(*f)] = valueOf(*f, a.value(), number);
+                valueOf(fieldOfAttribute(a.name(), number), a.value(), number);
             }
-            rows_.push_back(std::move(values));
+            rows_.push_back(row);
             states_.push_back(state);
         }
+    }
+
+    unsigned rowState(std::string_view t, std::size_t number) const {
+        int s = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), s);
+        if (ec != std::errc() || end != t.data() + t.size() || s < 0)
+            throw error("tem na linha " + std::to_string(number) + " o estado de linha \"" +
+                        std::string(t) + "\", que não é um número");
+        return static_cast<unsigned>(s);
+    }
+
+    Field fieldOfAttribute(const char* attribute, std::size_t number) const {
+        const std::optional<Field> f = fieldOf(attribute);
+        if (!f)
+            throw error("tem na linha " + std::to_string(number) + " o valor \"" +
+                        std::string(attribute) + "\", que não é um campo da lista");
+        return *f;
     }
 
     BatchList assemble(const std::optional<std::vector<long long>>& log) {
@@ -208,8 +215,14 @@ class PacketReader {
         const std::vector<std::size_t> order = rowsAfterChangeLog(states_, log);
         list.reserve(order.size());
         for (std::size_t r : order) {
+            BatchList::Row values;
+            for (const pugi::xml_attribute& a : rows_[r].attributes()) {
+                if (std::string_view(a.name()) == "RowState") continue;
+                const Field f = fieldOfAttribute(a.name(), r + 1);
+                values[index(f)] = valueOf(f, a.value(), r + 1);
+            }
             try {
-                list.append(std::move(rows_[r]));
+                list.append(std::move(values));
             } catch (const ConvertError& e) {
                 throw error("tem na linha " + std::to_string(r + 1) +
                             " um valor fora do campo: " + e.what());
@@ -220,7 +233,7 @@ class PacketReader {
 
     const fs::path& file_;
     std::unordered_map<std::string, Field> byName_;
-    std::vector<BatchList::Row> rows_;
+    std::vector<pugi::xml_node> rows_;
     std::vector<unsigned> states_;
 };
 

@@ -1,9 +1,9 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <system_error>
-
-#include <pugixml.hpp>
+#include <vector>
 
 #include "batch/files/ListFile.h"
 #include "workbench/settings/IniError.h"
@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kDeclaration =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+// The packet goes out in pieces of about this size.
+constexpr std::size_t kPiece = std::size_t{1} << 16;
 
 const char* fieldType(FieldType t) {
     switch (t) {
@@ -28,65 +30,109 @@ const char* fieldType(FieldType t) {
     return "string";
 }
 
-class StringWriter : public pugi::xml_writer {
+// The text of the packet, written as it is made and handed on a piece at a time.
+class PacketText {
   public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, std::size_t size) override {
-        out_.append(static_cast<const char*>(data), size);
+    explicit PacketText(const settings::ByteSink& sink) : sink_(sink) { out_.reserve(kPiece * 2); }
+
+    PacketText& operator<<(std::string_view s) {
+        out_.append(s);
+        if (out_.size() >= kPiece) flush();
+        return *this;
+    }
+    // An attribute's value: the five characters XML needs escaped there and every control
+    // character as a character reference ("&#10;"), so that a line end in a remark comes
+    // back as it went.
+    void escaped(std::string_view s) {
+        std::size_t plain = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            const char* reference = nullptr;
+            char control[] = "&#00;";
+            if (c == '&')
+                reference = "&amp;";
+            else if (c == '<')
+                reference = "&lt;";
+            else if (c == '"')
+                reference = "&quot;";
+            else if (c < 32) {
+                control[2] = static_cast<char>('0' + c / 10);
+                control[3] = static_cast<char>('0' + c % 10);
+                reference = control;
+            }
+            if (reference == nullptr) continue;
+            out_.append(s.substr(plain, i - plain));
+            out_.append(reference);
+            plain = i + 1;
+        }
+        out_.append(s.substr(plain));
+        if (out_.size() >= kPiece) flush();
+    }
+    void flush() {
+        if (out_.empty()) return;
+        sink_(out_);
+        out_.clear();
     }
 
   private:
-    std::string& out_;
+    const settings::ByteSink& sink_;
+    std::string out_;
 };
 
-void setValue(pugi::xml_attribute a, const ListValue& v) {
+void writeValue(PacketText& out, const ListCell& c) {
     char buf[64];
-    if (const auto* i = std::get_if<long long>(&v)) {
-        const auto r = std::to_chars(buf, buf + sizeof buf - 1, *i);
-        *r.ptr = '\0';
-        a.set_value(buf);
-    } else if (const auto* d = std::get_if<double>(&v)) {
-        const auto r = std::to_chars(buf, buf + sizeof buf - 1, *d);  // shortest round trip
-        *r.ptr = '\0';
-        a.set_value(buf);
-    } else {
-        a.set_value(std::get<std::string>(v).c_str());
-    }
-}
-
-}  // namespace
-
-std::string listFileText(const BatchList& list) {
-    pugi::xml_document doc;
-    pugi::xml_node packet = doc.append_child("DATAPACKET");
-    packet.append_attribute("Version").set_value("2.0");
-    pugi::xml_node metadata = packet.append_child("METADATA");
-    pugi::xml_node fields = metadata.append_child("FIELDS");
-    for (const FieldSpec& f : listFields()) {
-        pugi::xml_node field = fields.append_child("FIELD");
-        field.append_attribute("attrname").set_value(std::string(f.name).c_str());
-        field.append_attribute("fieldtype").set_value(fieldType(f.type));
-        if (f.type == FieldType::Text) field.append_attribute("WIDTH").set_value(f.width);
-    }
-    metadata.append_child("PARAMS");
-    pugi::xml_node rows = packet.append_child("ROWDATA");
-    const std::span<const FieldSpec> specs = listFields();
-    for (std::size_t r = 0; r < list.size(); ++r) {
-        pugi::xml_node row = rows.append_child("ROW");
-        const BatchList::Row& values = list.row(r);
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
-            if (std::holds_alternative<std::monostate>(values[i])) continue;
-            // Field names are string literals, so their data ends in a NUL.
-            setValue(row.append_attribute(specs[i].name.data()), values[i]);
+    switch (c.kind) {
+        case ListCell::Kind::Integer: {
+            const auto r = std::to_chars(buf, buf + sizeof buf, c.integer);
+            out << std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+            return;
         }
+        case ListCell::Kind::Float: {
+            const auto r = std::to_chars(buf, buf + sizeof buf, c.real);  // shortest round trip
+            out << std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+            return;
+        }
+        case ListCell::Kind::Text:
+            out.escaped(c.text);
+            return;
+        case ListCell::Kind::Null:
+            return;
     }
-    std::string out(kDeclaration);
-    StringWriter writer(out);
-    doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return out;
 }
 
-namespace {
+// The whole packet: the layout of the fields, then a ROW per list row with an attribute per
+// value that is not null.
+void writePacket(const BatchList& list, const settings::ByteSink& sink) {
+    PacketText out(sink);
+    out << kDeclaration << R"(<DATAPACKET Version="2.0"><METADATA><FIELDS>)";
+    for (const FieldSpec& f : listFields()) {
+        out << R"(<FIELD attrname=")" << f.name << R"(" fieldtype=")" << fieldType(f.type);
+        if (f.type == FieldType::Text) out << R"(" WIDTH=")" << std::to_string(f.width);
+        out << R"("/>)";
+    }
+    out << "</FIELDS><PARAMS/></METADATA>";
+    if (list.empty()) {
+        out << "<ROWDATA/></DATAPACKET>";
+    } else {
+        out << "<ROWDATA>";
+        // The start of each field's attribute, made once.
+        std::vector<std::string> names;
+        for (const FieldSpec& f : listFields()) names.push_back(" " + std::string(f.name) + "=\"");
+        for (std::size_t r = 0; r < list.size(); ++r) {
+            out << "<ROW";
+            for (const FieldSpec& f : listFields()) {
+                const ListCell c = list.cell(r, f.field);
+                if (c.isNull()) continue;
+                out << names[index(f.field)];
+                writeValue(out, c);
+                out << "\"";
+            }
+            out << "/>";
+        }
+        out << "</ROWDATA></DATAPACKET>";
+    }
+    out.flush();
+}
 
 // The temporary files of earlier writes of the file that a process killed on the way left
 // behind (".CalcTemp.xml.XXXXXX"). One younger than a minute may be another process's write
@@ -108,11 +154,17 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string listFileText(const BatchList& list) {
+    std::string text;
+    writePacket(list, [&text](std::string_view piece) { text.append(piece); });
+    return text;
+}
+
 void writeListFile(const BatchList& list, const std::filesystem::path& file) {
     removeStaleTemporaries(file);
-    const std::string text = listFileText(list);
     try {
-        settings::replaceFile(file, text);
+        settings::replaceFile(file,
+                              [&list](const settings::ByteSink& sink) { writePacket(list, sink); });
     } catch (const settings::IniFileError& e) {
         throw ListFileError(std::string("A lista não pôde ser gravada: ") + e.what());
     }

@@ -164,9 +164,22 @@ std::size_t TFrmLote::AppendRow(BatchList::Row values) {
 }
 
 ListWindowResult TFrmLote::Result() const {
+    ListWindowResult r = optionsResult();
+    r.rows = csDados;
+    return r;
+}
+
+ListWindowResult TFrmLote::TakeResult() {
+    ListWindowResult r = optionsResult();
+    r.rows = std::move(csDados);
+    csDados.clear();
+    grid.replaced();
+    return r;
+}
+
+ListWindowResult TFrmLote::optionsResult() const {
     ListWindowResult r;
     r.closedBy = ClosedBy;
-    r.rows = csDados;
     r.options.calculatePrices = CalculatePrices;
     r.options.apply.noRecalculation = w.checked("eNaoCalcular");
     r.options.apply.keepPreviousPrices = w.checked("eSalvarPrecos");

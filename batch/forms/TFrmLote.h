@@ -62,6 +62,8 @@ class TFrmLote {
 
     // The window's result, as it stands (read once it has closed).
     ListWindowResult Result() const;
+    // The same, the rows moved out of the window: once it has closed, for good.
+    ListWindowResult TakeResult();
 
     // config_columns.ini beside the form's dbconfig.ini (or the file the form names in its
     // place), read into `layout`, with the limit of the price variation.
@@ -113,6 +115,7 @@ class TFrmLote {
     void SaveWorkingList();
 
   private:
+    ListWindowResult optionsResult() const;
     void build();
     void bind();
     void showCount();

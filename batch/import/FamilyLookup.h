@@ -53,6 +53,9 @@ class FamilyLookup {
     void read(std::span<const long long> codes);
     // The family of a code read before; nullptr when it was not read.
     const Family* find(long long code) const;
+    // Lets go of the families read so far, so that a long sheet holds only those of the rows
+    // at hand; a code asked for again is read again.
+    void forget() { families_.clear(); }
     // Statements run so far.
     std::size_t statements() const { return statements_; }
 

@@ -150,6 +150,7 @@ ImportResult importSheetRows(TFormPrincipal& f, const ImportRequest& request, co
         }
         if (!codes.empty()) {
             try {
+                lookup.forget();  // those of the stretch before
                 lookup.read(codes);
             } catch (const std::exception& e) {
                 throw failedAt(firstOurs->cells.number, e);

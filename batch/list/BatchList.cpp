@@ -73,76 +73,122 @@ ListValue convertForField(Field f, ListValue value) {
     return toText(f, std::move(value));
 }
 
+namespace {
+
+ListValue valueOf(const ListCell& c) {
+    switch (c.kind) {
+        case ListCell::Kind::Integer:
+            return c.integer;
+        case ListCell::Kind::Float:
+            return c.real;
+        case ListCell::Kind::Text:
+            return std::string(c.text);
+        case ListCell::Kind::Null:
+            break;
+    }
+    return std::monostate{};
+}
+
+}  // namespace
+
+std::size_t BatchList::checked(std::size_t row) const {
+    if (row >= size()) throw std::out_of_range("no list row " + std::to_string(row));
+    return row;
+}
+
+void BatchList::put(std::size_t row, Field f, const ListValue& v) {
+    if (const auto* i = std::get_if<long long>(&v))
+        columns_.putInteger(row, f, static_cast<std::int32_t>(*i));
+    else if (const auto* d = std::get_if<double>(&v))
+        columns_.putReal(row, f, *d);
+    else if (const auto* t = std::get_if<std::string>(&v))
+        columns_.putText(row, f, *t);
+    else
+        columns_.putNull(row, f);
+}
+
 std::size_t BatchList::append() {
-    rows_.emplace_back();
-    return rows_.size() - 1;
+    columns_.appendNulls();
+    return size() - 1;
 }
 
 std::size_t BatchList::append(Row values) {
     for (std::size_t i = 0; i < kFieldCount; ++i)
         values[i] = convertForField(static_cast<Field>(i), std::move(values[i]));
-    rows_.push_back(std::move(values));
-    return rows_.size() - 1;
+    columns_.appendNulls();
+    const std::size_t row = size() - 1;
+    for (std::size_t i = 0; i < kFieldCount; ++i) put(row, static_cast<Field>(i), values[i]);
+    return row;
 }
 
 void BatchList::insert(std::size_t at) {
-    if (at > rows_.size()) throw std::out_of_range("no list row " + std::to_string(at));
-    rows_.emplace(rows_.begin() + static_cast<std::ptrdiff_t>(at));
+    if (at > size()) throw std::out_of_range("no list row " + std::to_string(at));
+    columns_.insertNulls(at);
 }
 
 void BatchList::remove(std::size_t row) {
-    at(row);
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
-}
-
-const BatchList::Row& BatchList::at(std::size_t row) const {
-    if (row >= rows_.size()) throw std::out_of_range("no list row " + std::to_string(row));
-    return rows_[row];
-}
-
-BatchList::Row& BatchList::at(std::size_t row) {
-    if (row >= rows_.size()) throw std::out_of_range("no list row " + std::to_string(row));
-    return rows_[row];
+    columns_.erase(checked(row));
 }
 
 void BatchList::set(std::size_t row, Field f, ListValue value) {
-    Row& r = at(row);
-    r[index(f)] = convertForField(f, std::move(value));
+    checked(row);
+    put(row, f, convertForField(f, std::move(value)));
 }
 
 void BatchList::set(std::size_t row, std::string_view name, ListValue value) {
     set(row, fieldNamed(name), std::move(value));
 }
 
-const ListValue& BatchList::value(std::size_t row, std::string_view name) const {
+ListValue BatchList::value(std::size_t row, Field f) const {
+    return valueOf(cell(row, f));
+}
+
+ListValue BatchList::value(std::size_t row, std::string_view name) const {
     return value(row, fieldNamed(name));
 }
 
-bool BatchList::isNull(std::size_t row, Field f) const {
-    return std::holds_alternative<std::monostate>(value(row, f));
-}
-
 long long BatchList::integer(std::size_t row, Field f) const {
-    const ListValue& v = value(row, f);
-    if (auto* i = std::get_if<long long>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v)) return static_cast<long long>(std::nearbyint(*d));
-    if (auto* t = std::get_if<std::string>(&v)) return t->empty() ? 0 : parseInteger32(*t);
+    const ListCell c = cell(row, f);
+    switch (c.kind) {
+        case ListCell::Kind::Integer:
+            return c.integer;
+        case ListCell::Kind::Float:
+            return static_cast<long long>(std::nearbyint(c.real));
+        case ListCell::Kind::Text:
+            return c.text.empty() ? 0 : parseInteger32(c.text);
+        case ListCell::Kind::Null:
+            break;
+    }
     return 0;
 }
 
 double BatchList::number(std::size_t row, Field f) const {
-    const ListValue& v = value(row, f);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* i = std::get_if<long long>(&v)) return static_cast<double>(*i);
-    if (auto* t = std::get_if<std::string>(&v)) return t->empty() ? 0.0 : parseDecimalComma(*t);
+    const ListCell c = cell(row, f);
+    switch (c.kind) {
+        case ListCell::Kind::Float:
+            return c.real;
+        case ListCell::Kind::Integer:
+            return static_cast<double>(c.integer);
+        case ListCell::Kind::Text:
+            return c.text.empty() ? 0.0 : parseDecimalComma(c.text);
+        case ListCell::Kind::Null:
+            break;
+    }
     return 0.0;
 }
 
 std::string BatchList::text(std::size_t row, Field f) const {
-    const ListValue& v = value(row, f);
-    if (auto* t = std::get_if<std::string>(&v)) return *t;
-    if (auto* i = std::get_if<long long>(&v)) return std::to_string(*i);
-    if (auto* d = std::get_if<double>(&v)) return numberText(*d);
+    const ListCell c = cell(row, f);
+    switch (c.kind) {
+        case ListCell::Kind::Text:
+            return std::string(c.text);
+        case ListCell::Kind::Integer:
+            return std::to_string(c.integer);
+        case ListCell::Kind::Float:
+            return numberText(c.real);
+        case ListCell::Kind::Null:
+            break;
+    }
     return {};
 }
 
@@ -157,9 +203,28 @@ std::string BatchList::text(std::size_t row, std::string_view name) const {
 }
 
 std::string BatchList::displayText(std::size_t row, Field f) const {
-    const ListValue& v = value(row, f);
-    if (auto* d = std::get_if<double>(&v)) return formatFixed(*d, 2);
+    const ListCell c = cell(row, f);
+    if (c.kind == ListCell::Kind::Float) return formatFixed(c.real, 2);
     return text(row, f);
+}
+
+BatchList::Row BatchList::row(std::size_t row) const {
+    Row values;
+    for (std::size_t i = 0; i < kFieldCount; ++i) values[i] = value(row, static_cast<Field>(i));
+    return values;
+}
+
+bool BatchList::operator==(const BatchList& other) const {
+    if (size() != other.size()) return false;
+    for (std::size_t r = 0; r < size(); ++r)
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            const ListCell a = cell(r, static_cast<Field>(i));
+            const ListCell b = other.cell(r, static_cast<Field>(i));
+            if (a.kind != b.kind || a.integer != b.integer || a.text != b.text) return false;
+            // Floats compare as numbers: a stored -0.0 equals 0.0, as it did.
+            if (a.kind == ListCell::Kind::Float && a.real != b.real) return false;
+        }
+    return true;
 }
 
 }  // namespace valtriq::batch

@@ -1,15 +1,16 @@
 #pragma once
 // The batch list: rows of values by list field. A value is null, an integer, a double or a
 // text; a null reads as 0 or as empty text. Storing converts the value to the field's type
-// and cuts a text to the field's width in characters.
+// and cuts a text to the field's width in characters. The values are kept by column, each
+// in its field's type (ListColumns), so that a list of a million rows fits in memory.
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
+#include "batch/list/ListColumns.h"
 #include "batch/list/ListFields.h"
 
 namespace valtriq::batch {
@@ -18,10 +19,11 @@ using ListValue = std::variant<std::monostate, long long, double, std::string>;
 
 class BatchList {
   public:
+    // A row's values, as they are handed in or read out whole.
     using Row = std::array<ListValue, kFieldCount>;
 
-    std::size_t size() const { return rows_.size(); }
-    bool empty() const { return rows_.empty(); }
+    std::size_t size() const { return columns_.size(); }
+    bool empty() const { return columns_.size() == 0; }
 
     // A new row of nulls at the end; returns its index.
     std::size_t append();
@@ -31,8 +33,8 @@ class BatchList {
     // A new row of nulls before row `at` (at == size() appends).
     void insert(std::size_t at);
     void remove(std::size_t row);
-    void clear() { rows_.clear(); }
-    void reserve(std::size_t rows) { rows_.reserve(rows); }
+    void clear() { columns_.clear(); }
+    void reserve(std::size_t rows) { columns_.reserve(rows); }
 
     // Stores a value converted to the field's type:
     // - integer field: an integer (32 bits), a double rounded to the nearest integer with
@@ -45,9 +47,11 @@ class BatchList {
     void set(std::size_t row, std::string_view name, ListValue value);
     void setNull(std::size_t row, Field f) { set(row, f, std::monostate{}); }
 
-    const ListValue& value(std::size_t row, Field f) const { return at(row)[index(f)]; }
-    const ListValue& value(std::size_t row, std::string_view name) const;
-    bool isNull(std::size_t row, Field f) const;
+    ListValue value(std::size_t row, Field f) const;
+    ListValue value(std::size_t row, std::string_view name) const;
+    // The value as stored, its text not copied: for reading many values at once.
+    ListCell cell(std::size_t row, Field f) const { return columns_.cell(checked(row), f); }
+    bool isNull(std::size_t row, Field f) const { return cell(row, f).isNull(); }
 
     // Reads: a null gives 0 or "". A text field read as a number must hold one.
     long long integer(std::size_t row, Field f) const;  // a float rounds halves to even
@@ -61,15 +65,18 @@ class BatchList {
     // integers in full, texts as stored, nulls as nothing.
     std::string displayText(std::size_t row, Field f) const;
 
-    const Row& row(std::size_t row) const { return at(row); }
+    Row row(std::size_t row) const;
 
-    bool operator==(const BatchList&) const = default;
+    bool operator==(const BatchList& other) const;
+
+    // Bytes the values take in memory.
+    std::size_t bytes() const { return columns_.bytes(); }
 
   private:
-    const Row& at(std::size_t row) const;
-    Row& at(std::size_t row);
+    std::size_t checked(std::size_t row) const;
+    void put(std::size_t row, Field f, const ListValue& converted);
 
-    std::vector<Row> rows_;
+    ListColumns columns_;
 };
 
 // The value a field stores for `value` (the conversion `BatchList::set` does).

@@ -193,11 +193,11 @@ BatchCommandResult ApplyBatch(TFormPrincipal& f, const BatchSession& session) {
         lote.ShowRowMessages = session.ShowRowMessages;
         lote.SetRunEnabled(false);
         f.io.showModal(lote.w);
-        chosen = lote.Result();
+        chosen = lote.TakeResult();
     }
     f.state.BatchFile = f.state.LastSpreadsheet;
-    result.list = chosen.rows;
     if (chosen.rows.empty() || chosen.closedBy == ListWindowClose::Fechar) {
+        result.list = std::move(chosen.rows);
         f.w.setFocus("eCodigo");
         return result;
     }
@@ -212,17 +212,19 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
                                 const BatchSession& session, BatchList working,
                                 const RunOptions& options, ListWindowClose how) {
     BatchCommandResult result;
-    result.list = working;
     if (!confirmed(f, working.size(), options, how == ListWindowClose::Simular)) {
+        result.list = std::move(working);
         endCommand(f, running);
         return result;
     }
     if (working.text(0, Field::Empresa) != BatchStoreOf(f)) {
+        result.list = std::move(working);
         f.io.showMessage(
             {"Cálculo não realizado.", "", MessageIcon::Information, MessageButtons::Ok});
         endCommand(f, running);
         return result;
     }
+    result.list = working;
     try {
         f.w.setChecked("eRodape", false);
         f.state.BatchSaving = true;

@@ -123,28 +123,37 @@ void RunJournal::fail(const std::string& why) {
     file_.reset();
 }
 
-void RunJournal::append(const std::string& line) {
+void RunJournal::append(const std::string& line, bool sync) {
     if (!file_) return;
     // On the disk before the step it tells of: a power cut keeps it too.
-    if (const auto error = file_->append(line))
+    if (const auto error = file_->append(line, sync))
         fail("O diário da lista não pôde ser gravado: " + *error);
 }
 
 void RunJournal::preparing(std::size_t row, std::optional<std::int64_t> transaction) {
     prepared_ = transaction;
     if (!transaction) return;
+    // Not waited for on the disk: the C line's synchronisation takes it there before the
+    // commit. A process killed in between leaves it with the system, which writes it all the
+    // same; only a power cut in the moment between the prepare and the C line can lose it,
+    // leaving the row unmarked and its transaction in limbo, holding its rows: the row's next
+    // run fails on them, and nothing is written twice.
     append("P " + std::to_string(row) + " " + std::to_string(list_.integer(row, Field::Codigo)) +
-           " " + std::to_string(*transaction) + "\n");
+               " " + std::to_string(*transaction) + "\n",
+           false);
 }
 
 void RunJournal::committing(std::size_t row, const RowOutcome& outcome) {
     // The transaction of the P line before; "-" when nothing was written.
     const std::string transaction = prepared_ ? std::to_string(*prepared_) : "-";
     committed_ = row;
+    // The decision: on the disk before the commit. A row that wrote nothing commits nothing,
+    // and its line needs no wait.
     append("C " + std::to_string(row) + " " + std::to_string(list_.integer(row, Field::Codigo)) +
-           " " + transaction + " " + outcome.mark() + " " +
-           numberOr(list_.value(row, Field::Lucro)) + " " +
-           numberOr(list_.value(row, Field::CustoSaida)) + "\n");
+               " " + transaction + " " + outcome.mark() + " " +
+               numberOr(list_.value(row, Field::Lucro)) + " " +
+               numberOr(list_.value(row, Field::CustoSaida)) + "\n",
+           prepared_.has_value());
 }
 
 void RunJournal::aborted(std::size_t row) {
@@ -154,10 +163,15 @@ void RunJournal::aborted(std::size_t row) {
 }
 
 void RunJournal::rowDone(const RunRow& r) {
-    // A row that another row's save wrote takes its mark from that save, not its own commit.
-    if (committed_ != r.row || aborted_ || r.outcome.result() == RowResult::WrittenByReference) {
+    // A row marked without a commit: lost, the row is only run again, and writes again what
+    // it did not write, so its line needs no wait for the disk. A row that another row's save
+    // wrote takes its mark from that save, not its own commit: run again, it would write what
+    // its own commit wrote a second time, so its line waits.
+    const bool byReference = r.outcome.result() == RowResult::WrittenByReference;
+    if (committed_ != r.row || aborted_ || byReference) {
         append("M " + std::to_string(r.row) + " " + std::to_string(r.code) + " " +
-               r.outcome.mark() + "\n");
+                   r.outcome.mark() + "\n",
+               byReference);
     } else if (!r.outcome.isWritten()) {
         // Decided for commit, and the commit failed (the server went away under it): the
         // prepared writes are committed when the database is reached again, by RecoverRun,

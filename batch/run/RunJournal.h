@@ -3,8 +3,8 @@
 // (stopped, failed, killed, its server gone) leaves a list whose "SIM" rows are exactly the
 // rows committed. The list file is written whole when the run starts, at most once a second
 // while it runs and when it ends; in between, each row's fate goes into a journal beside the
-// list ("CalcTemp.journal" beside "CalcTemp.xml"), a line at a time, each on the disk before
-// the next step:
+// list ("CalcTemp.journal" beside "CalcTemp.xml"), a line at a time, the lines that decide a
+// commit (C of a row that wrote, A) on the disk before the next step, one wait a row:
 //
 //   valtriq-lote 1 <database>                      the store database of the run
 //   P <row> <code> <transaction>                   the row's writes, about to be prepared
@@ -60,7 +60,8 @@ class RunJournal : public RowCommitLog {
     const std::optional<std::string>& failure() const { return failure_; }
 
   private:
-    void append(const std::string& line);
+    // `sync`: on the disk before it returns.
+    void append(const std::string& line, bool sync = true);
     void writeList();
     void fail(const std::string& why);
 

@@ -11,6 +11,13 @@
 // list written whole at the start, at most once a second and at the end), in a folder of
 // the system's temporary folder.
 //
+// _Server: the same run with the workbench on the same store through the Firebird server on
+// 127.0.0.1 (the test login from VALTRIQ_TEST_FB_USER and VALTRIQ_TEST_FB_PASSWORD), beside
+// the embedded run above it.
+//
+// ApplyCommit_Floor: what durability alone costs a row, a commit per row: one update of the
+// row's product in a transaction of its own, committed, for each of the 2 000 rows.
+//
 // Each iteration applies all 2 000 rows; "rows/s" is the rate in wall-clock time.
 //
 //   batch_apply_run_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
@@ -27,6 +34,7 @@
 #include "batch/run/RunJournal.h"
 #include "bench/batch/DemoBatch.h"
 #include "bench/batch/RowStatements.h"
+#include "tests/support/FixtureDatabase.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace {
@@ -39,8 +47,28 @@ constexpr std::size_t kRows = 2000;
 const batch::RunOptions kRecalculated{true, {.keepPreviousPrices = true}};
 const batch::RunOptions kDirect{true, {.noRecalculation = true, .keepPreviousPrices = true}};
 
-std::unique_ptr<DemoBatch> demoBatch() {
+// The demo store let go by the process and opened through the server instead.
+void throughServer(DemoBatch& d) {
+    const test::ServerLogin login = test::serverLogin();
+    d.f().AIBQZV.detachAll();
+    d.wb.db.release();
+    namespace fs = std::filesystem;
+    const fs::path file = d.wb.db.path();
+    fs::permissions(file.parent_path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    const std::string served = "127.0.0.1:" + file.string();
+    d.wb.state.StoreDatabaseName[0] = served;
+    d.f().AIBQZV.clearParams();
+    d.f().AIBQZV.addParam("user_name=" + login.user);
+    d.f().AIBQZV.addParam("password=" + login.password);
+    d.f().Repoint(served);
+}
+
+std::unique_ptr<DemoBatch> demoBatch(bool served = false) {
     auto d = std::make_unique<DemoBatch>(kRows);
+    if (served) throughServer(*d);
     // As the command leaves the workbench while its rows run.
     d->wb.state.BatchRunning = true;
     d->wb.state.BatchSaving = true;
@@ -53,8 +81,15 @@ void reportRows(benchmark::State& state) {
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void apply(benchmark::State& state, const batch::RunOptions& options, bool kept = false) {
-    const auto d = demoBatch();
+void apply(benchmark::State& state, const batch::RunOptions& options, bool kept = false,
+           bool served = false) {
+    std::unique_ptr<DemoBatch> d;
+    try {
+        d = demoBatch(served);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("valtriq-bench-journal-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -94,6 +129,24 @@ void bare(benchmark::State& state, bool recalculate, bool commitEach) {
     state.counters["statements/row"] = static_cast<double>(statements) / kRows;
 }
 
+// A commit per row and nothing else.
+void ApplyCommit_Floor(benchmark::State& state) {
+    const auto d = demoBatch();
+    hostdb::Connection& c = d->f().AIBQZV;
+    hostdb::Transaction t(c);
+    hostdb::Query q(c, t);
+    for (auto _ : state) {
+        for (std::size_t r = 0; r < kRows; ++r) {
+            t.start();
+            q.setSql("Update Produtos Set Quant1 = Quant1 Where Codigo = :Codigo");
+            q.param("Codigo").setInteger(d->list.integer(r, batch::Field::Codigo));
+            q.execute();
+            t.commit();
+        }
+    }
+    reportRows(state);
+}
+
 void ApplyRecalculated(benchmark::State& s) {
     apply(s, kRecalculated);
 }
@@ -118,6 +171,12 @@ void ApplyDirect_Bare(benchmark::State& s) {
 void ApplyDirect_CommitEach(benchmark::State& s) {
     bare(s, false, true);
 }
+void ApplyRecalculated_Server(benchmark::State& s) {
+    apply(s, kRecalculated, false, true);
+}
+void ApplyDirect_Server(benchmark::State& s) {
+    apply(s, kDirect, false, true);
+}
 
 BENCHMARK(ApplyRecalculated)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(ApplyRecalculated_Kept)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
@@ -130,6 +189,9 @@ BENCHMARK(ApplyDirect)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1)
 BENCHMARK(ApplyDirect_Kept)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(ApplyDirect_Bare)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(ApplyDirect_CommitEach)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(ApplyRecalculated_Server)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(ApplyDirect_Server)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(ApplyCommit_Floor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 }  // namespace
 

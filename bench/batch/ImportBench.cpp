@@ -51,7 +51,8 @@ constexpr long long kNeighbours = 4500001;
 constexpr long long kScattered = 3100001;
 constexpr long long kScatterStep = 37;
 
-// Code, store, six prices, the promotional quantity, five flags, a remark.
+// Code, store, six prices, the promotional quantity, five flags (whole numbers, as the store
+// keeps them), a remark.
 void writeSupplierSheet(const std::string& file, const std::vector<long long>& codes) {
     const int rows = static_cast<int>(codes.size());
     test::WrittenSheet sheet{"Lista", {}};
@@ -62,7 +63,7 @@ void writeSupplierSheet(const std::string& file, const std::vector<long long>& c
         sheet.text(r, 1, "VARENS");
         for (int c = 2; c < 8; ++c) sheet.number(r, c, 10.0 + r * 0.01 + c);
         sheet.number(r, 8, r % 24 + 1);
-        for (int c = 9; c < 14; ++c) sheet.text(r, c, r % 3 == 0 ? "S" : "N");
+        for (int c = 9; c < 14; ++c) sheet.text(r, c, r % 3 == 0 ? "1" : "2");
         sheet.text(r, 14, "Observação da linha " + std::to_string(r));
     }
     test::writeWorkbook(file, {sheet});

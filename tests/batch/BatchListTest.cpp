@@ -184,6 +184,72 @@ TEST(BatchList, RowsAreAppendedInsertedAndDeleted) {
     EXPECT_EQ(list.size(), 1u);
 }
 
+// Each field's values are kept apart from the others' and made only when the field first
+// holds one: a field given a value after rows were added, inserted and deleted still finds
+// each value in its row.
+TEST(BatchList, ValuesStayInTheirRowsWhateverFieldsCameFirst) {
+    BatchList list;
+    for (long long code : {1, 2, 3}) list.set(list.append(), Field::Codigo, code);
+    list.set(2, Field::Produto, std::string("TERCEIRO"));
+    list.insert(1);
+    list.set(1, Field::Preco1, 9.5);
+    list.set(3, Field::Obs, std::string(""));
+    list.set(0, Field::Flag6, 0LL);
+    list.remove(2);  // the row of code 2
+    list.insert(0);
+    list.set(0, Field::Lucro, 1.25);
+
+    struct Expected {
+        ListValue codigo, produto, preco1, obs, flag6, lucro;
+    };
+    const std::monostate null;
+    const Expected rows[] = {
+        {null, null, null, null, null, 1.25},
+        {1LL, null, null, null, 0LL, null},
+        {null, null, 9.5, null, null, null},
+        {3LL, std::string("TERCEIRO"), null, std::string(""), null, null},
+    };
+    ASSERT_EQ(list.size(), std::size(rows));
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(list.value(r, Field::Codigo), rows[r].codigo);
+        EXPECT_EQ(list.value(r, Field::Produto), rows[r].produto);
+        EXPECT_EQ(list.value(r, Field::Preco1), rows[r].preco1);
+        EXPECT_EQ(list.value(r, Field::Obs), rows[r].obs);
+        EXPECT_EQ(list.value(r, Field::Flag6), rows[r].flag6);
+        EXPECT_EQ(list.value(r, Field::Lucro), rows[r].lucro);
+        EXPECT_TRUE(list.isNull(r, Field::Preco2));
+    }
+
+    // The same values, given whole rows at a time, make an equal list; a field set back to
+    // null is null like one never set.
+    BatchList same;
+    for (std::size_t r = 0; r < list.size(); ++r) same.append(list.row(r));
+    EXPECT_EQ(same, list);
+    same.set(0, Field::Preco2, 7.0);
+    EXPECT_NE(same, list);
+    same.setNull(0, Field::Preco2);
+    EXPECT_EQ(same, list);
+    same.set(0, Field::Obs, std::string(""));
+    EXPECT_NE(same, list) << "an empty text is not a null";
+}
+
+TEST(BatchList, AListMovedFromIsEmptyAndTakesRowsAgain) {
+    BatchList list;
+    list.set(list.append(), Field::Produto, std::string("PNEU"));
+    list.set(0, Field::Preco1, 1.0);
+    BatchList taken = std::move(list);
+    EXPECT_EQ(taken.text(0, Field::Produto), "PNEU");
+    EXPECT_TRUE(list.empty());  // NOLINT(bugprone-use-after-move): it is left empty
+    list.set(list.append(), Field::Obs, std::string("-"));
+    EXPECT_EQ(list.text(0, Field::Obs), "-");
+    EXPECT_TRUE(list.isNull(0, Field::Produto));
+    EXPECT_TRUE(list.isNull(0, Field::Preco1));
+    list = std::move(taken);
+    EXPECT_EQ(list.text(0, Field::Produto), "PNEU");
+    EXPECT_TRUE(taken.empty());  // NOLINT(bugprone-use-after-move)
+}
+
 TEST(BatchList, FieldsAreFoundByNameWithoutRegardToCase) {
     BatchList list;
     list.append();

@@ -83,6 +83,27 @@ TEST_F(PromoStrip, BoxesShowTheListedCodes) {
     EXPECT_TRUE(form->w.checked("eECommerce"));
 }
 
+// A batch loads each row's product without looking at the boxes: the store's Tabela is not
+// read for them (6000001 and 9000001 are listed), while the prices and quantities the save
+// writes come as by hand.
+TEST_F(PromoStrip, ABatchLoadLeavesTheBoxesAsTheyWere) {
+    form->state.BatchRunning = true;
+    load("1000001");
+    EXPECT_TRUE(io.shown.empty()) << io.texts().front();
+    for (const char* box : {"cb50000", "cb60000", "cb70000", "cb80000", "cb90000"})
+        EXPECT_FALSE(form->w.checked(box)) << box;
+    EXPECT_EQ(text("Label90"), "6000001");
+    EXPECT_EQ(text("eVlr60"), "6,00");
+    EXPECT_EQ(text("eQde60"), "3");
+    EXPECT_EQ(text("eQde704"), "12");
+    EXPECT_EQ(text("Label15"), "4.321");
+
+    form->state.BatchRunning = false;
+    load("1000001");
+    EXPECT_TRUE(form->w.checked("cb60000"));
+    EXPECT_TRUE(form->w.checked("cb90000"));
+}
+
 TEST_F(PromoStrip, ProductWithoutPromotionalRowsSetsOnlyTheStock) {
     load("1000002");
     EXPECT_EQ(text("Label15"), "12");

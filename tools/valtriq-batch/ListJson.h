@@ -9,6 +9,7 @@
 //    "written": 11, "refused": 1, "simulated": 0, "stoppedAt": null}
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,15 +23,10 @@ namespace valtriq::batchtool {
 // Objects keep their keys in the order they were put: the list's order of fields.
 using Json = nlohmann::ordered_json;
 
-// One object per row, the fields in list order: integers and floats as numbers, texts as
-// strings, nulls as null. After a run, each row as its result shows it (`shown`, by list
-// row): "Calculado" the mark it shows (a dry run's "SIMULADO"), then "Resultado", what the
-// run made of the row in words, and "PrecoGravado1" .. "PrecoGravado6", the prices written
-// to its code (null for a row not run, a price not written).
-Json rowsJson(const batch::BatchList& list, const std::vector<batch::ShownResult>& shown = {});
-
 struct RunReport {
-    Json rows = Json::array();
+    batch::BatchList rows;  // the list as the command left it
+    // After a run, each row as its result shows it, by list row (empty: no run).
+    std::vector<batch::ShownResult> shown;
     std::vector<std::string> messages;
     Json errors = Json::array();
     // Of the result list: the rows marked "SIM", "NÃO" and (a dry run's) "SIMULADO", and the
@@ -41,6 +37,14 @@ struct RunReport {
     std::optional<std::size_t> stoppedAt;
 };
 
-Json reportJson(const RunReport& report);
+// Writes the report as one JSON document indented by two blanks, a row at a time, so that a
+// list of any size is printed without being held twice: each row an object of every field
+// in list order (integers and floats as numbers, texts as strings, nulls as null). After a
+// run, each row as its result shows it: "Calculado" the mark it shows (a dry run's
+// "SIMULADO"), then "Resultado", what the run made of the row in words, and "PrecoGravado1"
+// .. "PrecoGravado6", the prices written to its code (null for a row not run, a price not
+// written). Texts that are not UTF-8 are printed with U+FFFD in place of what is not, so the
+// output is always valid JSON.
+void writeReport(const RunReport& report, std::ostream& out);
 
 }  // namespace valtriq::batchtool

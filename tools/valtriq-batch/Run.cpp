@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "assembly/InstallBehaviour.h"
@@ -92,7 +93,9 @@ std::size_t marked(const batch::BatchList& list, const std::vector<batch::ShownR
     std::size_t n = 0;
     for (std::size_t r = 0; r < list.size(); ++r) {
         const bool ran = r < shown.size() && !shown[r].mark.empty();
-        if ((ran ? shown[r].mark : list.text(r, batch::Field::Calculado)) == mark) ++n;
+        if ((ran ? std::string_view(shown[r].mark) : list.cell(r, batch::Field::Calculado).text) ==
+            mark)
+            ++n;
     }
     return n;
 }
@@ -186,9 +189,8 @@ class BatchRun {
         if (sheetUnreadable_) throw CannotRun(sheetFailure_);
         if (listShown_) {
             // The list as the command left it: the result window's, or the list window's.
-            const batch::BatchList& list = command_.list;
+            batch::BatchList& list = command_.list;
             const std::vector<batch::ShownResult>& shown = command_.shown;
-            result.report.rows = rowsJson(list, shown);
             result.report.written = marked(list, shown, "SIM");
             result.report.refused = marked(list, shown, "NÃO");
             result.report.simulated = marked(list, shown, batch::kSimulatedMark);
@@ -201,6 +203,8 @@ class BatchRun {
                     errors_.push_back({{"type", errorTypeName(e)}, {"text", e.what()}});
                 }
             }
+            result.report.rows = std::move(list);
+            result.report.shown = std::move(command_.shown);
         }
         result.status = failed_ || command_.failedRow ? 1 : 0;
         result.report.messages = io_.texts();

@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
         const RunResult result = runBatch(options, password ? password : "");
         // Texts that are not UTF-8 (a layout's or a sheet's bytes) are printed with U+FFFD in
         // place of what is not: the output is always valid JSON.
-        std::cout << reportJson(result.report).dump(2, ' ', false, Json::error_handler_t::replace)
-                  << "\n";
+        writeReport(result.report, std::cout);
+        std::cout << "\n";
+        std::cout.flush();
         return result.status;
     } catch (const CannotRun& e) {
         std::cerr << "valtriq-batch: " << e.what() << "\n";

@@ -77,6 +77,10 @@ void syncFolder(const fs::path& folder) {
 }  // namespace
 
 void replaceFile(const fs::path& file, std::string_view bytes) {
+    replaceFile(file, [bytes](const ByteSink& put) { put(bytes); });
+}
+
+void replaceFile(const fs::path& file, const std::function<void(const ByteSink&)>& produce) {
     std::error_code ec;
     fs::path target = fs::is_symlink(file, ec) ? fs::weakly_canonical(file, ec) : file;
     if (ec) target = file;
@@ -86,7 +90,9 @@ void replaceFile(const fs::path& file, std::string_view bytes) {
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644;
     if (::fchmod(temporary.fd(), mode) != 0) fail(target, errno);
-    if (const int error = writeAll(temporary.fd(), bytes)) fail(target, error);
+    produce([&](std::string_view bytes) {
+        if (const int error = writeAll(temporary.fd(), bytes)) fail(target, error);
+    });
     if (::fsync(temporary.fd()) != 0) fail(target, errno);
     if (const int error = temporary.close()) fail(target, error);
     if (::rename(temporary.name().c_str(), target.c_str()) != 0) fail(target, errno);

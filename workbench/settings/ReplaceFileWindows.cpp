@@ -71,13 +71,19 @@ DWORD writeAll(HANDLE file, std::string_view bytes) {
 }  // namespace
 
 void replaceFile(const fs::path& file, std::string_view bytes) {
+    replaceFile(file, [bytes](const ByteSink& put) { put(bytes); });
+}
+
+void replaceFile(const fs::path& file, const std::function<void(const ByteSink&)>& produce) {
     std::error_code ec;
     fs::path target = fs::is_symlink(file, ec) ? fs::weakly_canonical(file, ec) : file;
     if (ec) target = file;
     if (target.parent_path().empty()) target = fs::path(".") / target;
 
     TemporaryFile temporary(target);
-    if (const DWORD error = writeAll(temporary.handle(), bytes)) fail(target, error);
+    produce([&](std::string_view bytes) {
+        if (const DWORD error = writeAll(temporary.handle(), bytes)) fail(target, error);
+    });
     if (!FlushFileBuffers(temporary.handle())) fail(target, GetLastError());
     if (const DWORD error = temporary.close()) fail(target, error);
     // One rename over the old file, on the disk before it returns. The new file has the

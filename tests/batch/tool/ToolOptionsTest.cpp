@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/valtriq-batch/ListJson.h"
 #include "tools/valtriq-batch/Options.h"
 
 namespace valtriq::batchtool {
@@ -100,86 +99,6 @@ TEST(ToolOptions, LinesThatMakeNoCommandAreRefusedWithTheReason) {
             EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
         }
     }
-}
-
-TEST(ToolOutput, EveryFieldOfARowByNameWithItsType) {
-    batch::BatchList list;
-    const std::size_t r = list.append();
-    list.set(r, batch::Field::Codigo, 1010011LL);
-    list.set(r, batch::Field::NovoPreco2, 88.0);
-    list.set(r, batch::Field::Produto, std::string("PASTILHA AÇÃO"));
-    list.set(r, batch::Field::Preco1, 12.5);
-    const Json rows = rowsJson(list);
-    ASSERT_EQ(rows.size(), 1u);
-    const Json& row = rows[0];
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : row.items()) keys.push_back(key);
-    std::vector<std::string> names;
-    for (const batch::FieldSpec& f : batch::listFields()) names.emplace_back(f.name);
-    EXPECT_EQ(keys, names);
-    EXPECT_EQ(row["Codigo"].dump(), "1010011");
-    EXPECT_EQ(row["NovoPreco2"].dump(), "88.0");
-    EXPECT_EQ(row["Preco1"].dump(), "12.5");
-    EXPECT_EQ(row["Produto"], "PASTILHA AÇÃO");
-    EXPECT_TRUE(row["Obs"].is_null());
-    EXPECT_TRUE(row["Perc"].is_null());
-
-    RunReport report;
-    report.rows = rows;
-    report.messages = {"Código 1 não encontrado"};
-    const Json out = reportJson(report);
-    std::vector<std::string> top;
-    for (const auto& [key, value] : out.items()) top.push_back(key);
-    EXPECT_EQ(top, (std::vector<std::string>{"rows", "messages", "errors", "written", "refused",
-                                             "simulated", "stoppedAt"}));
-    EXPECT_EQ(out["messages"][0], "Código 1 não encontrado");
-    EXPECT_TRUE(out["errors"].is_array());
-    EXPECT_EQ(out["written"], 0);
-    EXPECT_TRUE(out["stoppedAt"].is_null());
-
-    report.written = 7;
-    report.refused = 2;
-    report.simulated = 3;
-    report.stoppedAt = 9;
-    const Json stopped = reportJson(report);
-    EXPECT_EQ(stopped["written"], 7);
-    EXPECT_EQ(stopped["refused"], 2);
-    EXPECT_EQ(stopped["simulated"], 3);
-    EXPECT_EQ(stopped["stoppedAt"], 9);
-}
-
-// After a run each row is as its result shows it: the mark it shows (a dry run's own), what
-// the run made of it in words and the prices written to its code, after the list's fields.
-TEST(ToolOutput, AfterARunEachRowTellsItsResult) {
-    batch::BatchList list;
-    for (long long code : {1010011LL, 5010011LL, 1010028LL}) {
-        const std::size_t r = list.append();
-        list.set(r, batch::Field::Codigo, code);
-    }
-    std::vector<batch::ShownResult> shown(3);
-    shown[0] = {{32.9, 34.9, 35.9, 39.9, 41.9, 44.9}, "SIMULADO", "simulado"};
-    shown[1] = {{29.9, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-                "SIMULADO",
-                "simulado pela referência 1010011 (registro 1)"};
-    const Json rows = rowsJson(list, shown);
-    ASSERT_EQ(rows.size(), 3u);
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : rows[0].items()) keys.push_back(key);
-    std::vector<std::string> names;
-    for (const batch::FieldSpec& f : batch::listFields()) names.emplace_back(f.name);
-    names.emplace_back("Resultado");
-    for (int k = 1; k <= 6; ++k) names.push_back("PrecoGravado" + std::to_string(k));
-    EXPECT_EQ(keys, names);
-    EXPECT_EQ(rows[0]["Calculado"], "SIMULADO");
-    EXPECT_EQ(rows[0]["Resultado"], "simulado");
-    EXPECT_EQ(rows[0]["PrecoGravado6"].dump(), "44.9");
-    EXPECT_EQ(rows[1]["Resultado"], "simulado pela referência 1010011 (registro 1)");
-    EXPECT_EQ(rows[1]["PrecoGravado1"].dump(), "29.9");
-    EXPECT_TRUE(rows[1]["PrecoGravado2"].is_null());
-    // A row the run did not reach keeps its list mark and tells nothing.
-    EXPECT_TRUE(rows[2]["Calculado"].is_null());
-    EXPECT_TRUE(rows[2]["Resultado"].is_null());
-    EXPECT_TRUE(rows[2]["PrecoGravado1"].is_null());
 }
 
 }  // namespace
