@@ -9,9 +9,14 @@ namespace valtriq::win {
 namespace {
 
 HWND make(DWORD exStyle, const wchar_t* cls, DWORD style, HWND parent, int id) {
-    return CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), viewModule(),
-                           nullptr);
+    const HWND w =
+        CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), viewModule(), nullptr);
+    // A control made later stands over the ones made before it (the list window's insert
+    // panel over its grid), as in the form; the system puts a new child window under them.
+    if (w != nullptr)
+        SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return w;
 }
 
 DWORD labelStyle(const layout::Placement* p) {

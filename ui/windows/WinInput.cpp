@@ -77,13 +77,28 @@ bool isInputMessage(UINT message) {
 
 LRESULT WinView::callDefault(const Item& item, HWND hwnd, UINT message, WPARAM wParam,
                              LPARAM lParam) {
-    return item.subclassed ? DefSubclassProc(hwnd, message, wParam, lParam)
-                           : DefWindowProcW(hwnd, message, wParam, lParam);
+    return item.systemProc != nullptr
+               ? CallWindowProcW(item.systemProc, hwnd, message, wParam, lParam)
+               : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The hints see the pointer over a control through the moves it is told of.
+void WinView::relayToTips(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (tips_ == nullptr) return;
+    MSG relayed{};
+    relayed.hwnd = hwnd;
+    relayed.message = message;
+    relayed.wParam = wParam;
+    relayed.lParam = lParam;
+    relayed.time = static_cast<DWORD>(GetMessageTime());
+    SendMessageW(tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 LRESULT WinView::controlMessage(Item& item, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                 bool& handled) {
     if (isInputMessage(message) && onInput) onInput();
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+        relayToTips(hwnd, message, wParam, lParam);
     if (item.grid) {
         const LRESULT r = item.grid->listMessage(message, wParam, lParam, handled);
         if (handled) return r;

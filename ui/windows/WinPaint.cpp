@@ -97,6 +97,12 @@ bool WinView::paintContainer(HWND hwnd) {
 LRESULT WinView::containerMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                   bool& handled) {
     Item* self = itemOf(hwnd);
+    if (hwnd == root_ && message >= WM_APP && onOwnMessage && onOwnMessage(message)) {
+        handled = true;
+        return 0;
+    }
+    if (self != nullptr && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+        relayToTips(hwnd, message, wParam, lParam);
     Item* box = self;  // the scroll box of its inside
     if (box == nullptr && GetParent(hwnd) != nullptr) {
         Item* outer = itemOf(GetParent(hwnd));

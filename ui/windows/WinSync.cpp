@@ -121,20 +121,21 @@ void WinView::applyText(Item& item, const Control& c) {
     HWND w = item.hwnd;
     if (isEdit(c.kind)) {
         const std::wstring text = wide(c.text.str());
-        const bool focused = GetFocus() == w;
+        // Asked only when needed: under Wine the focus is the server's to tell.
+        const auto focused = [w] { return GetFocus() == w; };
         if (windowText(w) != text) {
             ++applying_;
             SetWindowTextW(w, text.c_str());
             --applying_;
             // What is typed goes at the end (the model keeps no caret); a field without the
             // focus shows its text from the start, as the edit puts it.
-            if (focused) {
+            if (focused()) {
                 const auto end = static_cast<WPARAM>(text.size());
                 SendMessageW(w, EM_SETSEL, end, static_cast<LPARAM>(end));
             }
         }
         // The whole-text selection is the model's: a key that used it up ends it here too.
-        if (c.allSelected != item.allShown || (c.allSelected && focused)) {
+        if (c.allSelected != item.allShown || (c.allSelected && focused())) {
             if (c.allSelected) {
                 SendMessageW(w, EM_SETSEL, 0, -1);
             } else {
@@ -207,12 +208,17 @@ void WinView::applyText(Item& item, const Control& c) {
 void WinView::apply(Item& item, const Control& c) {
     applyText(item, c);
     HWND w = item.hwnd;
+    // What the windows last showed is kept in the item, and only a change goes to them: each
+    // call is a round trip to the Wine server.
     // Inside a disabled container a control takes no input, and looks it.
     const bool enabled = model_.isEnabledChain(c.name);
-    if ((IsWindowEnabled(w) != FALSE) != enabled) {
+    if (item.enabledShown != static_cast<int>(enabled)) {
+        const bool changed = (IsWindowEnabled(w) != FALSE) != enabled;
+        item.enabledShown = enabled;
         EnableWindow(w, enabled);
         if (item.spin) EnableWindow(item.spin, enabled);
-        if (c.isContainer())
+        if (item.caption != nullptr) EnableWindow(item.caption, enabled);
+        if (changed && c.isContainer())
             for (const std::string& inside : model_.controlNames())
                 if (model_[inside].parent == c.name) refresh(inside);
     }
@@ -221,19 +227,15 @@ void WinView::apply(Item& item, const Control& c) {
         item.fontColour = c.fontColour;
         InvalidateRect(w, nullptr, TRUE);
     }
-    RECT r{};
-    GetWindowRect(w, &r);
-    MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 1);
-    if (r.left != scale_.px(c.left) || r.top != scale_.px(c.top)) place(item, c);
-    const bool visible = (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
-    if (visible != c.visible) {
-        ShowWindow(w, c.visible ? SW_SHOWNA : SW_HIDE);
-        if (item.spin) ShowWindow(item.spin, c.visible ? SW_SHOWNA : SW_HIDE);
-    }
-    // A field's caption comes and goes with the field.
-    if (item.caption != nullptr) {
-        ShowWindow(item.caption, c.visible ? SW_SHOWNA : SW_HIDE);
-        EnableWindow(item.caption, enabled);
+    if (item.placedAt.x != c.left || item.placedAt.y != c.top || item.placedDpi != scale_.dpi)
+        place(item, c);
+    if (item.visibleShown != static_cast<int>(c.visible)) {
+        item.visibleShown = c.visible;
+        const int show = c.visible ? SW_SHOWNA : SW_HIDE;
+        ShowWindow(w, show);
+        if (item.spin) ShowWindow(item.spin, show);
+        // A field's caption comes and goes with the field.
+        if (item.caption != nullptr) ShowWindow(item.caption, show);
     }
 }
 

@@ -29,18 +29,24 @@ LRESULT CALLBACK containerProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProcW(h, m, w, l);
 }
 
-LRESULT CALLBACK controlProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id, DWORD_PTR ref) {
-    if (m == WM_NCDESTROY) {
-        RemoveWindowSubclass(h, controlProc, id);
-        return DefSubclassProc(h, m, w, l);
+// The view's procedure in front of a system control's, put in its place directly rather
+// than through the common controls' subclassing, which looks its chain up in a window
+// property at every message: under Wine a round trip to the server each time.
+LRESULT CALLBACK controlProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    auto* view = reinterpret_cast<WinView*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+    WinView::Item* item = view != nullptr ? view->itemOf(h) : nullptr;
+    if (item == nullptr) {
+        // Its view is gone: the control's own class procedure.
+        const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(h, GCLP_WNDPROC));
+        return CallWindowProcW(own, h, m, w, l);
     }
-    auto* view = reinterpret_cast<WinView*>(ref);
-    if (WinView::Item* item = view->itemOf(h)) {
+    const WNDPROC own = item->systemProc;
+    if (m != WM_NCDESTROY) {
         bool handled = false;
         const LRESULT r = view->controlMessage(*item, h, m, w, l, handled);
         if (handled) return r;
     }
-    return DefSubclassProc(h, m, w, l);
+    return CallWindowProcW(own, h, m, w, l);
 }
 
 HWND makeLabel(HWND parent, HFONT font, const std::wstring& text, DWORD style) {
@@ -108,7 +114,11 @@ WinView::~WinView() {
     // its messages would reach a view that is gone.
     for (auto& [window, item] : byWindow_)
         if (IsWindow(window)) {
-            RemoveWindowSubclass(window, controlProc, 1);
+            if (item->systemProc != nullptr) {
+                SetWindowLongPtrW(window, GWLP_WNDPROC,
+                                  reinterpret_cast<LONG_PTR>(item->systemProc));
+            }
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             DestroyWindow(window);
         }
     if (tips_ != nullptr && IsWindow(tips_)) DestroyWindow(tips_);
@@ -192,15 +202,14 @@ void WinView::makeWindow(const std::string& name, std::map<std::string, int>& ne
     item.hwnd = made.hwnd;
     item.area = made.area;
     item.spin = made.spin;
-    item.subclassed = made.subclassed;
     byWindow_[item.hwnd] = &item;
     SetPropW(item.hwnd, kControlProperty, reinterpret_cast<HANDLE>(&item.name));
+    SetWindowLongPtrW(item.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     if (made.subclassed) {
-        SetWindowSubclass(item.hwnd, controlProc, 1, reinterpret_cast<DWORD_PTR>(this));
-    } else {
-        SetWindowLongPtrW(item.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        if (item.area)
-            SetWindowLongPtrW(item.area, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        item.systemProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(item.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&controlProc)));
+    } else if (item.area) {
+        SetWindowLongPtrW(item.area, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
     item.font = fontOf(p);
     SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(item.font), FALSE);
@@ -208,7 +217,7 @@ void WinView::makeWindow(const std::string& name, std::map<std::string, int>& ne
         // The hint is asked of the model when it is to show (TTN_GETDISPINFO).
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.uFlags = TTF_IDISHWND;  // the pointer's moves are relayed (WinInput.cpp)
         tool.hwnd = parent;
         tool.uId = reinterpret_cast<UINT_PTR>(item.hwnd);
         tool.lpszText = LPSTR_TEXTCALLBACKW;
@@ -286,6 +295,8 @@ void WinView::place(Item& item, const Control& c) {
     if (item.spin != nullptr) width -= 16;
     SetWindowPos(item.hwnd, nullptr, scale_.px(c.left), scale_.px(c.top), scale_.px(width),
                  scale_.px(height), SWP_NOZORDER | SWP_NOACTIVATE);
+    item.placedAt = {c.left, c.top};
+    item.placedDpi = scale_.dpi;
     if (item.spin != nullptr)
         SetWindowPos(item.spin, nullptr, scale_.px(c.left + width), scale_.px(c.top), scale_.px(16),
                      scale_.px(item.size.cy), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -101,9 +101,14 @@ class WinView : public WindowObserver, public Refreshable {
         POINT scrolled{};        // a scroll box's inside, how far it is scrolled (layout pixels)
         bool autoWidth = false;  // a label as wide as its text
         HFONT font = nullptr;
-        bool subclassed = false;  // a system control whose messages pass through the view
+        // A system control's own window procedure: the view's stands in front of it.
+        WNDPROC systemProc = nullptr;
         std::wstring text;
         bool allShown = false;  // the whole text was shown selected
+        int enabledShown = -1;  // -1: not shown yet
+        int visibleShown = -1;
+        POINT placedAt{-1, -1};  // layout pixels, at placedDpi
+        int placedDpi = 0;
         bool readOnlyShown = false;
         int limitShown = -1;
         bool rightShown = false;
@@ -122,6 +127,8 @@ class WinView : public WindowObserver, public Refreshable {
     LRESULT controlMessage(Item& item, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                            bool& handled);
     LRESULT containerMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    // A message of the application's own (WM_APP and up) posted to root(); true when taken.
+    std::function<bool(UINT message)> onOwnMessage;
 
   private:
     struct Anchored {
@@ -159,6 +166,7 @@ class WinView : public WindowObserver, public Refreshable {
     void expireLater(const Control& control);
     void expired(UINT_PTR timer);
     LRESULT callDefault(const Item& item, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void relayToTips(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const;
 
     Window& model_;
     HWND parent_;

@@ -15,7 +15,6 @@ using namespace controls::principal;
 namespace {
 
 constexpr UINT kActivate = WM_APP + 0x51;
-constexpr UINT_PTR kActivationSubclass = 0x56514143;
 
 }  // namespace
 
@@ -57,15 +56,17 @@ Workbench::Workbench(WorkbenchState& state, HWND host) : io_(host) {
             PostMessageW(view_->root(), kActivate, 0, 0);
         wasInactive_ = false;
     };
-    SetWindowSubclass(view_->root(), &Workbench::activationProc, kActivationSubclass,
-                      reinterpret_cast<DWORD_PTR>(this));
+    view_->onOwnMessage = [this](UINT message) {
+        if (message != kActivate) return false;
+        activate();
+        return true;
+    };
     form_->FormCreate();
     io_.setErrorHandler([this](const std::exception& e) { form_->HandleException(e); });
 }
 
 Workbench::~Workbench() {
-    if (view_ && IsWindow(view_->root()))
-        RemoveWindowSubclass(view_->root(), &Workbench::activationProc, kActivationSubclass);
+    if (view_) view_->onOwnMessage = nullptr;
     if (!closed_) {
         closed_ = true;
         form_->w.dispatch([this] { form_->FormClose(); });
@@ -100,16 +101,6 @@ void Workbench::show() {
 
 void Workbench::activate() {
     activateWorkbench(*form_);
-}
-
-LRESULT CALLBACK Workbench::activationProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
-                                           DWORD_PTR ref) {
-    if (m == kActivate) {
-        reinterpret_cast<Workbench*>(ref)->activate();
-        return 0;
-    }
-    if (m == WM_NCDESTROY) RemoveWindowSubclass(h, &Workbench::activationProc, id);
-    return DefSubclassProc(h, m, w, l);
 }
 
 }  // namespace valtriq::win

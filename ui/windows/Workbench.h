@@ -49,9 +49,6 @@ class Workbench {
     static constexpr id::Label kStatusLine = controls::principal::StatusBar1;
 
   private:
-    static LRESULT CALLBACK activationProc(HWND h, UINT m, WPARAM w, LPARAM l, UINT_PTR id,
-                                           DWORD_PTR ref);
-
     WinInteraction io_;
     std::unique_ptr<TFormPrincipal> form_;
     std::unique_ptr<FormFrame> frame_;

@@ -35,6 +35,11 @@ void BoxWatcher::answerNext(int buttonId) {
     answers_.push_back(buttonId);
 }
 
+void BoxWatcher::chooseNext(std::wstring file) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    files_.push_back(std::move(file));
+}
+
 std::vector<SeenBox> BoxWatcher::seen() const {
     const std::lock_guard<std::mutex> lock(mutex_);
     return seen_;
@@ -60,6 +65,28 @@ void BoxWatcher::found(HWND window) {
     }
     SeenBox box;
     box.title = textOf(window);
+    // The file choice's name box (cmb13 of the system's dialog).
+    if (const HWND name = GetDlgItem(window, 0x47C); name != nullptr) {
+        std::wstring file;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!files_.empty()) {
+                file = files_.front();
+                files_.pop_front();
+            }
+            seen_.push_back(box);
+        }
+        if (file.empty()) {
+            PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return;
+        }
+        DWORD_PTR done = 0;
+        SendMessageTimeoutW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()),
+                            SMTO_ABORTIFHUNG, 2000, &done);
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+        return;
+    }
     box.text = textOf(GetDlgItem(window, 0xFFFF));  // a message box's text
     DWORD_PTR defId = 0;
     SendMessageTimeoutW(window, DM_GETDEFID, 0, 0, SMTO_ABORTIFHUNG, 2000, &defId);
@@ -74,9 +101,11 @@ void BoxWatcher::found(HWND window) {
     int answer = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
+        // A scripted answer the box has no button for waits for the next box.
         if (!answers_.empty()) {
-            answer = answers_.front();
-            answers_.pop_front();
+            for (const SeenButton& b : box.buttons)
+                if (b.id == answers_.front()) answer = b.id;
+            if (answer != 0) answers_.pop_front();
         }
         seen_.push_back(box);
     }

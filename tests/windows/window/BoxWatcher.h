@@ -2,7 +2,8 @@
 // The message boxes of the window's thread as the person in front of them sees them, read on
 // a thread of their own and answered there: each box's title, text, buttons (caption, id,
 // preselected or not) is kept, and a button pressed, the next scripted one or else the one
-// the box preselects.
+// the box preselects. A file choice gets the next scripted file name typed into its name box
+// and is confirmed; without one it is cancelled.
 
 #include <windows.h>
 
@@ -36,8 +37,10 @@ class BoxWatcher {
     BoxWatcher(const BoxWatcher&) = delete;
     BoxWatcher& operator=(const BoxWatcher&) = delete;
 
-    // The next box is answered with the button of this id.
+    // The next box that has a button of this id is answered with it.
     void answerNext(int buttonId);
+    // The next file choice gets this file.
+    void chooseNext(std::wstring file);
     std::vector<SeenBox> seen() const;
     void clear();
 
@@ -49,6 +52,7 @@ class BoxWatcher {
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::deque<int> answers_;
+    std::deque<std::wstring> files_;
     std::vector<SeenBox> seen_;
     std::set<HWND> answered_;
     std::thread watcher_;
