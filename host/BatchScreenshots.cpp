@@ -17,9 +17,15 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "controls/Config.h"
+#include "controls/Lote.h"
+#include "controls/Principal.h"
+#include "host/ControlName.h"
 #include "host/HostWindow.h"
 
 namespace valtriq::host {
+
+using namespace controls::lote;
 
 namespace {
 
@@ -42,11 +48,11 @@ bool writePicture(QWidget& widget, const QString& file, const char* what) {
     return true;
 }
 
-bool click(QWidget& window, const char* name) {
-    auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+bool click(QWidget& window, id::Button name) {
+    auto* button = window.findChild<QPushButton*>(objectName(name));
     if (!button || !button->isVisible() || !button->isEnabled()) {
-        std::fprintf(stderr, "qzv-host: \"%s\" cannot be pressed in %s\n", name,
-                     qPrintable(window.objectName()));
+        std::fprintf(stderr, "qzv-host: \"%s\" cannot be pressed in %s\n",
+                     std::string(name.name()).c_str(), qPrintable(window.objectName()));
         return false;
     }
     button->click();
@@ -54,13 +60,13 @@ bool click(QWidget& window, const char* name) {
 }
 
 int rowsOf(QWidget& list) {
-    auto* grid = list.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    auto* grid = list.findChild<QTableView*>(objectName(DBGrid1));
     return grid && grid->model() ? grid->model()->rowCount() : 0;
 }
 
 // The rows whose "Gravado" shows `mark`.
 int rowsMarked(QWidget& list, const QString& mark) {
-    auto* grid = list.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    auto* grid = list.findChild<QTableView*>(objectName(DBGrid1));
     const QAbstractItemModel* model = grid ? grid->model() : nullptr;
     if (!model) return 0;
     int n = 0;
@@ -118,7 +124,8 @@ class BatchDriver {
                 QTimer::singleShot(0, modal, [this, dialog] { showResult(*dialog); });
             }
         } else if (name == QLatin1String("TFormConfig")) {
-            QTimer::singleShot(0, modal, [this, dialog] { failed |= !click(*dialog, "btOk"); });
+            QTimer::singleShot(
+                0, modal, [this, dialog] { failed |= !click(*dialog, controls::config::btOk); });
         } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && sheetGiven_) {
             // Back after the sheet was given: the dialog did not take it.
             std::fprintf(stderr, "qzv-host: the file choice did not take %s\n",
@@ -165,25 +172,28 @@ class BatchDriver {
     }
 
     void importInto(QWidget& list) {
-        if (!click(list, "Button1")) {
+        if (!click(list, Button1)) {
             failed = true;
-            click(list, "btFechar");
+            click(list, btFechar);
             return;
         }
         settle(kSettleMs);
         listRows = rowsOf(list);
         listWritten = writePicture(list, shots_.list, "the batch list after the import");
         if (!shots_.result.isEmpty() && listRows > 0) {
-            simulated = click(list, "btSimular");
+            simulated = click(list, btSimular);
             if (simulated && !shots_.progress.isEmpty()) progressWatch_.start(0);
         }
-        if (!simulated) click(list, "btFechar");
+        if (!simulated) click(list, btFechar);
     }
 
     void watchProgress() {
         auto* bar =
-            host_ ? host_->findChild<QProgressBar*>(QStringLiteral("eProgressBar")) : nullptr;
-        auto* status = host_ ? host_->findChild<QLabel*>(QStringLiteral("StatusBar1")) : nullptr;
+            host_ ? host_->findChild<QProgressBar*>(objectName(controls::principal::eProgressBar))
+                  : nullptr;
+        auto* status = host_
+                           ? host_->findChild<QLabel*>(objectName(controls::principal::StatusBar1))
+                           : nullptr;
         // The status line counts the rows done once the first one is: the window is then
         // painted between two rows.
         if (!bar || !bar->isVisible() || !status ||
@@ -199,7 +209,7 @@ class BatchDriver {
         resultRows = rowsOf(result);
         resultSimulated = rowsMarked(result, QStringLiteral("SIMULADO"));
         resultWritten = writePicture(result, shots_.result, "the result of the dry run");
-        click(result, "btFechar");
+        click(result, btFechar);
     }
 
     BatchShots shots_;
@@ -225,7 +235,7 @@ int takeBatchScreenshots(HostWindow& window, const BatchShots& shots) {
         return 1;
     }
     // "Automático": the list window, the import, the run and its result all happen inside.
-    if (!click(*workbench, "Button5")) return 1;
+    if (!click(*workbench, controls::principal::Button5)) return 1;
     if (!driver.listShown) {
         std::fprintf(stderr, "qzv-host: the batch list did not open\n");
         return 1;

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "controls/Principal.h"
+#include "host/ControlName.h"
 #include "host/HostWindow.h"
 
 namespace valtriq::host {
@@ -27,7 +29,9 @@ void settle() {
 
 // Key presses into the product-code box, one character after the other, then Enter.
 bool typeCode(QWidget* workbench, const QString& code) {
-    auto* box = workbench ? workbench->findChild<QLineEdit*>(QStringLiteral("eCodigo")) : nullptr;
+    auto* box = workbench
+                    ? workbench->findChild<QLineEdit*>(objectName(controls::principal::eCodigo))
+                    : nullptr;
     if (!box) return false;
     box->setFocus();
     const auto press = [box](int key, const QString& text) {

@@ -21,6 +21,10 @@ Control& Window::add(Control control) {
     return it->second;
 }
 
+void Window::add(const ControlTable& table) {
+    for (const Control& c : table.rows()) add(c);
+}
+
 bool Window::has(std::string_view name) const {
     return index_.find(name) != nullptr;
 }

@@ -3,6 +3,10 @@
 // Behaviour is written against this class; the Qt layer and the headless runner drive it
 // through the user* entry points, which form the one boundary where escaping errors are
 // caught and handed to the error handler.
+//
+// The behaviour names a control by its typed handle (model/ControlId.h), given by the
+// window's control table; every operation also takes the bare name, which is how the views
+// bind whatever the table holds, and how a headless run names what its input names.
 
 #include <deque>
 #include <functional>
@@ -13,7 +17,9 @@
 #include <vector>
 
 #include "model/Control.h"
+#include "model/ControlId.h"
 #include "model/ControlIndex.h"
+#include "model/ControlTable.h"
 #include "model/Grid.h"
 #include "model/Interaction.h"
 #include "model/Key.h"
@@ -50,6 +56,8 @@ class Window {
     using ErrorHandler = std::function<void(const std::exception&)>;
 
     explicit Window(std::string name = {}) : name_(std::move(name)) {}
+    // A window of the table's name with the table's controls.
+    explicit Window(const ControlTable& table) : name_(table.window()) { add(table); }
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -59,6 +67,8 @@ class Window {
     // --- building the window ---------------------------------------------------------------
     // Controls are kept in the order added; that order is the tab order.
     Control& add(Control control);
+    // Adds every control of the table, in its order.
+    void add(const ControlTable& table);
     bool has(std::string_view name) const;
     const std::vector<std::string>& controlNames() const { return order_; }
     Handlers& on(std::string_view name);
@@ -177,6 +187,54 @@ class Window {
     // asks to close; none for a runner that checks modalResult itself) and ends.
     void modalStarted(std::function<void(Answer)> closer = {});
     void modalEnded(Answer answer);
+
+    // --- the same, by the control's typed handle -------------------------------------------
+    bool has(id::Any c) const { return has(c.name()); }
+    Handlers& on(id::Any c) { return on(c.name()); }
+    void onEnter(id::Any c, std::function<void()> f) { onEnter(c.name(), std::move(f)); }
+    void onExit(id::Any c, std::function<void()> f) { onExit(c.name(), std::move(f)); }
+    void onClick(id::Any c, std::function<void()> f) { onClick(c.name(), std::move(f)); }
+    void onChange(id::Any c, std::function<void()> f) { onChange(c.name(), std::move(f)); }
+    void onMouseDown(id::Any c, std::function<void()> f) { onMouseDown(c.name(), std::move(f)); }
+    void onMouseUp(id::Any c, std::function<void()> f) { onMouseUp(c.name(), std::move(f)); }
+    void onKeyPress(id::Focusable c, std::function<void(Key&)> f) {
+        onKeyPress(c.name(), std::move(f));
+    }
+    const Control& operator[](id::Any c) const { return (*this)[c.name()]; }
+    template <typename F>
+    void modify(id::Any c, F&& change) {
+        modify(c.name(), std::forward<F>(change));
+    }
+    const std::string& text(id::Text c) const { return text(c.name()); }
+    void setText(id::Text c, const std::string& t) { setText(c.name(), t); }
+    double number(id::Numeric c) const { return number(c.name()); }
+    void setNumber(id::Numeric c, double value) { setNumber(c.name(), value); }
+    bool checked(id::Checkable c) const { return checked(c.name()); }
+    void setChecked(id::Checkable c, bool on) { setChecked(c.name(), on); }
+    void setEnabled(id::Any c, bool enabled) { setEnabled(c.name(), enabled); }
+    void setVisible(id::Any c, bool visible) { setVisible(c.name(), visible); }
+    void setItemIndex(id::Items c, int index) { setItemIndex(c.name(), index); }
+    void selectAll(id::Input c) { selectAll(c.name()); }
+    bool hasFocus(id::Any c) const { return focused_ == c.name(); }
+    void setFocus(id::Focusable c) { setFocus(c.name()); }
+    bool canFocus(id::Any c) const { return canFocus(c.name()); }
+    bool isShowing(id::Any c) const { return isShowing(c.name()); }
+    bool isEnabledChain(id::Any c) const { return isEnabledChain(c.name()); }
+    void userFocus(id::Focusable c, FocusBy by = FocusBy::Keyboard) { userFocus(c.name(), by); }
+    void userClick(id::Any c) { userClick(c.name()); }
+    void userKey(id::Focusable c, Key key) { userKey(c.name(), std::move(key)); }
+    void userText(id::Typed c, const std::string& t) { userText(c.name(), t); }
+    void userSelectItem(id::Items c, int index) { userSelectItem(c.name(), index); }
+    void userMouseDown(id::Any c) { userMouseDown(c.name()); }
+    void userMouseUp(id::Any c) { userMouseUp(c.name()); }
+    void attachGrid(id::Grid c, GridSource& source) { attachGrid(c.name(), source); }
+    void detachGrid(id::Grid c) { detachGrid(c.name()); }
+    GridSource& grid(id::Grid c) const { return grid(c.name()); }
+    bool hasGrid(id::Grid c) const { return hasGrid(c.name()); }
+    void userCellText(id::Grid c, int row, int column, const std::string& t) {
+        userCellText(c.name(), row, column, t);
+    }
+    void userCurrentRow(id::Grid c, int row) { userCurrentRow(c.name(), row); }
 
   private:
     static void chain(std::function<void()>& slot, std::function<void()> f);

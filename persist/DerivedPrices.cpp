@@ -1,19 +1,22 @@
 #include "persist/DerivedPrices.h"
 
+#include "controls/Principal.h"
 #include "persist/Costs.h"
 #include "persist/PricingCalls.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
 
+using namespace controls::principal;
+
 namespace {
 
-constexpr const char* kPriceFields[6] = {"VlCalculado1", "VlCalculado2", "VlCalculado3",
-                                         "VlCalculado4", "VlBalcao5",    "VlBalcao6"};
+constexpr id::Number kPriceFields[] = {VlCalculado1, VlCalculado2, VlCalculado3,
+                                       VlCalculado4, VlBalcao5,    VlBalcao6};
 
 // The cash price less the 7 % that every promotional table starts from.
 double discounted(const FormContext& f) {
-    const double v1 = f.w.number("VlCalculado1");
+    const double v1 = f.w.number(VlCalculado1);
     return v1 - v1 * 0.07;
 }
 
@@ -26,7 +29,7 @@ double counterFactor(const FormContext& f) {
 TablePrices formPrices(const FormContext& f) {
     TablePrices p;
     for (std::size_t i = 0; i < 6; ++i) p.price[i] = f.w.number(kPriceFields[i]);
-    p.cost = f.w.number("eCusto");
+    p.cost = f.w.number(eCusto);
     return p;
 }
 

@@ -1,10 +1,13 @@
 #include "persist/FormKeys.h"
 
+#include "controls/Principal.h"
 #include "model/Key.h"
 #include "persist/SaveCalculation.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
+
+using namespace controls::principal;
 
 void FormKeyPreview(TFormPrincipal& f, Key& key) {
     switch (key.code) {
@@ -18,13 +21,13 @@ void FormKeyPreview(TFormPrincipal& f, Key& key) {
         // to eCodigo. Doing it again would undo where entering eCodigo sent the focus.
         case Key::F5:
             f.state.BatchSaving = false;
-            if (f.state.PermissaoCalculo && f.flags.CalculationReady && f.w["btGravar"].visible)
+            if (f.state.PermissaoCalculo && f.flags.CalculationReady && f.w[btGravar].visible)
                 SaveCalculation(f);
             break;
         case Key::F6:
             // "Repetir (F6)" has no action of its own.
             if (f.state.PermissaoCalculo)
-                if (const auto& repeat = f.w.on("btRepetir").click) repeat();
+                if (const auto& repeat = f.w.on(btRepetir).click) repeat();
             break;
         default:
             break;

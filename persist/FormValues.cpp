@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "controls/Principal.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::persist {
 
+using namespace controls::principal;
+
 std::string referenceCodeText(const FormContext& f) {
-    return trim(f.w.text("lblCodigo"));
+    return trim(f.w.text(lblCodigo));
 }
 
 long long codeOf(const std::string& text) {
@@ -21,7 +24,7 @@ long long referenceCode(const FormContext& f) {
     return codeOf(referenceCodeText(f));
 }
 
-long long wholeValue(const Window& w, const std::string& field) {
+long long wholeValue(const Window& w, id::Numeric field) {
     return static_cast<long long>(std::trunc(w.number(field)));
 }
 

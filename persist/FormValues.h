@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "model/ControlId.h"
+
 namespace valtriq {
 class FormContext;
 class Window;
@@ -17,7 +19,7 @@ long long referenceCode(const FormContext& f);
 // The whole number of a text; anything else is a ConvertError (as the caption of a code).
 long long codeOf(const std::string& text);
 // The whole part of a numeric field (eCAT, a quantity).
-long long wholeValue(const Window& w, const std::string& field);
+long long wholeValue(const Window& w, id::Numeric field);
 // A promotional code as the product load left it: exactly seven characters.
 inline bool usableCode(const std::string& code) {
     return code.size() == 7;

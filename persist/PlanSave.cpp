@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "persist/Costs.h"
 #include "persist/DerivedPrices.h"
@@ -15,6 +16,8 @@
 
 namespace valtriq::persist {
 
+using namespace controls::principal;
+
 namespace {
 
 const char* const kNoRightFor50000 = "Usuário não tem permissão para calcular essa tabela";
@@ -25,12 +28,12 @@ const char* const kRetiredTables =
 
 // The six prices of the grid, in its order, with the captions the buyer reads.
 struct PriceField {
-    const char* field;
+    id::Number field;
     const char* caption;
 };
 constexpr PriceField kPriceFields[6] = {
-    {"VlCalculado1", "A Vista"},       {"VlCalculado2", "30 dias"}, {"VlCalculado3", "30 60 dias"},
-    {"VlCalculado4", "30 60 90 dias"}, {"VlBalcao5", "Balcão I"},   {"VlBalcao6", "Balcão I I"},
+    {VlCalculado1, "A Vista"},       {VlCalculado2, "30 dias"}, {VlCalculado3, "30 60 dias"},
+    {VlCalculado4, "30 60 90 dias"}, {VlBalcao5, "Balcão I"},   {VlBalcao6, "Balcão I I"},
 };
 
 // The first of the form's own prices that is no sale price, if any. A field whose text is
@@ -79,17 +82,17 @@ CopiedValues productRowValues(const FormContext& f) {
     const Window& w = f.w;
     CopiedValues v;
     v.reserve(14);
-    for (int i = 1; i <= 4; ++i) {
-        const std::string n = std::to_string(i);
-        v.emplace_back("Voltamire" + n, doubleParam(w.number("vlrFora" + n)));
-        v.emplace_back("VarensAnt" + n, doubleParam(w.number("vlAtual" + n)));
+    for (std::size_t i = 0; i < kOutOfStatePrices.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        v.emplace_back("Voltamire" + n, doubleParam(w.number(kOutOfStatePrices[i])));
+        v.emplace_back("VarensAnt" + n, doubleParam(w.number(kCurrentPrices[i])));
     }
-    v.emplace_back("Cat", integerParam(wholeValue(w, "eCAT")));
-    v.emplace_back("Custo_Filial", doubleParam(w.number("eFilial")));
-    v.emplace_back("Preco_Fabrica", doubleParam(w.number("eValorFabrica")));
-    v.emplace_back("Dolar_Entrada", doubleParam(w.number("eDolarEntrada")));
-    v.emplace_back("Dolar_Entrada_Calculado", doubleParam(w.number("eDolarEntradaCalculado")));
-    v.emplace_back("Site", textParam(w.checked("eECommerce") ? "S" : "N"));
+    v.emplace_back("Cat", integerParam(wholeValue(w, eCAT)));
+    v.emplace_back("Custo_Filial", doubleParam(w.number(eFilial)));
+    v.emplace_back("Preco_Fabrica", doubleParam(w.number(eValorFabrica)));
+    v.emplace_back("Dolar_Entrada", doubleParam(w.number(eDolarEntrada)));
+    v.emplace_back("Dolar_Entrada_Calculado", doubleParam(w.number(eDolarEntradaCalculado)));
+    v.emplace_back("Site", textParam(w.checked(eECommerce) ? "S" : "N"));
     return v;
 }
 
@@ -97,44 +100,42 @@ CopiedValues recordValues(const FormContext& f) {
     const Window& w = f.w;
     const WorkbenchState& s = f.state;
     // Parameter and the form field it copies.
-    const std::pair<const char*, const char*> numbers[] = {
-        {"Nota_Fiscal", "eNF"},        {"IPI", "eIPI_Entrada"},
-        {"Frete", "eFrete"},           {"Pedido", "ePedido"},
-        {"ICM_Saida", "eICMS_Saida"},  {"ICM_Entrada", "eICMS_Entrada"},
-        {"Despesa", "eDespesas"},      {"Vlr_IPI", "vIPI_Entrada"},
-        {"Vlr_ICME", "vICMS_Entrada"}, {"Substituicao", "eSubstituicao"},
-        {"Cofins", "eCofins_Entrada"}, {"Valor_Fabrica", "eValorFabrica"},
-        {"Vlr_Frete", "vFrete"},       {"Vlr_Filial", "eFilial"},
-        {"Pis", "ePIS_Entrada"},       {"Vlr_ICMS", "vICMS_Saida"},
-        {"Vlr_PIS", "vPIS_Entrada"},   {"Vlr_Cofins", "vCofins_Entrada"},
-        {"Pis_Saida", "vPIS_Saida"},   {"Vlr_Financeiro", "vSubstituicao"},
-        {"IPI_Saida", "eIPI_Saida"},   {"Vlr_IPI_Saida", "vIPI_Saida"}};
+    const std::pair<const char*, id::Number> numbers[] = {
+        {"Nota_Fiscal", eNF},        {"IPI", eIPI_Entrada},
+        {"Frete", eFrete},           {"Pedido", ePedido},
+        {"ICM_Saida", eICMS_Saida},  {"ICM_Entrada", eICMS_Entrada},
+        {"Despesa", eDespesas},      {"Vlr_IPI", vIPI_Entrada},
+        {"Vlr_ICME", vICMS_Entrada}, {"Substituicao", eSubstituicao},
+        {"Cofins", eCofins_Entrada}, {"Valor_Fabrica", eValorFabrica},
+        {"Vlr_Frete", vFrete},       {"Vlr_Filial", eFilial},
+        {"Pis", ePIS_Entrada},       {"Vlr_ICMS", vICMS_Saida},
+        {"Vlr_PIS", vPIS_Entrada},   {"Vlr_Cofins", vCofins_Entrada},
+        {"Pis_Saida", vPIS_Saida},   {"Vlr_Financeiro", vSubstituicao},
+        {"IPI_Saida", eIPI_Saida},   {"Vlr_IPI_Saida", vIPI_Saida}};
     CopiedValues v;
     v.reserve(38);
     v.emplace_back("Usuario", textParam(s.UserName));
-    v.emplace_back("Dt_Entrada", dateParam(w.text("eDataEntrada")));
+    v.emplace_back("Dt_Entrada", dateParam(w.text(eDataEntrada)));
     for (const auto& [param, field] : numbers) v.emplace_back(param, doubleParam(w.number(field)));
-    v.emplace_back("CAT", integerParam(wholeValue(w, "eCAT")));
-    v.emplace_back("Cofins_Saida", doubleParam(roundCofins(w.number("vCofins_Saida"))));
+    v.emplace_back("CAT", integerParam(wholeValue(w, eCAT)));
+    v.emplace_back("Cofins_Saida", doubleParam(roundCofins(w.number(vCofins_Saida))));
     v.emplace_back("calculo_lote", textParam(s.BatchSaving ? "S" : ""));
     v.emplace_back("arquivo", textParam(s.BatchSaving ? s.BatchFile : ""));
 
     // The dollar quotes count only while their group is shown (imported products).
-    const bool quotes = w["eDolar"].visible;
+    const bool quotes = w[eDolar].visible;
     const char* const quoteNames[4] = {"negociado", "calculado", "pago", "recalculado"};
-    const char* const quoteFields[4] = {"Negociado", "Calculado", "Pago", "Recalculado"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::string field = quoteFields[i];
+    for (std::size_t i = 0; i < kDollarQuotes.size(); ++i) {
         v.emplace_back(std::string("dola_") + quoteNames[i],
-                       doubleParam(quotes ? w.number("eDolar" + field) : 0));
+                       doubleParam(quotes ? w.number(kDollarQuotes[i].value) : 0));
         v.emplace_back(std::string("dola_dt_") + quoteNames[i],
-                       dateParam(quotes ? w.text("eDtDolar" + field) : "01/01/1900"));
+                       dateParam(quotes ? w.text(kDollarQuotes[i].date) : "01/01/1900"));
     }
     return v;
 }
 
-Quantities quantities(const FormContext& f, const char* q1, const char* q2, const char* q3,
-                      const char* q4) {
+Quantities quantities(const FormContext& f, id::Number q1, id::Number q2, id::Number q3,
+                      id::Number q4) {
     return {wholeValue(f.w, q1), wholeValue(f.w, q2), wholeValue(f.w, q3), wholeValue(f.w, q4)};
 }
 
@@ -185,7 +186,7 @@ class CodeWrites {
 
     void normal() {
         if (!isNormalCode(code_)) return;
-        code(code_, same(wholeValue(f_.w, "eQuantMaxima")), formPrices(f_));
+        code(code_, same(wholeValue(f_.w, eQuantMaxima)), formPrices(f_));
     }
 
     void table50000() {
@@ -193,14 +194,14 @@ class CodeWrites {
         if (!runs(l.Cod50, PriceTable::T50000)) return;
         const TablePrices p = inTable(code_, PriceTable::T50000) ? formPrices(f_) : derive50000(f_);
         const long long t = target(l.Cod50);
-        const Quantities q = quantities(f_, "eQde501", "eQde502", "eQde503", "eQde503");
+        const Quantities q = quantities(f_, eQde501, eQde502, eQde503, eQde503);
         code(t, q, p);
         if (f_.state.BatchAutomatico) tableRow(t, p, q, "50000");
 
         // Table 80 000 takes the same prices, costed at the 70 000 expense rate.
         TablePrices p80 = p;
         p80.cost = TableCost(f_, PriceTable::T70000, p.price[0]);
-        code(target(l.Cod80), same(wholeValue(f_.w, "eQde80")), p80);
+        code(target(l.Cod80), same(wholeValue(f_.w, eQde80)), p80);
     }
 
     void table60000() {
@@ -212,7 +213,7 @@ class CodeWrites {
             p = derive60000(f_);
             cash60_ = p.price[0];
         }
-        code(target(f_.loaded.Cod60), same(wholeValue(f_.w, "eQde60")), p);
+        code(target(f_.loaded.Cod60), same(wholeValue(f_.w, eQde60)), p);
     }
 
     void table70000() {
@@ -220,10 +221,9 @@ class CodeWrites {
         const TablePrices p =
             inTable(code_, PriceTable::T70000) ? formPrices(f_) : derive70000(f_, cash60_);
         const long long t = target(f_.loaded.Cod70);
-        const Quantities q = quantities(f_, "eQde701", "eQde702", "eQde703", "eQde704");
+        const Quantities q = quantities(f_, eQde701, eQde702, eQde703, eQde704);
         code(t, q, p);
-        if (f_.state.BatchAutomatico || f_.w.text("eAutomatico") == "SIM")
-            tableRow(t, p, q, "70000");
+        if (f_.state.BatchAutomatico || f_.w.text(eAutomatico) == "SIM") tableRow(t, p, q, "70000");
     }
 
     void table90000() {
@@ -245,13 +245,12 @@ std::optional<Refusal> SaveRefusal(const FormContext& f) {
     if (!f.state.PermissaoCalculo50000 && inTable(code, PriceTable::T50000))
         return Refusal{SaveStop::NoTableRight,
                        Message{kNoRightFor50000, {}, MessageIcon::Information, MessageButtons::Ok},
-                       "eCodigo"};
-    if (!f.w["btGravar"].enabled) return Refusal{SaveStop::SaveDisabled, std::nullopt, {}};
+                       eCodigo};
+    if (!f.w[btGravar].enabled) return Refusal{SaveStop::SaveDisabled, std::nullopt, std::nullopt};
     if (code == 7000000 || code == 9000000)
         return Refusal{
             SaveStop::RetiredTable,
-            Message{kRetiredTables, "Erro...... ", MessageIcon::None, MessageButtons::Ok},
-            "eCodigo"};
+            Message{kRetiredTables, "Erro...... ", MessageIcon::None, MessageButtons::Ok}, eCodigo};
     // No right lets a price of 0 through: it would be sold for nothing, and every
     // promotional code would follow it.
     if (const PriceField* p = priceNotAboveZero(f))
@@ -267,7 +266,7 @@ std::optional<Refusal> SaveRefusal(const FormContext& f) {
     if (!(pricing::ProfitMargin(own.price[0], own.cost) > 0) && !f.state.PermissaoCalculoNegativo)
         return Refusal{SaveStop::LossWithoutRight,
                        Message{kNoRightForLoss, {}, MessageIcon::Information, MessageButtons::Ok},
-                       "VlCalculado2"};
+                       VlCalculado2};
     return std::nullopt;
 }
 
@@ -276,14 +275,14 @@ SavePlan PlanWrites(FormContext& f) {
     plan.productRow = productRowValues(f);
     plan.record = recordValues(f);
 
-    const double cat = f.w.number("eCAT");
+    const double cat = f.w.number(eCAT);
     if (cat != f.loaded.LoadedCat) {
         const long long reference = referenceCode(f);
         if (isNormalCode(reference))
             plan.writes.push_back(CatUpdate{reference, cat == 0 ? 100 : cat});
     }
     CodeWrites(f, plan.writes).plan();
-    plan.writes.push_back(TableRemoval{storeOf(f.w.text("eLojas")) == Store::Ltm1});
+    plan.writes.push_back(TableRemoval{storeOf(f.w.text(eLojas)) == Store::Ltm1});
     return plan;
 }
 

@@ -16,7 +16,7 @@ double commissionRate(FormContext&, long long code, const std::string& nome,
     return pricing::CommissionRate(code, nome, classe);
 }
 
-void lockField(FormContext& f, const std::string& field) {
+void lockField(FormContext& f, id::Input field) {
     pricing::LockField(f.w, field);
 }
 

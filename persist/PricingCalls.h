@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "model/ControlId.h"
+
 namespace valtriq {
 class FormContext;
 }
@@ -14,6 +16,6 @@ namespace valtriq::persist {
 double roundToStandard(FormContext& f, double value, double previous);
 double commissionRate(FormContext& f, long long code, const std::string& nome,
                       const std::string& classe);
-void lockField(FormContext& f, const std::string& field);
+void lockField(FormContext& f, id::Input field);
 
 }  // namespace valtriq::persist

@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "persist/FormValues.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -23,11 +26,11 @@ const char* const kDeleteWith80000 = "Delete From Tabela Where Codigo in (:Codig
 const char* const k80000BelowThe50000 =
     "O valor da 80.000 não pode ser inferior ao valor da 50.000";
 
-bool is(const PromoBlock& b, const char* box) {
-    return std::string(b.box) == box;
+bool is(const PromoBlock& b, id::Check box) {
+    return b.box == box;
 }
 
-double cents(const Window& w, const char* field) {
+double cents(const Window& w, id::Number field) {
     return roundDecimals(w.number(field), 2);
 }
 
@@ -72,7 +75,7 @@ void removeRow(TFormPrincipal& f, const PromoBlock& b, bool with80000) {
         q.close();
         q.setSql(with80000 ? kDeleteWith80000 : kDeleteRow);
         q.param("Codigo").setInteger(codeOf(trim(f.w.text(b.codeLabel))));
-        if (with80000) q.param("Cod80").setInteger(codeOf(trim(f.w.text("Label118"))));
+        if (with80000) q.param("Cod80").setInteger(codeOf(trim(f.w.text(Label118))));
         q.execute();
         f.Tra_Geral.commit();
     } catch (const std::exception&) {
@@ -84,18 +87,18 @@ void removeRow(TFormPrincipal& f, const PromoBlock& b, bool with80000) {
 }
 
 void setFields(FormContext& f, const PromoBlock& b, bool enabled) {
-    for (const char* field : b.fields) f.w.setEnabled(field, enabled);
+    for (const auto field : b.fields) f.w.setEnabled(field, enabled);
 }
 
 void click80000(TFormPrincipal& f, const PromoBlock& b) {
     Window& w = f.w;
     const bool ticked = w.checked(b.box);
-    if (ticked && cents(w, "eVlr50") > cents(w, "eVlr80")) {
+    if (ticked && cents(w, eVlr50) > cents(w, eVlr80)) {
         f.io.showMessage(Message{k80000BelowThe50000, {}, MessageIcon::Error, MessageButtons::Ok});
         w.setChecked(b.box, false);  // runs this click again, as a removal
         return;
     }
-    f.ShowStatus("Gravando dados na loja " + w.text("eLojas") + b.statusTail);
+    f.ShowStatus("Gravando dados na loja " + w.text(eLojas) + b.statusTail);
     if (ticked && usableCode(w.text(b.codeLabel))) {
         insertRow(f, b);
         setFields(f, b, true);
@@ -110,25 +113,25 @@ void click80000(TFormPrincipal& f, const PromoBlock& b) {
 
 void clickOther(TFormPrincipal& f, const PromoBlock& b) {
     Window& w = f.w;
-    f.ShowStatus("Gravando dados na loja " + w.text("eLojas") + b.statusTail);
+    f.ShowStatus("Gravando dados na loja " + w.text(eLojas) + b.statusTail);
     if (w.checked(b.box) && usableCode(w.text(b.codeLabel))) {
         insertRow(f, b);
         setFields(f, b, true);
-        if (is(b, "cb50000")) {
+        if (is(b, cb50000)) {
             w.setEnabled(b.codeLabel, true);
-            w.setEnabled("cb80000", true);
+            w.setEnabled(cb80000, true);
             // The 80 000 code follows while its price is not below the 50 000 price.
-            if (!(cents(w, "eVlr50") > cents(w, "eVlr80"))) w.setChecked("cb80000", true);
+            if (!(cents(w, eVlr50) > cents(w, eVlr80))) w.setChecked(cb80000, true);
         }
     } else {
-        const bool with80000 = is(b, "cb60000") && usableCode(w.text("Label118"));
+        const bool with80000 = is(b, cb60000) && usableCode(w.text(Label118));
         removeRow(f, b, with80000);
         setFields(f, b, false);
-        if (is(b, "cb50000")) {
-            w.setChecked("cb80000", false);
-            w.setEnabled("cb80000", false);
+        if (is(b, cb50000)) {
+            w.setChecked(cb80000, false);
+            w.setEnabled(cb80000, false);
         } else if (with80000) {
-            w.setChecked("cb80000", false);
+            w.setChecked(cb80000, false);
         }
     }
     f.HidePanel1();
@@ -138,27 +141,23 @@ void clickOther(TFormPrincipal& f, const PromoBlock& b) {
 
 const std::vector<PromoBlock>& promoBlocks() {
     static const std::vector<PromoBlock> blocks{
-        {"cb50000",
-         "Label84",
-         "50000",
-         " da tabela 50.000",
-         {"eVlr50", "eQde501", "eQde502", "eQde503"}},
-        {"cb60000", "Label90", "60000", " da tabela 60 000", {"eVlr60", "eVlr602", "eQde60"}},
-        {"cb70000",
-         "Label106",
+        {cb50000, Label84, "50000", " da tabela 50.000", {eVlr50, eQde501, eQde502, eQde503}},
+        {cb60000, Label90, "60000", " da tabela 60 000", {eVlr60, eVlr602, eQde60}},
+        {cb70000,
+         Label106,
          "70000",
          " da tabela 70 000",
-         {"eVlr70", "eQde701", "eQde702", "eQde703", "eQde704"}},
-        {"cb80000", "Label118", "80000", " da tabela 80 000", {"eVlr80", "eQde80"}},
-        {"cb90000", "Label121", "90000", " da tabela 90 000", {"eVlr90"}},
+         {eVlr70, eQde701, eQde702, eQde703, eQde704}},
+        {cb80000, Label118, "80000", " da tabela 80 000", {eVlr80, eQde80}},
+        {cb90000, Label121, "90000", " da tabela 90 000", {eVlr90}},
     };
     return blocks;
 }
 
-const PromoBlock& promoBlock(const std::string& box) {
+const PromoBlock& promoBlock(id::Check box) {
     for (const PromoBlock& b : promoBlocks())
         if (box == b.box) return b;
-    throw std::logic_error("no promotional table box " + box);
+    throw std::logic_error("no promotional table box " + std::string(box.name()));
 }
 
 void PromoBoxClick(TFormPrincipal& f, const PromoBlock& b) {
@@ -169,7 +168,7 @@ void PromoBoxClick(TFormPrincipal& f, const PromoBlock& b) {
         return;
     }
     try {
-        if (is(b, "cb80000"))
+        if (is(b, cb80000))
             click80000(f, b);
         else
             clickOther(f, b);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ControlId.h"
+
 namespace valtriq {
 class TFormPrincipal;
 }
@@ -12,15 +14,15 @@ class TFormPrincipal;
 namespace valtriq::persist {
 
 struct PromoBlock {
-    const char* box;                  // cb50000 ...
-    const char* codeLabel;            // Label84 ...
-    const char* promocao;             // "50000" ...
-    const char* statusTail;           // " da tabela 50.000" ...
-    std::vector<const char*> fields;  // enabled while the box is ticked
+    id::Check box;                   // cb50000 ...
+    id::Label codeLabel;             // Label84 ...
+    const char* promocao;            // "50000" ...
+    const char* statusTail;          // " da tabela 50.000" ...
+    std::vector<id::Number> fields;  // enabled while the box is ticked
 };
 
 const std::vector<PromoBlock>& promoBlocks();
-const PromoBlock& promoBlock(const std::string& box);
+const PromoBlock& promoBlock(id::Check box);
 
 // The click of a box (also run by DisablePromoTables); acts only while PromoTablesReady.
 void PromoBoxClick(TFormPrincipal& f, const PromoBlock& block);

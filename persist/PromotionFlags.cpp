@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "persist/FlagsDialog.h"
 #include "persist/FormValues.h"
@@ -12,6 +13,8 @@
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -87,7 +90,7 @@ std::pair<long long, long long> storedPromotions(TFormPrincipal& f, long long pr
     q.setSql(kStoredPromotions);
     q.param("produto").setInteger(produto);
     q.open();
-    const auto value = [&](const char* field) {
+    const auto value = [&](auto field) {
         return q.eof() || q.field(field).isNull() ? 0 : q.field(field).asInteger();
     };
     const std::pair<long long, long long> stored{value("flag1"), value("flag2")};
@@ -157,11 +160,11 @@ void btFlagsClick(TFormPrincipal& f) {
 }
 
 void ePromoNumericaExit(TFormPrincipal& f) {
-    const long long value = integerOr0(f.w.text("ePromoNumerica"));
+    const long long value = integerOr0(f.w.text(ePromoNumerica));
     if (value == f.loaded.LoadedPromoNumerica) return;
     if (!MayWrite(f)) {
         // Back to the promotion last stored: the field shows no change that was not made.
-        f.w.setText("ePromoNumerica", std::to_string(f.loaded.LoadedPromoNumerica));
+        f.w.setText(ePromoNumerica, std::to_string(f.loaded.LoadedPromoNumerica));
         return;
     }
     if (const PromotionMove move = numericPromotionMove(f, referenceCodeText(f), value);
@@ -169,20 +172,20 @@ void ePromoNumericaExit(TFormPrincipal& f) {
         tell(f, *move.refusal);
         // The field shows the promotion the store keeps.
         f.loaded.LoadedPromoNumerica = move.from;
-        f.w.setText("ePromoNumerica", std::to_string(move.from));
+        f.w.setText(ePromoNumerica, std::to_string(move.from));
         return;
     }
     if (!confirm(f, "Confirma a altaração da promoção numérica?")) return;
     f.loaded.LoadedPromoNumerica = value;
     writePromotion(f, kNumericPromotion, value);
-    f.loaded.LoadedPromoComissao = integerOr0(f.w.text("ePromoComissao"));
+    f.loaded.LoadedPromoComissao = integerOr0(f.w.text(ePromoComissao));
 }
 
 void ePromoComissaoExit(TFormPrincipal& f) {
-    const long long value = integerOr0(f.w.text("ePromoComissao"));
+    const long long value = integerOr0(f.w.text(ePromoComissao));
     if (value == f.loaded.LoadedPromoComissao) return;
     if (!MayWrite(f)) {
-        f.w.setText("ePromoComissao", std::to_string(f.loaded.LoadedPromoComissao));
+        f.w.setText(ePromoComissao, std::to_string(f.loaded.LoadedPromoComissao));
         return;
     }
     if (!confirm(f, "Confirma a altaração da promoção de comissão?")) return;

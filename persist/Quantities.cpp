@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "controls/Principal.h"
 #include "persist/FormValues.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/MainStore.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::persist {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -27,7 +30,7 @@ const char* const kUpdateSite =
 void SetTableQuantities(TFormPrincipal& f, long long codigo, long long quant1, long long quant2,
                         long long quant3, long long quant4) {
     if (!MayWrite(f)) return;
-    f.w.setText("Label8", "Atualizando o Código:  " + std::to_string(codigo));
+    f.w.setText(Label8, "Atualizando o Código:  " + std::to_string(codigo));
     f.io.processPendingMessages();
     f.state.HomeDatabaseName = f.AIBQZV.databaseName();
 
@@ -45,7 +48,7 @@ void SetTableQuantities(TFormPrincipal& f, long long codigo, long long quant1, l
     q.execute();
     f.Tra_Geral.commit();
 
-    f.w.setText("Label8", "");
+    f.w.setText(Label8, "");
     f.io.processPendingMessages();
 }
 
@@ -53,8 +56,8 @@ void eAutomaticoClick(TFormPrincipal& f) {
     // Without the right the product stays in its tables, and the strip as it is.
     if (!MayWrite(f)) return;
     Window& w = f.w;
-    f.ShowStatus("Gravando informação na loja " + w.text("eLojas"));
-    const std::string value = w.text("eAutomatico");
+    f.ShowStatus("Gravando informação na loja " + w.text(eLojas));
+    const std::string value = w.text(eAutomatico);
     f.traGeral.start();
     f.qryGeral.close();
     f.qryGeral.setSql(kUpdateSwitch);
@@ -71,7 +74,7 @@ void eAutomaticoClick(TFormPrincipal& f) {
     } else {
         f.EnablePromoTables();
     }
-    w.setFocus("eDataEntrada");
+    w.setFocus(eDataEntrada);
     f.HidePanel1();
 }
 
@@ -80,7 +83,7 @@ void WriteSiteFlag(TFormPrincipal& f) {
     f.Tra_Geral.start();
     f.Qry_Geral.close();
     f.Qry_Geral.setSql(kUpdateSite);
-    f.Qry_Geral.param("site").setText(f.w.checked("eECommerce") ? "S" : "N");
+    f.Qry_Geral.param("site").setText(f.w.checked(eECommerce) ? "S" : "N");
     f.Qry_Geral.param("codigo_referencia").setText(referenceCodeText(f));
     f.Qry_Geral.execute();
     f.Tra_Geral.commit();
@@ -88,9 +91,9 @@ void WriteSiteFlag(TFormPrincipal& f) {
 
 void eECommerceClick(TFormPrincipal& f) {
     // A person's click focuses the box first; the load sets it from elsewhere.
-    if (f.w.focused() != "eECommerce") return;
+    if (f.w.focused() != eECommerce) return;
     if (!MayWrite(f)) {
-        f.w.modify("eECommerce", [](Control& c) { c.checked = !c.checked; });  // as stored
+        f.w.modify(eECommerce, [](Control& c) { c.checked = !c.checked; });  // as stored
         return;
     }
     WriteSiteFlag(f);

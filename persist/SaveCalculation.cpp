@@ -1,5 +1,6 @@
 #include "persist/SaveCalculation.h"
 
+#include "controls/Principal.h"
 #include "persist/FormValues.h"
 #include "persist/OutOfState.h"
 #include "persist/PlanSave.h"
@@ -9,23 +10,25 @@
 
 namespace valtriq::persist {
 
+using namespace controls::principal;
+
 namespace {
 
 // `busy`: the wait cursor is already shown and goes back to normal.
 void refuse(FormContext& f, const Refusal& r, bool busy = false) {
     if (r.message) f.io.showMessage(*r.message);
     if (busy) f.io.setWaitCursor(false);
-    if (!r.focus.empty()) f.w.setFocus(r.focus);
+    if (r.focus) f.w.setFocus(*r.focus);
 }
 
 // A promotional code the load did not find shows "0" in its label.
 void zeroMissingCodeLabels(FormContext& f) {
     const LoadedProduct& l = f.loaded;
-    const std::pair<const std::string*, const char*> labels[] = {{&l.Cod50, "Label84"},
-                                                                 {&l.Cod60, "Label90"},
-                                                                 {&l.Cod70, "Label106"},
-                                                                 {&l.Cod80, "Label118"},
-                                                                 {&l.Cod90, "Label121"}};
+    const std::pair<const std::string*, id::Label> labels[] = {{&l.Cod50, Label84},
+                                                               {&l.Cod60, Label90},
+                                                               {&l.Cod70, Label106},
+                                                               {&l.Cod80, Label118},
+                                                               {&l.Cod90, Label121}};
     for (const auto& [cod, label] : labels)
         if (!usableCode(*cod)) f.w.setText(label, "0");
 }
@@ -35,13 +38,13 @@ void finish(FormContext& f) {
     f.io.setWaitCursor(false);
     f.ShowStatus("Final de Gravação");
     f.HidePanel1();
-    f.w.setFocus("eCodigo");
+    f.w.setFocus(eCodigo);
 }
 
 // The rest of the save, once it is allowed; the plan it wrote.
 SavePlan writeAndFinish(TFormPrincipal& f) {
     const LoadedProduct& l = f.loaded;
-    const std::string entry = f.w.text("eLojas");
+    const std::string entry = f.w.text(eLojas);
     f.ShowStatus("Aguarde.... Gravando Produtos na loja " + entry);
     SavePlan plan = PlanWrites(f);
     WritePlan(f, plan);

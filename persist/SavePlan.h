@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hostdb/Database.h"
+#include "model/ControlId.h"
 #include "model/Interaction.h"
 
 namespace valtriq::persist {
@@ -30,8 +31,8 @@ enum class SaveStop {
 
 struct Refusal {
     SaveStop stop;
-    std::optional<Message> message;  // none: the save ends silently
-    std::string focus;               // where the focus goes; empty: it stays
+    std::optional<Message> message;      // none: the save ends silently
+    std::optional<id::Focusable> focus;  // where the focus goes; none: it stays
 };
 
 // Values a statement copies from the form, each under the parameter it is bound to.

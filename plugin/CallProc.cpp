@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "controls/Principal.h"
 #include "plugin/Handshake.h"
 #include "plugin/ParentWindow.h"
 #include "ui/WorkbenchWidget.h"
@@ -13,6 +14,8 @@
 #include "workbench/WorkbenchState.h"
 
 namespace valtriq::plugin {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -25,7 +28,7 @@ void runSteps(const CallArguments& args, QPointer<ui::WorkbenchWidget>& window) 
     tellHostOpen(args.libId);
     // The window's own title; the rest of the opening needs no screen but the widths.
     window->setWindowTitle(QString::fromStdString(args.host.caption));
-    const LaidOutWidths widths{window->width(), window->view().widget("Grupo")->width()};
+    const LaidOutWidths widths{window->width(), window->view().widget(Grupo)->width()};
     openWorkbench(window->form(), args.host, widths);
     // Shown; the activation follows from the event loop.
     window->show();

@@ -1,20 +1,23 @@
 #include "pricing/DollarQuotes.h"
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 
 namespace valtriq::pricing {
 
+using namespace controls::principal;
+
 void bindDollarQuotes(FormContext& f) {
     struct Quote {
-        const char* field;
-        const char* datePicker;
+        id::Number field;
+        id::Date datePicker;
         double CalcState::*remembered;
     };
     const Quote quotes[] = {
-        {"eDolarNegociado", "eDtDolarNegociado", &CalcState::DolarNegociado},
-        {"eDolarCalculado", "eDtDolarCalculado", &CalcState::DolarCalculado},
-        {"eDolarPago", "eDtDolarPago", &CalcState::DolarPago},
-        {"eDolarRecalculado", "eDtDolarRecalculado", &CalcState::DolarRecalculado},
+        {eDolarNegociado, eDtDolarNegociado, &CalcState::DolarNegociado},
+        {eDolarCalculado, eDtDolarCalculado, &CalcState::DolarCalculado},
+        {eDolarPago, eDtDolarPago, &CalcState::DolarPago},
+        {eDolarRecalculado, eDtDolarRecalculado, &CalcState::DolarRecalculado},
     };
     for (const Quote& q : quotes) {
         f.w.onEnter(q.field, [&f, q] { f.calc.*q.remembered = f.w.number(q.field); });
@@ -26,7 +29,7 @@ void bindDollarQuotes(FormContext& f) {
 }
 
 void bindPackageKeys(FormContext& f) {
-    for (const char* field : {"eEmbalagem", "eEstoqueMinimo", "eEstoqueMaximo"})
+    for (const auto field : {eEmbalagem, eEstoqueMinimo, eEstoqueMaximo})
         f.w.onKeyPress(field, [&f](Key& k) {
             if (k.isChar(".")) {
                 k.ch = ',';

@@ -9,8 +9,8 @@ namespace valtriq::pricing {
 void recalculateReady(FormContext& f);
 
 // The tax fields with tracking values: eIPI_Entrada, eSubstituicao, eICMS_Entrada.
-void trackEnter(FormContext& f, const char* field, TrackedValue& tracked);
-void trackExit(FormContext& f, const char* field, TrackedValue& tracked);
+void trackEnter(FormContext& f, id::Number field, TrackedValue& tracked);
+void trackExit(FormContext& f, id::Number field, TrackedValue& tracked);
 
 void eFreteEnter(FormContext& f);
 void eICMS_SaidaEnter(FormContext& f);

@@ -2,7 +2,7 @@
 
 namespace valtriq::pricing {
 
-void LockField(Window& w, std::string_view field) {
+void LockField(Window& w, id::Input field) {
     w.modify(field, [](Control& c) {
         c.readOnly = true;
         c.colour = colour::Locked;
@@ -10,7 +10,7 @@ void LockField(Window& w, std::string_view field) {
     });
 }
 
-void UnlockField(Window& w, std::string_view field) {
+void UnlockField(Window& w, id::Input field) {
     w.modify(field, [](Control& c) {
         c.readOnly = false;
         c.colour = colour::White;
@@ -18,7 +18,7 @@ void UnlockField(Window& w, std::string_view field) {
     });
 }
 
-bool isLocked(const Window& w, std::string_view field) {
+bool isLocked(const Window& w, id::Input field) {
     const Control& c = w[field];
     return c.readOnly && c.colour == colour::Locked && !c.tabStop;
 }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::pricing {
+
+using namespace controls::principal;
 
 std::optional<double> PriceVariation(double newPrice, double currentPrice) {
     if (!(currentPrice > 0)) return std::nullopt;
@@ -25,9 +28,9 @@ std::string variationText(double variation) {
 
 void ShowPriceVariation(FormContext& f) {
     Window& w = f.w;
-    const std::optional<double> v = PriceVariation(w.number("VlCalculado1"), w.number("vlAtual1"));
+    const std::optional<double> v = PriceVariation(w.number(VlCalculado1), w.number(vlAtual1));
     const bool beyond = v && BeyondVariationLimit(*v, f.state.VariationLimit);
-    w.modify("lblVariacao", [&](Control& c) {
+    w.modify(lblVariacao, [&](Control& c) {
         c.text = v ? "Variação: " + variationText(*v) + " %" : std::string();
         c.colour = beyond ? colour::Highlight : colour::Default;
         c.fontColour = beyond ? colour::Red : colour::Default;

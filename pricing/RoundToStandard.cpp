@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "controls/Principal.h"
 #include "pricing/Int128.h"
 
 namespace valtriq::pricing {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -81,7 +84,7 @@ double RoundToStandard(const StandardValues& list, bool enabled, double value, d
 }
 
 double RoundToStandard(const FormContext& f, double value, double previous) {
-    return RoundToStandard(f.tbPrecosPadrao, f.w.checked("chPrecoPadrao"), value, previous);
+    return RoundToStandard(f.tbPrecosPadrao, f.w.checked(chPrecoPadrao), value, previous);
 }
 
 }  // namespace valtriq::pricing

@@ -9,22 +9,21 @@
 namespace valtriq::pricing {
 
 // Locks the rate field, then sets the rate.
-void impose(Window& w, std::string_view rateField, double rate);
+void impose(Window& w, id::Number rateField, double rate);
 // Sets the rate and leaves the lock state alone.
-void setRate(Window& w, std::string_view rateField, double rate);
+void setRate(Window& w, id::Number rateField, double rate);
 // amount := rate / 100 x cash, when the rate is above 0.
-void amountPlain(FormContext& f, std::string_view rateField, std::string_view amountField);
+void amountPlain(FormContext& f, id::Number rateField, id::Number amountField);
 // amount := cash / 100 x rate - the purchase amount, when the rate is above 0.
-void amountWithCredit(FormContext& f, std::string_view rateField, std::string_view amountField,
-                      std::string_view purchaseAmount);
+void amountWithCredit(FormContext& f, id::Number rateField, id::Number amountField,
+                      id::Number purchaseAmount);
 
 // Places 11 and 12: imposed when the product meets the store's condition, untouched
 // otherwise (the rate of the previous calculation stays), 0 for a used bike.
-void incomeTax(FormContext& f, std::string_view rateField, std::string_view amountField,
-               double rate, bool condition);
+void incomeTax(FormContext& f, id::Number rateField, id::Number amountField, double rate,
+               bool condition);
 // A rate imposed on every product (0 for a used bike).
-void fixedTax(FormContext& f, std::string_view rateField, std::string_view amountField,
-              double rate);
+void fixedTax(FormContext& f, id::Number rateField, id::Number amountField, double rate);
 
 // Social security at 1.02 %: the main store, DORVALEX, ZOBERANI, QUILMETA.
 void previdenciaStandard(FormContext& f);

@@ -1,8 +1,11 @@
 #include "pricing/StoreSequence.h"
 
+#include "controls/Principal.h"
 #include "pricing/CostSteps.h"
 
 namespace valtriq::pricing {
+
+using namespace controls::principal;
 
 void runSequence(FormContext& f, const StoreSteps& s) {
     StepIpiEntrada(f);
@@ -33,9 +36,9 @@ void runSequence(FormContext& f, const StoreSteps& s) {
 
 void valorFabricaCommon(FormContext& f) {
     const Window& w = f.w;
-    f.w.setNumber("eValorFabrica", w.number("ePedido") + w.number("vIPI_Entrada") +
-                                       w.number("vICMS_Entrada") + w.number("vSubstituicao") +
-                                       w.number("vFrete"));
+    f.w.setNumber(eValorFabrica, w.number(ePedido) + w.number(vIPI_Entrada) +
+                                     w.number(vICMS_Entrada) + w.number(vSubstituicao) +
+                                     w.number(vFrete));
 }
 
 }  // namespace valtriq::pricing

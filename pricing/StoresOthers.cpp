@@ -1,11 +1,14 @@
 // KELDRAIN, DORVALEX, LT-DORVALE, the LT bicycle stores and TESMORA.
 
+#include "controls/Principal.h"
 #include "pricing/Product.h"
 #include "pricing/SaleTax.h"
 #include "pricing/StoreRoutines.h"
 #include "pricing/StoreSequence.h"
 
 namespace valtriq::pricing {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -19,31 +22,31 @@ void pisCofinsSaidaZero(FormContext& f) {
 
 // Stores that bear no income taxes or social security.
 void irpjZero(FormContext& f) {
-    fixedTax(f, "eIRPJ", "vIRPJ", 0);
+    fixedTax(f, eIRPJ, vIRPJ, 0);
 }
 void csllZero(FormContext& f) {
-    fixedTax(f, "eCSLL", "vCSLL", 0);
+    fixedTax(f, eCSLL, vCSLL, 0);
 }
 void previdenciaZero(FormContext& f) {
-    fixedTax(f, "ePREVIDENCIA", "vPrevidencia", 0);
+    fixedTax(f, ePREVIDENCIA, vPrevidencia, 0);
 }
 
 // A sale ICMS rate imposed on every product, plain amount.
 void icmsSaidaImposed(FormContext& f, double rate) {
-    f.w.setNumber("vICMS_Saida", 0);
-    impose(f.w, "eICMS_Saida", rate);
-    if (icmsExempt(f)) setRate(f.w, "eICMS_Saida", 0);
-    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+    f.w.setNumber(vICMS_Saida, 0);
+    impose(f.w, eICMS_Saida, rate);
+    if (icmsExempt(f)) setRate(f.w, eICMS_Saida, 0);
+    amountPlain(f, eICMS_Saida, vICMS_Saida);
 }
 
 void icmsSaidaKeldrain(FormContext& f) {
     Window& w = f.w;
-    w.setNumber("vICMS_Saida", 0);
-    setRate(w, "eICMS_Saida", 9);
+    w.setNumber(vICMS_Saida, 0);
+    setRate(w, eICMS_Saida, 9);
     if (filoIs(f, "M") && (descriptionHas(f, "TINTA") || f.kind.IsGraxaOleo || f.kind.IsPneuCamara))
-        setRate(w, "eICMS_Saida", 0);
-    if (icmsExempt(f)) setRate(w, "eICMS_Saida", 0);
-    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+        setRate(w, eICMS_Saida, 0);
+    if (icmsExempt(f)) setRate(w, eICMS_Saida, 0);
+    amountPlain(f, eICMS_Saida, vICMS_Saida);
 }
 
 void valorFabricaDorvalex(FormContext& f) {
@@ -53,20 +56,20 @@ void valorFabricaDorvalex(FormContext& f) {
     }
     // Imported goods carry their PIS and COFINS into the factory value.
     const Window& w = f.w;
-    f.w.setNumber("eValorFabrica", w.number("ePedido") + w.number("vIPI_Entrada") +
-                                       w.number("vICMS_Entrada") + w.number("vPIS_Entrada") +
-                                       w.number("vCofins_Entrada") + w.number("vSubstituicao") +
-                                       w.number("vFrete"));
+    f.w.setNumber(eValorFabrica, w.number(ePedido) + w.number(vIPI_Entrada) +
+                                     w.number(vICMS_Entrada) + w.number(vPIS_Entrada) +
+                                     w.number(vCofins_Entrada) + w.number(vSubstituicao) +
+                                     w.number(vFrete));
 }
 
 void icmsSaidaDorvalex(FormContext& f) {
     Window& w = f.w;
-    w.setNumber("vICMS_Saida", 0);
-    impose(w, "eICMS_Saida", 0);
-    if (!filoIs(f, "M") && !f.kind.IsGraxaOleo) setRate(w, "eICMS_Saida", 4);
-    if (filoIs(f, "M") && f.loaded.LoadedOrigem == 1) setRate(w, "eICMS_Saida", 18.91);
-    if (icmsExempt(f)) setRate(w, "eICMS_Saida", 0);
-    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+    w.setNumber(vICMS_Saida, 0);
+    impose(w, eICMS_Saida, 0);
+    if (!filoIs(f, "M") && !f.kind.IsGraxaOleo) setRate(w, eICMS_Saida, 4);
+    if (filoIs(f, "M") && f.loaded.LoadedOrigem == 1) setRate(w, eICMS_Saida, 18.91);
+    if (icmsExempt(f)) setRate(w, eICMS_Saida, 0);
+    amountPlain(f, eICMS_Saida, vICMS_Saida);
 }
 
 void pisCofinsSaidaDorvalex(FormContext& f) {
@@ -80,10 +83,10 @@ void pisCofinsSaidaDorvalex(FormContext& f) {
 }
 
 void irpjDorvalex(FormContext& f) {
-    incomeTax(f, "eIRPJ", "vIRPJ", 1.3, standardCondition(f));
+    incomeTax(f, eIRPJ, vIRPJ, 1.3, standardCondition(f));
 }
 void csllDorvalex(FormContext& f) {
-    incomeTax(f, "eCSLL", "vCSLL", 1.03, standardCondition(f));
+    incomeTax(f, eCSLL, vCSLL, 1.03, standardCondition(f));
 }
 
 void icmsSaidaLtDorvale(FormContext& f) {
@@ -96,10 +99,10 @@ void icmsSaidaTesmora(FormContext& f) {
 // The LT stores drop the sale ICMS only for a positive ST rate.
 void icmsSaidaLtStores(FormContext& f) {
     Window& w = f.w;
-    w.setNumber("vICMS_Saida", 0);
-    impose(w, "eICMS_Saida", storeIs(f, Store::Ltm1) ? 9.5 : 10.7);
-    if (f.kind.IsBikeUsada || w.number("eSubstituicao") > 0) setRate(w, "eICMS_Saida", 0);
-    amountPlain(f, "eICMS_Saida", "vICMS_Saida");
+    w.setNumber(vICMS_Saida, 0);
+    impose(w, eICMS_Saida, storeIs(f, Store::Ltm1) ? 9.5 : 10.7);
+    if (f.kind.IsBikeUsada || w.number(eSubstituicao) > 0) setRate(w, eICMS_Saida, 0);
+    amountPlain(f, eICMS_Saida, vICMS_Saida);
 }
 
 void pisCofinsSaidaTesmora(FormContext& f) {
@@ -109,8 +112,8 @@ void pisCofinsSaidaTesmora(FormContext& f) {
     if (f.kind.IsPneuCamara == f.kind.IsGraxaOleo || descriptionHas(f, "BICICLETA"))
         imposePisCofins(w, 0, 0);
     if (cstIcmsIs(f, "00")) {
-        setRate(w, "ePIS_Saida", 0);
-        setRate(w, "eCofins_Saida", 0);
+        setRate(w, ePIS_Saida, 0);
+        setRate(w, eCofins_Saida, 0);
     }
     pisCofinsAmounts(f);
 }

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "controls/Principal.h"
 #include "pricing/RoundToStandard.h"
 
 namespace valtriq::pricing {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -18,40 +21,40 @@ double product(double a, long double b) {
 
 void ladder(FormContext& f, bool special) {
     Window& w = f.w;
-    const double c = RoundToStandard(f, w.number("VlCalculado1"), 0);
+    const double c = RoundToStandard(f, w.number(VlCalculado1), 0);
     const long long code = f.TypedCode();
     if (code >= 6'000'000 && code <= 6'999'999) {
         // Table 60 000 sells at one price on every term and at the counter.
-        for (const char* p : {"VlCalculado1", "VlCalculado2", "VlCalculado3", "VlCalculado4",
-                              "VlBalcao5", "VlBalcao6"})
+        for (const auto p :
+             {VlCalculado1, VlCalculado2, VlCalculado3, VlCalculado4, VlBalcao5, VlBalcao6})
             w.setNumber(p, c);
         return;
     }
     if (code >= 1'000'000) {
         const TermDivisors d = termDivisors(code, special);
-        w.setNumber("VlCalculado1", c);
-        w.setNumber("VlCalculado2", RoundToStandard(f, quotient(w.number("VlCalculado1"), d.d2),
-                                                    w.number("VlCalculado1")));
-        w.setNumber("VlCalculado3", RoundToStandard(f, quotient(w.number("VlCalculado2"), d.d3),
-                                                    w.number("VlCalculado2")));
+        w.setNumber(VlCalculado1, c);
+        w.setNumber(VlCalculado2, RoundToStandard(f, quotient(w.number(VlCalculado1), d.d2),
+                                                  w.number(VlCalculado1)));
+        w.setNumber(VlCalculado3, RoundToStandard(f, quotient(w.number(VlCalculado2), d.d3),
+                                                  w.number(VlCalculado2)));
         // The three-instalment price divides the 30-day price.
-        w.setNumber("VlCalculado4", RoundToStandard(f, quotient(w.number("VlCalculado2"), d.d4),
-                                                    w.number("VlCalculado3")));
+        w.setNumber(VlCalculado4, RoundToStandard(f, quotient(w.number(VlCalculado2), d.d4),
+                                                  w.number(VlCalculado3)));
     }
-    w.setNumber("VlBalcao5", RoundToStandard(f, product(w.number("VlCalculado4"), 1.03L),
-                                             w.number("VlCalculado4")));
-    w.setNumber("VlBalcao6", RoundToStandard(f, product(w.number("VlCalculado4"), 1.08L),
-                                             w.number("VlBalcao5")));
+    w.setNumber(VlBalcao5,
+                RoundToStandard(f, product(w.number(VlCalculado4), 1.03L), w.number(VlCalculado4)));
+    w.setNumber(VlBalcao6,
+                RoundToStandard(f, product(w.number(VlCalculado4), 1.08L), w.number(VlBalcao5)));
     if (!f.state.IsBikeStore) return;
     const double factor = CounterFactor(c);
     if (special) {
-        w.setNumber("VlBalcao5", RoundToStandard(f, product(c, factor), w.number("VlCalculado4")));
-        w.setNumber("VlBalcao6", RoundToStandard(f, product(w.number("VlCalculado4"), 1.13L),
-                                                 w.number("VlBalcao5")));
+        w.setNumber(VlBalcao5, RoundToStandard(f, product(c, factor), w.number(VlCalculado4)));
+        w.setNumber(VlBalcao6, RoundToStandard(f, product(w.number(VlCalculado4), 1.13L),
+                                               w.number(VlBalcao5)));
     } else {
-        w.setNumber("VlBalcao5", RoundToStandard(f, product(c, factor), 0));
-        w.setNumber("VlBalcao6", RoundToStandard(f, product(w.number("VlBalcao5"), 1.13L),
-                                                 w.number("VlBalcao5")));
+        w.setNumber(VlBalcao5, RoundToStandard(f, product(c, factor), 0));
+        w.setNumber(VlBalcao6,
+                    RoundToStandard(f, product(w.number(VlBalcao5), 1.13L), w.number(VlBalcao5)));
     }
 }
 

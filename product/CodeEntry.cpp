@@ -1,10 +1,13 @@
 #include "product/CodeEntry.h"
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "product/Reset.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
+
+using namespace controls::principal;
 
 void eCodigoKeyPress(FormContext& f, Key& key) {
     switch (key.code) {
@@ -14,13 +17,13 @@ void eCodigoKeyPress(FormContext& f, Key& key) {
         case Key::Backspace:
             return;
         case Key::Esc:
-            f.w.selectAll("eCodigo");
+            f.w.selectAll(eCodigo);
             return;
         case Key::Enter:
             f.loaded.DefaultIcmsEntrada = 0;
-            f.w.setText("eData", formatDate(today()));
+            f.w.setText(eData, formatDate(today()));
             key.discard();
-            f.w.setFocus("eData");
+            f.w.setFocus(eData);
             return;
         default:
             key.discard();
@@ -33,20 +36,20 @@ void eCodigoEnter(FormContext& f) {
     f.io.setWaitCursor(false);
     f.flags.PromoTablesReady = false;
     f.DisablePromoTables();
-    w.setEnabled("btGravar", false);
-    w.setEnabled("btRepetir", false);
+    w.setEnabled(btGravar, false);
+    w.setEnabled(btRepetir, false);
 
-    w.modify("Panel1", [](Control& c) { c.top = 0; });
-    if (w["panCompras"].visible) {
-        w.setVisible("panCompras", false);
-        w.setFocus("eDataEntrada");
+    w.modify(Panel1, [](Control& c) { c.top = 0; });
+    if (w[panCompras].visible) {
+        w.setVisible(panCompras, false);
+        w.setFocus(eDataEntrada);
     }
 
-    w.setEnabled("Button7", false);
-    w.setEnabled("btCalcular", false);
-    w.setEnabled("btFlags", false);
+    w.setEnabled(Button7, false);
+    w.setEnabled(btCalcular, false);
+    w.setEnabled(btFlags, false);
     f.HidePanel1();
-    w.setVisible("panEmbalagem", false);
+    w.setVisible(panEmbalagem, false);
 
     f.calc.reset();
     f.loaded.LoadedCat = 0;
@@ -55,12 +58,11 @@ void eCodigoEnter(FormContext& f) {
     f.loaded.FlagAbc.clear();
 
     ClearInfoPanels(f);
-    for (const char* n : {"eBikeUsada", "Label61", "Label57", "Label30", "LabelLucroVarens"})
-        w.setText(n, "");
-    w.setItemIndex("eAutomatico", -1);
+    for (const auto n : {eBikeUsada, Label61, Label57, Label30, LabelLucroVarens}) w.setText(n, "");
+    w.setItemIndex(eAutomatico, -1);
 
     ResetInputs(f);
-    w.setText("Label1", "");
+    w.setText(Label1, "");
     f.flags.CalculationReady = false;
     f.io.processPendingMessages();
 }
@@ -82,9 +84,9 @@ void eDataKeyPress(FormContext& f, Key& key) {
 }
 
 void lblCodigoClick(FormContext& f) {
-    f.w.setText("eCodigo", DigitsOnly(f.w.text("lblCodigo")));
-    f.w.setFocus("eCodigo");
-    f.w.selectAll("eCodigo");
+    f.w.setText(eCodigo, DigitsOnly(f.w.text(lblCodigo)));
+    f.w.setFocus(eCodigo);
+    f.w.selectAll(eCodigo);
 }
 
 }  // namespace valtriq::product

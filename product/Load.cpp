@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "product/Calculation.h"
 #include "product/LastCalculation.h"
@@ -17,15 +18,17 @@
 
 namespace valtriq::product {
 
+using namespace controls::principal;
+
 namespace {
 
 void tickSelectedStoreRadio(FormContext& f) {
-    if (auto i = storeIndex(f.SelectedStore())) f.w.setChecked(kStores[*i].radioButton, true);
+    if (auto i = storeIndex(f.SelectedStore())) f.w.setChecked(kStoreButtons[*i], true);
 }
 
 // Digits that no code column holds: a code all the same, of no product.
 bool tooLongForACode(const FormContext& f) {
-    const std::string typed = trim(f.w.text("eCodigo"));
+    const std::string typed = trim(f.w.text(eCodigo));
     const bool digits = !typed.empty() && std::all_of(typed.begin(), typed.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
     return digits && typed.find_first_not_of('0') != std::string::npos && f.TypedCode() == 0;
@@ -38,35 +41,34 @@ bool BeginLoad(FormContext& f) {
     // The header names the product on the screen: none until the read finds one.
     ClearProductHeader(f);
     if (f.TypedCode() <= 0 && !tooLongForACode(f)) {
-        w.setFocus("eCodigo");
+        w.setFocus(eCodigo);
         return false;
     }
-    w.setEnabled("Button7", true);
-    w.setEnabled("btCalcular", true);
+    w.setEnabled(Button7, true);
+    w.setEnabled(btCalcular, true);
     f.flags.PromoTablesReady = false;
     f.DisablePromoTables();
     f.HidePanel1();
-    w.setVisible("eDolar", false);
+    w.setVisible(eDolar, false);
     ResetInputs(f);
     f.loaded.LoadedPromoNumerica = 0;
     f.loaded.LoadedPromoComissao = 0;
     f.loaded.LoadedIpiSaida = 0;
     const std::string now = formatDate(today());
-    for (const char* n :
-         {"eDtDolarNegociado", "eDtDolarCalculado", "eDtDolarPago", "eDtDolarRecalculado"})
+    for (const auto n : {eDtDolarNegociado, eDtDolarCalculado, eDtDolarPago, eDtDolarRecalculado})
         w.setText(n, now);
-    w.modify("eECommerce", [](Control& c) { c.checked = false; });
-    w.setEnabled("btFlags", f.state.PermissaoCalculo);
-    w.setEnabled("eDolarEntrada", false);
-    w.setEnabled("eDolarEntradaCalculado", false);
+    w.modify(eECommerce, [](Control& c) { c.checked = false; });
+    w.setEnabled(btFlags, f.state.PermissaoCalculo);
+    w.setEnabled(eDolarEntrada, false);
+    w.setEnabled(eDolarEntradaCalculado, false);
     f.loaded.Cod50.clear();
     f.loaded.Cod60.clear();
     f.loaded.Cod70.clear();
     f.loaded.Cod80.clear();
     f.loaded.Cod90.clear();
-    if (w["eLojas"].itemIndex < 0 || f.SelectedStore().empty()) {
+    if (w[eLojas].itemIndex < 0 || f.SelectedStore().empty()) {
         f.io.showMessage(Message{"Escolha uma loja", {}, MessageIcon::Error, MessageButtons::Ok});
-        w.setFocus("eLojas");
+        w.setFocus(eLojas);
         return false;
     }
     return true;
@@ -76,7 +78,7 @@ void CodeNotFound(FormContext& f) {
     f.HidePanel1();
     f.io.beep(0);
     f.io.showMessage(Message{"Código não encontrado", {}, MessageIcon::Error, MessageButtons::Ok});
-    f.w.setFocus("eCodigo");
+    f.w.setFocus(eCodigo);
 }
 
 void FinishLoad(FormContext& f) {
@@ -86,11 +88,11 @@ void FinishLoad(FormContext& f) {
     f.calc.Csll = {};
     f.calc.Previdencia = {};
     pricing::CounterMargins(f);
-    if (f.w.checked("chCalculado")) pricing::Recalculate(f);
+    if (f.w.checked(chCalculado)) pricing::Recalculate(f);
     f.flags.PromoTablesReady = true;
     // The strip and the flags as the load left them, less what the user may not use.
     ApplyCalculationRight(f);
-    f.w.setFocus("eData");
+    f.w.setFocus(eData);
 }
 
 void eDataEnter(TFormPrincipal& f) {
@@ -114,19 +116,19 @@ void eDataEnter(TFormPrincipal& f) {
     // The hints belong to the product now on the screen, so they come after the read.
     if (interactive) ShowOriginHints(f);
     RestoreLastCalculation(f);
-    if (f.w.checked("eRodape")) {
+    if (f.w.checked(eRodape)) {
         tickSelectedStoreRadio(f);
         f.HidePanel1();
         FillSalesHistory(f);
     }
-    if (f.w.text("eAutomatico") == "SIM") f.EnablePromoTables();
+    if (f.w.text(eAutomatico) == "SIM") f.EnablePromoTables();
     ShowTableStatus(f);
     FinishLoad(f);
 }
 
 void eDataExit(FormContext& f) {
     f.flags.CalculationReady = true;
-    if (f.w.checked("chCalculado")) pricing::Recalculate(f);
+    if (f.w.checked(chCalculado)) pricing::Recalculate(f);
 }
 
 }  // namespace valtriq::product

@@ -2,16 +2,19 @@
 
 #include <initializer_list>
 
+#include "controls/Principal.h"
 #include "stores/Stores.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::product {
 
+using namespace controls::principal;
+
 namespace {
 
 std::string hint(std::initializer_list<const char*> lines) {
     std::string text = "ORIGEM DO PRODUTO\r";
-    for (const char* line : lines) text += std::string("\r") + line;
+    for (const auto line : lines) text += std::string("\r") + line;
     return text;
 }
 
@@ -84,7 +87,7 @@ std::vector<std::string> OriginHintTexts(const std::string& store, const std::st
 
 void ShowOriginHints(FormContext& f) {
     for (const std::string& text :
-         OriginHintTexts(f.SelectedStore(), f.loaded.LoadedFilo, f.kind, f.w.text("lblProduto")))
+         OriginHintTexts(f.SelectedStore(), f.loaded.LoadedFilo, f.kind, f.w.text(lblProduto)))
         f.io.showMessage(Message{text, {}, MessageIcon::Information, MessageButtons::Ok});
 }
 

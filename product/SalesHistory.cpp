@@ -1,5 +1,6 @@
 #include "product/SalesHistory.h"
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "product/FieldText.h"
 #include "product/FooterCells.h"
@@ -7,9 +8,10 @@
 #include "product/Reconnect.h"
 #include "stores/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::product {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -59,28 +61,28 @@ void showLastArrival(FormContext& f, FooterSource& rows, long long reference, Ar
     f.ShowStatus("Rodapé... Última Chegada e estoque");
     const std::optional<ArrivalRow> last = rows.arrival(reference);
     if (!last) {
-        w.setText("Label12", "");
-        w.setText("Label13", "");
-        w.setText("LblUltimaChegada", "Não houve lançamentos desse código");
+        w.setText(Label12, "");
+        w.setText(Label13, "");
+        w.setText(LblUltimaChegada, "Não houve lançamentos desse código");
         return;
     }
-    w.setText("Label12", last->date);
-    if (arrival == ArrivalDate::IsEntryDate) w.setText("eDataEntrada", last->date);
-    w.setText("Label13", std::to_string(last->stockBefore));
-    w.setText("LblUltimaChegada", last->supplier.empty() ? last->note : last->supplier);
-    w.setText("Label17", last->quantity);
+    w.setText(Label12, last->date);
+    if (arrival == ArrivalDate::IsEntryDate) w.setText(eDataEntrada, last->date);
+    w.setText(Label13, std::to_string(last->stockBefore));
+    w.setText(LblUltimaChegada, last->supplier.empty() ? last->note : last->supplier);
+    w.setText(Label17, last->quantity);
 }
 
 void showLastEntries(FormContext& f, FooterSource& rows) {
     Window& w = f.w;
     const std::vector<EntryRow> entries = rows.entries(f.loaded.ReferenceCode);
     if (entries.size() >= 2) {
-        w.setText("Label44", entries[1].date);
-        w.setText("Label48", entries[1].quantity);
+        w.setText(Label44, entries[1].date);
+        w.setText(Label48, entries[1].quantity);
     }
     if (entries.size() >= 3) {
-        w.setText("Label56", entries[2].date);
-        w.setText("Label58", entries[2].quantity);
+        w.setText(Label56, entries[2].date);
+        w.setText(Label58, entries[2].quantity);
     }
 }
 
@@ -105,39 +107,36 @@ void showFooterMargins(FormContext& f) {
 // The summary block of the ticked store, when it has one, copied from the footer.
 void copyToSummaryBlock(FormContext& f) {
     Window& w = f.w;
-    if (!w["panCompras"].visible) return;
+    if (!w[panCompras].visible) return;
     std::optional<Store> ticked;
-    for (const Store s : controls::kSummaryBlockStores)
-        if (w.checked(storeInfo(s).radioButton)) ticked = s;
+    for (const Store s : kSummaryBlockStores)
+        if (w.checked(storeButton(s))) ticked = s;
     if (!ticked) return;
     const Store store = *ticked;
-    const auto copy = [&](const char* cell) {
-        w.setText(controls::blockCell(store, cell), w.text(cell));
-    };
-    for (const char* c : cells::kArrival) copy(c);
+    const auto copy = [&](auto cell) { w.setText(blockCell(store, cell), w.text(cell)); };
+    for (const auto c : cells::kArrival) copy(c);
     for (const auto& period : cells::kQuantity)
-        for (const char* c : period) copy(c);
-    for (const char* c : cells::kSalesValue) copy(c);
-    for (const char* c : cells::kProfit) copy(c);
-    for (const char* c : cells::kPromoCodeLabels) copy(c);
-    for (const char* c : cells::kPromoValues) copy(c);
+        for (const auto c : period) copy(c);
+    for (const auto c : cells::kSalesValue) copy(c);
+    for (const auto c : cells::kProfit) copy(c);
+    for (const auto c : cells::kPromoCodeLabels) copy(c);
+    for (const auto c : cells::kPromoValues) copy(c);
     // The block's copy of the strip acts as the strip does: the same boxes ticked (quietly:
     // showing a tick writes nothing) and the same fields open.
-    const auto mirror = [&](const char* cell) {
+    const auto mirror = [&](auto cell) {
         const Control& main = w[cell];
-        w.modify(controls::blockCell(store, cell), [&](Control& c) {
+        w.modify(blockCell(store, cell), [&](Control& c) {
             c.enabled = main.enabled;
             c.checked = main.checked;
         });
     };
-    for (const char* c : cells::kPromoBoxes) mirror(c);
-    for (const char* c : cells::kPromoCodeLabels) mirror(c);
-    for (const char* c : cells::kPromoValues) mirror(c);
+    for (const auto c : cells::kPromoBoxes) mirror(c);
+    for (const auto c : cells::kPromoCodeLabels) mirror(c);
+    for (const auto c : cells::kPromoValues) mirror(c);
     for (std::size_t p = 0; p < 3; ++p) {
-        const double profit = TextToNumber(w.text(controls::blockCell(store, cells::kProfit[p])));
-        const double value =
-            TextToNumber(w.text(controls::blockCell(store, cells::kSalesValue[p])));
-        w.setText(controls::blockCell(store, cells::kMargin[p]), marginText(profit, value, "0,0"));
+        const double profit = TextToNumber(w.text(blockCell(store, cells::kProfit[p])));
+        const double value = TextToNumber(w.text(blockCell(store, cells::kSalesValue[p])));
+        w.setText(blockCell(store, cells::kMargin[p]), marginText(profit, value, "0,0"));
     }
 }
 
@@ -167,7 +166,7 @@ void fillFooter(FormContext& f, ArrivalDate arrival, const SalesCollector& colle
 }  // namespace
 
 std::optional<long long> FooterReference(const FormContext& f) {
-    return parseInteger(trim(f.w.text("lblCodigo")));
+    return parseInteger(trim(f.w.text(lblCodigo)));
 }
 
 void AddStoreSales(TFormPrincipal& f, long long referenceCode, SalesTally& tally) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "controls/Principal.h"
 #include "product/ParallelFooters.h"
 #include "product/Reconnect.h"
 #include "product/Reset.h"
@@ -10,6 +11,8 @@
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::product {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -20,7 +23,7 @@ constexpr Store kSummarySequence[] = {
 
 std::optional<std::size_t> tickedStore(const FormContext& f) {
     for (std::size_t i = 0; i < kStores.size(); ++i)
-        if (f.w.checked(kStores[i].radioButton)) return i;
+        if (f.w.checked(kStoreButtons[i])) return i;
     return std::nullopt;
 }
 
@@ -49,7 +52,7 @@ void ShowStoreHistory(TFormPrincipal& f, const StoreFooter* ready) {
     // Another store's history, and nothing else: the strip and the entry date stay as the
     // load left them, for the save reads them.
     ClearFooter(f);
-    if (f.w.checked("cTotal")) {
+    if (f.w.checked(cTotal)) {
         FillTotalSalesHistory(f);
         return;
     }
@@ -75,14 +78,14 @@ void Button7Click(TFormPrincipal& f) {
     Window& w = f.w;
     WaitCursor wait(f.io);
     ClearFooter(f);
-    w.modify("panCompras", [](Control& c) {
+    w.modify(panCompras, [](Control& c) {
         c.visible = true;
         c.left = 1;
         c.top = 2;
     });
     f.io.processPendingMessages();
-    w.setFocus("Edit2");
-    w.setFocus("Edit1");
+    w.setFocus(Edit2);
+    w.setFocus(Edit1);
     // Every store's footer is read at once; they are shown one after the other as before.
     std::vector<std::size_t> sequence;
     for (const Store store : kSummarySequence) sequence.push_back(index(store));
@@ -90,23 +93,23 @@ void Button7Click(TFormPrincipal& f) {
     if (const auto reference = FooterReference(f))
         ready = ReadStoreFooters(f, sequence, *reference, f.loaded.ReferenceCode, false);
     for (std::size_t i = 0; i < sequence.size(); ++i) {
-        w.setChecked(kStores[sequence[i]].radioButton, true);
+        w.setChecked(kStoreButtons[sequence[i]], true);
         ShowStoreHistory(f, ready.empty() ? nullptr : &ready[i]);
     }
     f.io.processPendingMessages();
-    w.setFocus("Edit3");
-    w.setFocus("Edit4");
+    w.setFocus(Edit3);
+    w.setFocus(Edit4);
     f.io.processPendingMessages();
 }
 
 void Button7KeyPress(FormContext& f, Key& key) {
     if (key.code != Key::Enter) return;
     key.discard();
-    f.w.setFocus("eData");
+    f.w.setFocus(eData);
 }
 
 void eRodapeClick(FormContext& f) {
-    f.w.setFocus("eCodigo");
+    f.w.setFocus(eCodigo);
 }
 
 }  // namespace valtriq::product

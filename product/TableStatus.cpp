@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "product/FieldText.h"
 #include "product/LoadSql.h"
@@ -10,30 +11,26 @@
 
 namespace valtriq::product {
 
+using namespace controls::principal;
+
 namespace {
 
 struct PromoTable {
     long long first;
     long long last;
-    const char* box;
-    const char* codeLabel;
-    std::vector<const char*> prices;      // Varens1, Varens2
-    std::vector<const char*> quantities;  // Quant1..Quant4
+    id::Check box;
+    id::Label codeLabel;
+    std::vector<id::Number> prices;      // Varens1, Varens2
+    std::vector<id::Number> quantities;  // Quant1..Quant4
     bool labelFollowsBox;
 };
 
 const PromoTable kTables[] = {
-    {5000000, 5999999, "cb50000", "Label84", {"eVlr50"}, {"eQde501", "eQde502", "eQde503"}, true},
-    {6000000, 6999999, "cb60000", "Label90", {"eVlr60", "eVlr602"}, {"eQde60"}, false},
-    {7000000,
-     7999999,
-     "cb70000",
-     "Label106",
-     {"eVlr70"},
-     {"eQde701", "eQde702", "eQde703", "eQde704"},
-     true},
-    {8000000, 8999999, "cb80000", "Label118", {"eVlr80"}, {"eQde80"}, false},
-    {9000000, 9223372036854775807LL, "cb90000", "Label121", {"eVlr90"}, {}, false},
+    {5000000, 5999999, cb50000, Label84, {eVlr50}, {eQde501, eQde502, eQde503}, true},
+    {6000000, 6999999, cb60000, Label90, {eVlr60, eVlr602}, {eQde60}, false},
+    {7000000, 7999999, cb70000, Label106, {eVlr70}, {eQde701, eQde702, eQde703, eQde704}, true},
+    {8000000, 8999999, cb80000, Label118, {eVlr80}, {eQde80}, false},
+    {9000000, 9223372036854775807LL, cb90000, Label121, {eVlr90}, {}, false},
 };
 
 struct StripRow {
@@ -47,7 +44,7 @@ void showRow(TFormPrincipal& f, const StripRow& r) {
     Window& w = f.w;
     f.ShowStatus("Rodapé... Informações do código " + std::to_string(r.codigo));
     if (r.codigo < 5000000) {
-        w.setText("Label15", formatMask(r.estoque, "#,###,##0"));
+        w.setText(Label15, formatMask(r.estoque, "#,###,##0"));
         return;
     }
     // While a batch runs nobody looks at the boxes: whether each code is in its promotional
@@ -58,14 +55,14 @@ void showRow(TFormPrincipal& f, const StripRow& r) {
         if (r.codigo < t.first || r.codigo > t.last) continue;
         w.setText(t.codeLabel, std::to_string(r.codigo));
         std::size_t i = 0;
-        for (const char* p : t.prices) w.setNumber(p, r.varens[i++]);
+        for (const auto p : t.prices) w.setNumber(p, r.varens[i++]);
         i = 0;
-        for (const char* q : t.quantities) w.setNumber(q, r.quant[i++]);
+        for (const auto q : t.quantities) w.setNumber(q, r.quant[i++]);
         if (!shown) continue;
         const bool listed = IsInPromoTable(f, r.codigo);
         w.setChecked(t.box, listed);
-        for (const char* p : t.prices) w.setEnabled(p, listed);
-        for (const char* q : t.quantities) w.setEnabled(q, listed);
+        for (const auto p : t.prices) w.setEnabled(p, listed);
+        for (const auto q : t.quantities) w.setEnabled(q, listed);
         if (listed && t.labelFollowsBox) w.setEnabled(t.codeLabel, true);
     }
 }
@@ -77,7 +74,7 @@ void ShowTableStatus(TFormPrincipal& f) {
     hostdb::Query& q = f.Qry_Geral;
     q.close();
     q.setSql(sql::kStripSql);
-    q.param("Codigo").setInteger(integerOr0(trim(f.w.text("lblCodigo"))));
+    q.param("Codigo").setInteger(integerOr0(trim(f.w.text(lblCodigo))));
     // Read first: filling the strip runs other statements.
     std::vector<StripRow> rows;
     for (q.open(); !q.eof(); q.next()) {

@@ -1,5 +1,6 @@
 #include "product/VarensPrices.h"
 
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "product/LoadSql.h"
 #include "stores/Stores.h"
@@ -8,10 +9,12 @@
 
 namespace valtriq::product {
 
+using namespace controls::principal;
+
 namespace {
 
-constexpr const char* kPriceFields[] = {"vlVarens1", "vlVarens2", "vlVarens3",
-                                        "vlVarens4", "VlVarens5", "VlVarens6"};
+constexpr id::Number kPriceFields[] = {vlVarens1, vlVarens2, vlVarens3,
+                                       vlVarens4, VlVarens5, VlVarens6};
 
 }  // namespace
 
@@ -29,14 +32,14 @@ void ReadVarensPrices(TFormPrincipal& f) {
     q.param("Codigo").setInteger(f.TypedCode());
     q.open();
     if (q.eof()) {
-        for (const char* n : kPriceFields) f.w.setNumber(n, 0);
-        f.w.setText("LabelLucroVarens", "Produtos não calculado na Varens");
+        for (const auto n : kPriceFields) f.w.setNumber(n, 0);
+        f.w.setText(LabelLucroVarens, "Produtos não calculado na Varens");
     } else {
         static constexpr const char* kColumns[] = {"Varens1", "Varens2", "Varens3",
                                                    "Varens4", "Varens5", "Varens6"};
         for (std::size_t i = 0; i < 6; ++i)
             f.w.setNumber(kPriceFields[i], q[kColumns[i]].asDouble());
-        f.w.setText("LabelLucroVarens",
+        f.w.setText(LabelLucroVarens,
                     "Lucro Varens: " + formatMask(q["Lucro"].asDouble(), "#,##0.00"));
     }
     q.close();

@@ -50,25 +50,24 @@ struct StoreInfo {
     const char* defaultPath;  // default database path on the default server
     bool bike;                // a bicycle store
     StoreRoutine routine;
-    const char* listName;     // the store as batch lists and supplier sheets write it
-    const char* radioButton;  // store radio button of the sales footer
+    const char* listName;  // the store as batch lists and supplier sheets write it
 };
 
 // clang-format off
 inline constexpr std::array<StoreInfo, kStoreCount> kStores{{
-    {Store::Varens,    "VARENS",     "VARENS",     "d:\\qzv\\dados\\qzv.fdb",                  false, StoreRoutine::CalcVarens,    "VARENS",     "cVarens"},
-    {Store::Keldrain,  "KELDRAIN",   "KELDRAIN",   "d:\\qzv\\lojas\\galmiroi\\dados\\qzv.fdb",   false, StoreRoutine::CalcKeldrain,  "KELDRAIN",   "cTavrino"},
-    {Store::Zoberani,  "ZOBERANI",   "ZOBERANI",   "d:\\qzv\\lojas\\zoberani\\dados\\qzv.fdb",   false, StoreRoutine::CalcZoberani,  "ZOBERANI",   "cZoberani"},
-    {Store::Quilmeta,  "QUILMETA",   "QUILMETA",   "d:\\qzv\\lojas\\quilmeta\\dados\\qzv.fdb",   false, StoreRoutine::CalcQuilmeta,  "QUILMETA",   "cQuilmeta"},
-    {Store::Dorvalex,  "DORVALEX",   "DORVALE",    "d:\\qzv\\lojas\\dorvalex\\dados\\qzv.fdb",   false, StoreRoutine::CalcDorvalex,  "DORVALE",    "cDorvale"},
-    {Store::Sirfa,     "SIRFA",      "SIRFA",      "d:\\qzv\\lojas\\sirfa\\dados\\qzv.fdb",      false, StoreRoutine::CalcSirfa,     "SIRFA",      "cSirfa"},
-    {Store::Luntrevo,  "LUNTREVO",   "LUNTREVO",   "d:\\qzv\\lojas\\luntrevo\\dados\\qzv.fdb",   true,  StoreRoutine::CalcLtStores,  "LUNTREVO",   "cLuntrevo"},
-    {Store::LtDorvale, "LT-DORVALE", "LT-DORVALE", "d:\\qzv\\lojas\\lt-dorvale\\dados\\qzv.fdb", false, StoreRoutine::CalcLtDorvale, "LT-DORVALE", "cLtDorvale"},
-    {Store::LtGirva,   "LT-GIRVA",   "LT-GIRVA",   "d:\\qzv\\lojas\\lt-girva\\dados\\qzv.fdb",   true,  StoreRoutine::CalcLtStores,  "LT-GIRVA",   "cLtGirva"},
-    {Store::Ltm1,      "LTM-1",      "LTM-1",      "d:\\qzv\\lojas\\ltm-1\\dados\\qzv.fdb",      true,  StoreRoutine::CalcLtStores,  "LTM-1",      "cLTM1"},
-    {Store::Ltn1,      "LTN-1",      "LTN-1",      "d:\\qzv\\lojas\\ltn-1\\dados\\qzv.fdb",      false, StoreRoutine::CalcLtStores,  "LTN-1",      "cLtn1"},
-    {Store::Prendova,  "PRENDOVA",   "PRENDOVA",   "d:\\qzv\\lojas\\prendova\\dados\\qzv.fdb",   false, StoreRoutine::CalcQuilmeta,  "PRENDOVA",   "cPrendova"},
-    {Store::Tesmora,   "TESMORA",    "TESMORA",    "d:\\qzv\\lojas\\tesmora\\dados\\qzv.fdb",    false, StoreRoutine::CalcTesmora,   "TESMORA",    "cTesmora"},
+    {Store::Varens,    "VARENS",     "VARENS",     "d:\\qzv\\dados\\qzv.fdb",                  false, StoreRoutine::CalcVarens,    "VARENS"},
+    {Store::Keldrain,  "KELDRAIN",   "KELDRAIN",   "d:\\qzv\\lojas\\galmiroi\\dados\\qzv.fdb",   false, StoreRoutine::CalcKeldrain,  "KELDRAIN"},
+    {Store::Zoberani,  "ZOBERANI",   "ZOBERANI",   "d:\\qzv\\lojas\\zoberani\\dados\\qzv.fdb",   false, StoreRoutine::CalcZoberani,  "ZOBERANI"},
+    {Store::Quilmeta,  "QUILMETA",   "QUILMETA",   "d:\\qzv\\lojas\\quilmeta\\dados\\qzv.fdb",   false, StoreRoutine::CalcQuilmeta,  "QUILMETA"},
+    {Store::Dorvalex,  "DORVALEX",   "DORVALE",    "d:\\qzv\\lojas\\dorvalex\\dados\\qzv.fdb",   false, StoreRoutine::CalcDorvalex,  "DORVALE"},
+    {Store::Sirfa,     "SIRFA",      "SIRFA",      "d:\\qzv\\lojas\\sirfa\\dados\\qzv.fdb",      false, StoreRoutine::CalcSirfa,     "SIRFA"},
+    {Store::Luntrevo,  "LUNTREVO",   "LUNTREVO",   "d:\\qzv\\lojas\\luntrevo\\dados\\qzv.fdb",   true,  StoreRoutine::CalcLtStores,  "LUNTREVO"},
+    {Store::LtDorvale, "LT-DORVALE", "LT-DORVALE", "d:\\qzv\\lojas\\lt-dorvale\\dados\\qzv.fdb", false, StoreRoutine::CalcLtDorvale, "LT-DORVALE"},
+    {Store::LtGirva,   "LT-GIRVA",   "LT-GIRVA",   "d:\\qzv\\lojas\\lt-girva\\dados\\qzv.fdb",   true,  StoreRoutine::CalcLtStores,  "LT-GIRVA"},
+    {Store::Ltm1,      "LTM-1",      "LTM-1",      "d:\\qzv\\lojas\\ltm-1\\dados\\qzv.fdb",      true,  StoreRoutine::CalcLtStores,  "LTM-1"},
+    {Store::Ltn1,      "LTN-1",      "LTN-1",      "d:\\qzv\\lojas\\ltn-1\\dados\\qzv.fdb",      false, StoreRoutine::CalcLtStores,  "LTN-1"},
+    {Store::Prendova,  "PRENDOVA",   "PRENDOVA",   "d:\\qzv\\lojas\\prendova\\dados\\qzv.fdb",   false, StoreRoutine::CalcQuilmeta,  "PRENDOVA"},
+    {Store::Tesmora,   "TESMORA",    "TESMORA",    "d:\\qzv\\lojas\\tesmora\\dados\\qzv.fdb",    false, StoreRoutine::CalcTesmora,   "TESMORA"},
 }};
 // clang-format on
 

@@ -7,22 +7,25 @@
 
 #include "assembly/InstallBehaviour.h"
 #include "assembly/OpenWorkbench.h"
-#include "ui/layout/MainLayout.h"
+#include "controls/Principal.h"
+#include "layout/Layouts.h"
 
 namespace valtriq::ui {
+
+using namespace controls::principal;
 
 WorkbenchWidget::WorkbenchWidget(WorkbenchState& state, QWidget* parent)
     : QWidget(parent), io_(this) {
     setObjectName(QStringLiteral("TFormPrincipal"));
     form_ = std::make_unique<TFormPrincipal>(state, io_);
     installBehaviour(*form_);
-    static const FormLayout layout = mainWindowLayout();
+    static const layout::FormLayout layout = layout::mainWindowLayout();
     // The panels that are not shown at start get their insides when first shown.
     view_ = std::make_unique<WindowView>(form_->w, this, &layout, WindowView::Build::WhenShown);
     binder_ = std::make_unique<Binder>(*view_, io_.refreshes());
     // The status a person must see while a long operation runs is on screen at once: the
     // status panel, the status line and the run's status label.
-    binder_->refreshAtOnce({"Panel1", kStatusLine, "Label8"});
+    binder_->refreshAtOnce({Panel1, kStatusLine, Label8});
     QWidget* line = view_->widget(kStatusLine);
     if (auto* l = qobject_cast<QLabel*>(line)) {
         l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "controls/Principal.h"
 #include "ui/FormFrame.h"
 #include "ui/view/Binder.h"
 #include "ui/view/QtInteraction.h"
@@ -39,7 +40,7 @@ class WorkbenchWidget : public QWidget {
     // The frame comes and goes with the form.
     void setVisible(bool visible) override;
 
-    static constexpr const char* kStatusLine = "StatusBar1";
+    static constexpr id::Label kStatusLine = controls::principal::StatusBar1;
 
   protected:
     void showEvent(QShowEvent* event) override;

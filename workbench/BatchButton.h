@@ -2,6 +2,7 @@
 // "Automático" (Button5) opens the batch. A build without the batch (the Windows build, for
 // now) shows the button as the rights decide, but never enabled.
 
+#include "controls/Principal.h"
 #include "model/Window.h"
 
 namespace valtriq {
@@ -14,7 +15,7 @@ inline constexpr bool kBatchBuilt = false;
 
 // Enables or disables "Automático"; without the batch it stays disabled.
 inline void SetBatchButtonEnabled(Window& w, bool enabled) {
-    w.setEnabled("Button5", enabled && kBatchBuilt);
+    w.setEnabled(controls::principal::Button5, enabled && kBatchBuilt);
 }
 
 }  // namespace valtriq

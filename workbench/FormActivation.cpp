@@ -1,6 +1,7 @@
 // The form's activation: configuration, standard values and the user's permissions, read
 // from the support database, after which the connection returns to the home database.
 
+#include "controls/Principal.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/DbConfig.h"
 #include "workbench/NameList.h"
@@ -9,6 +10,8 @@
 #include "workbench/VariationLimit.h"
 
 namespace valtriq {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -38,8 +41,7 @@ void TFormPrincipal::FormActivate() {
     state.PermissaoCalculo = ReadPermission("PERMISSAO_CALCULO");
     ReadPromotionRule();
     state.PermissaoCalculoNegativo = ReadPermission("PERMISSAO_CALCULO_NEGATIVO");
-    for (const char* b : {"btGravar", "btRepetir", "Button5"})
-        w.setVisible(b, state.PermissaoCalculo);
+    for (const auto b : {btGravar, btRepetir, Button5}) w.setVisible(b, state.PermissaoCalculo);
     ApplyCalculationRight(*this);
     state.BatchAutomatico = false;
 }

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
+#include "controls/Principal.h"
 #include "stores/Stores.h"
 #include "workbench/ErrorLog.h"
 #include "workbench/FrmLog.h"
 
 namespace valtriq {
 
+using namespace controls::principal;
+
 TFormPrincipal::TFormPrincipal(WorkbenchState& s, Interaction& i)
     : FormContext(s, i), MainConnection(s) {
-    w.onClick("eLojas", [this] { eLojasClick(); });
-    w.onClick("Button1", [this] { showFrmLog(io); });
+    w.onClick(eLojas, [this] { eLojasClick(); });
+    w.onClick(Button1, [this] { showFrmLog(io); });
     // Esc returns to the product code; the save's key preview, bound after this one,
     // handles the other keys.
     w.onKeyPreview([this](Key& key) {
-        if (key.code == Key::Esc) w.setFocus("eCodigo");
+        if (key.code == Key::Esc) w.setFocus(eCodigo);
     });
 }
 
@@ -23,8 +26,8 @@ TFormPrincipal::~TFormPrincipal() = default;
 
 void TFormPrincipal::FormCreate() {
     w.setErrorHandler([this](const std::exception& e) { HandleException(e); });
-    for (const char* l : {"lblProduto", "lblItens", "lblCodigo"}) w.setText(l, "");
-    w.modify("eCodigo", [](Control& c) { c.rightToLeft = true; });
+    for (const auto l : {lblProduto, lblItens, lblCodigo}) w.setText(l, "");
+    w.modify(eCodigo, [](Control& c) { c.rightToLeft = true; });
     DisablePromoTables();
 }
 
@@ -41,9 +44,9 @@ void TFormPrincipal::eLojasClick() {
         const std::string database = AIBQZV.databaseName();
         const bool wasConnected = AIBQZV.connected();
         const auto backToCurrentStore = [&] {
-            const auto& items = w["eLojas"].items;
+            const auto& items = w[eLojas].items;
             const auto it = std::find(items.begin(), items.end(), state.CurrentStore);
-            w.setItemIndex("eLojas", it == items.end() ? -1 : static_cast<int>(it - items.begin()));
+            w.setItemIndex(eLojas, it == items.end() ? -1 : static_cast<int>(it - items.begin()));
             try {
                 AIBQZV.close();
                 AIBQZV.setDatabaseName(database);
@@ -65,7 +68,7 @@ void TFormPrincipal::eLojasClick() {
         }
     }
     state.CurrentStore = entry;
-    w.setFocus("eCodigo");
+    w.setFocus(eCodigo);
 }
 
 void TFormPrincipal::ConnectStore() {
@@ -93,8 +96,8 @@ void TFormPrincipal::HandleException(const std::exception& error) {
     LogError(logFolder(), ErrorRecord{message, errorTypeName(error), focused, Caption});
     // The operation is abandoned: its status message goes with it, from the panel and from
     // the status line, which would otherwise go on naming work that is no longer done.
-    w.setVisible("Panel1", false);
-    w.modify("StatusBar1", [](Control& c) { c.text.clear(); });
+    w.setVisible(Panel1, false);
+    w.modify(StatusBar1, [](Control& c) { c.text.clear(); });
     io.showMessage(
         Message{message + "\r\rPara mais informações fale com o Administrador do Sistema",
                 {},

@@ -2,12 +2,15 @@
 
 #include "batch/apply/RowPrices.h"
 #include "batch/apply/RowWriters.h"
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "persist/PromotionFlags.h"
 #include "workbench/CalculationRight.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -82,7 +85,7 @@ RowOutcome ApplyRow(TFormPrincipal& f, BatchList& list, std::size_t row, const R
         hostdb::Connection::UnitOfWork unit(f.AIBQZV);
         // The row's writes go to the store together, as few requests as its reads allow.
         unit.sendWritesTogether();
-        f.w.modify("eProgressBar", [row](Control& c) { c.position = static_cast<int>(row + 1); });
+        f.w.modify(eProgressBar, [row](Control& c) { c.position = static_cast<int>(row + 1); });
         const bool valuesWritten = writeRowValues(f, list, row);
         RowOutcome out = valuesWritten ? RowOutcome::written() : RowOutcome::refused({});
         if (run.calculatePrices) {

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "batch/list/ColumnLayout.h"
+#include "controls/Principal.h"
 #include "workbench/form/FormContext.h"
 
 namespace valtriq::batch {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -28,16 +31,16 @@ std::optional<double> counterPrice(const FormContext& f, const BatchList& list, 
     const double given = list.number(row, novoPreco(k));
     if (given > 0) return given;
     if (given < 0) return std::nullopt;
-    if (k == 5) return f.w.number("VlCalculado4");
-    return f.w.number("VlBalcao5") * (f.state.IsBikeStore ? 1.1 : 1.05);
+    if (k == 5) return f.w.number(VlCalculado4);
+    return f.w.number(VlBalcao5) * (f.state.IsBikeStore ? 1.1 : 1.05);
 }
 
 // Moves the focus to the field, running the handlers of the field left and of this one.
-void visit(FormContext& f, const char* field) {
+void visit(FormContext& f, id::Number field) {
     f.w.setFocus(field);
-    if (f.w.focused() != field)
-        throw FieldFocusError(std::string("Cannot focus a disabled or invisible window (") + field +
-                              ")");
+    if (!f.w.hasFocus(field))
+        throw FieldFocusError(std::string("Cannot focus a disabled or invisible window (") +
+                              std::string(field.name()) + ")");
 }
 
 // Prices 2 to 6, the focus visiting each field in turn; the window derives them for a row of
@@ -46,7 +49,7 @@ void putOtherPrices(FormContext& f, const BatchList& list, std::size_t row,
                     const ApplyOptions& options) {
     const bool derivedByWindow = list.integer(row, Field::RegraPrecoCalculo) == RuleCalculo;
     for (int k = 2; k <= 6; ++k) {
-        const char* field = kPriceFields[k - 1];
+        const id::Number field = kPriceFields[k - 1];
         visit(f, field);
         if (derivedByWindow) continue;
         // Read only now: the fallbacks of the counter prices are what the window holds once
@@ -76,13 +79,13 @@ double ChoosePricesInMainWindow(FormContext& f, BatchList& list, std::size_t row
         putOtherPrices(f, list, row, options);
     }
 
-    list.set(row, Field::Lucro, f.w.number("eLucro"));
-    list.set(row, Field::CustoSaida, f.w.number("eCusto"));
+    list.set(row, Field::Lucro, f.w.number(eLucro));
+    list.set(row, Field::CustoSaida, f.w.number(eCusto));
     return d;
 }
 
 bool SaveAllowed(const FormContext& f, double d, const ApplyOptions& options) {
-    return (options.allowNegativeProfit || f.w.number("eLucro") > 0) && d > 0;
+    return (options.allowNegativeProfit || f.w.number(eLucro) > 0) && d > 0;
 }
 
 }  // namespace valtriq::batch

@@ -7,6 +7,7 @@
 
 #include "batch/apply/ApplyOptions.h"
 #include "batch/list/BatchList.h"
+#include "controls/Principal.h"
 #include "model/Errors.h"
 
 namespace valtriq {
@@ -24,8 +25,10 @@ class FieldFocusError : public Error {
 };
 
 // The price fields in the order the focus visits them.
-inline constexpr const char* kPriceFields[] = {"VlCalculado1", "VlCalculado2", "VlCalculado3",
-                                               "VlCalculado4", "VlBalcao5",    "VlBalcao6"};
+inline constexpr id::Number kPriceFields[] = {
+    controls::principal::VlCalculado1, controls::principal::VlCalculado2,
+    controls::principal::VlCalculado3, controls::principal::VlCalculado4,
+    controls::principal::VlBalcao5,    controls::principal::VlBalcao6};
 
 // On a main window that has loaded and calculated the row's product: the reference price D
 // (the new cash price, or the current one when none is given) goes into VlCalculado1, and

@@ -11,6 +11,7 @@
 #include "batch/apply/PreviousPrices.h"
 #include "batch/apply/RowWriters.h"
 #include "batch/list/ColumnLayout.h"
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "persist/PlanSave.h"
 #include "persist/SaveCalculation.h"
@@ -18,6 +19,8 @@
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -28,8 +31,8 @@ std::string codeText(long long code) {
 // The status label, repainted at once.
 void tellRow(FormContext& f, const std::string& doing, long long code, std::size_t row,
              std::size_t rows) {
-    f.w.setText("Label8", doing + std::to_string(code) + " registro " + std::to_string(row + 1) +
-                              "/" + std::to_string(rows));
+    f.w.setText(Label8, doing + std::to_string(code) + " registro " + std::to_string(row + 1) +
+                            "/" + std::to_string(rows));
     f.io.processPendingMessages();
 }
 
@@ -42,7 +45,7 @@ bool isQuantity(const std::string& text) {
 
 // Why the gate keeps a recalculated row from the save.
 std::string gateRefusal(const TFormPrincipal& f, long long code) {
-    return codeText(code) + " não gravado: lucro de " + formatFixed(f.w.number("eLucro"), 2) +
+    return codeText(code) + " não gravado: lucro de " + formatFixed(f.w.number(eLucro), 2) +
            " % não permitido";
 }
 
@@ -145,7 +148,7 @@ RowOutcome PriceWithRecalculation(TFormPrincipal& f, BatchList& list, std::size_
     if (list.text(row, Field::Tabela) == "S") AddToTable(f, code, list.integer(row, Field::CodRef));
     if (!(d > 0)) return RowOutcome::refused(codeText(code) + " não gravado: sem preço à vista");
     if (!SaveAllowed(f, d, options)) throw RowRefusal(gateRefusal(f, code));
-    f.w.setEnabled("btGravar", true);
+    f.w.setEnabled(btGravar, true);
     // A save that will refuse still runs, to say why as F5 says it; it writes nothing, and
     // the row goes whole.
     if (const std::optional<persist::Refusal> refusal = persist::SaveRefusal(f)) {

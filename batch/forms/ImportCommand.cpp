@@ -7,9 +7,12 @@
 #include "batch/forms/UnknownCodes.h"
 #include "batch/import/ImportPrices.h"
 #include "batch/import/ImportSheet.h"
+#include "controls/Lote.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::lote;
 
 namespace {
 
@@ -40,14 +43,14 @@ void ImportSpreadsheet(TFrmLote& lote) {
     lote.LoadLayout();  // as the dialog wrote it
     const bool prices = CalculatePricesFor(lote.layout);
     lote.CalculatePrices = prices;
-    w.setChecked("eSalvarPrecos", false);
+    w.setChecked(eSalvarPrecos, false);
     lote.ShowColumnsFor(prices);
     if (prices) {
         const Message question{"Gostaria de salvar os preços anteriores?", "Confirmação",
                                MessageIcon::Question, MessageButtons::YesNo, Answer::No};
-        if (f.io.showMessage(question) == Answer::Yes) w.setChecked("eSalvarPrecos", true);
+        if (f.io.showMessage(question) == Answer::Yes) w.setChecked(eSalvarPrecos, true);
     }
-    w.setEnabled("eNaoCalcular", prices);
+    w.setEnabled(eNaoCalcular, prices);
     lote.ShowPercColumn(lote.Percentage() != 0);
 
     const std::optional<std::string> path = f.io.chooseFileToOpen(sheetChoice(f));

@@ -1,6 +1,10 @@
 #include "batch/forms/ImportProgress.h"
 
+#include "controls/Lote.h"
+
 namespace valtriq::batch {
+
+using namespace controls::lote;
 
 std::string importProgressText(long long handled, long long total,
                                std::chrono::steady_clock::duration elapsed) {
@@ -14,12 +18,12 @@ std::string importProgressText(long long handled, long long total,
 }
 
 ImportProgressShown::ImportProgressShown(TFrmLote& window) : window_(window), parar_(window) {
-    window_.w.setText("lblProgresso", "");
-    window_.w.setVisible("lblProgresso", true);
+    window_.w.setText(lblProgresso, "");
+    window_.w.setVisible(lblProgresso, true);
 }
 
 ImportProgressShown::~ImportProgressShown() {
-    window_.w.setVisible("lblProgresso", false);
+    window_.w.setVisible(lblProgresso, false);
 }
 
 ImportProgress ImportProgressShown::callbacks() {
@@ -31,7 +35,7 @@ void ImportProgressShown::rowHandled(long long handled, long long total) {
     const auto now = std::chrono::steady_clock::now();
     if (now >= next_ || handled >= total) {
         next_ = now + kEvery;
-        window_.w.setText("lblProgresso", importProgressText(handled, total, now - start_));
+        window_.w.setText(lblProgresso, importProgressText(handled, total, now - start_));
     }
     // Lets a click on "Parar" through (nothing else the user does) and the window repaint,
     // as often as the window's interaction repaints during a run.

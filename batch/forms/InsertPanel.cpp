@@ -2,10 +2,13 @@
 // store and appends the product.
 
 #include "batch/forms/TFrmLote.h"
+#include "controls/Lote.h"
 #include "model/NumberText.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::lote;
 
 namespace {
 
@@ -15,12 +18,12 @@ const char* const kProduct =
 }  // namespace
 
 void TFrmLote::InserirItem() {
-    w.setVisible("Panel2", true);
-    w.setFocus("eCodigo");
+    w.setVisible(Panel2, true);
+    w.setFocus(eCodigo);
 }
 
 void TFrmLote::HideInsertPanel() {
-    w.setVisible("Panel2", false);
+    w.setVisible(Panel2, false);
 }
 
 void TFrmLote::InsertKey(Key& k) {
@@ -42,13 +45,13 @@ bool TFrmLote::insertCode() {
     traLote.start();
     qryLote.close();
     qryLote.setSql(kProduct);
-    qryLote.param("Codigo").setInteger(integerOr0(w.text("eCodigo")));
+    qryLote.param("Codigo").setInteger(integerOr0(w.text(eCodigo)));
     qryLote.open();
     if (qryLote.eof()) {
         qryLote.close();
         traLote.commit();
         form.io.showMessage({"Código não encontrado", "", MessageIcon::Error, MessageButtons::Ok});
-        w.selectAll("eCodigo");
+        w.selectAll(eCodigo);
         return false;
     }
     BatchList::Row row{};
@@ -63,8 +66,8 @@ bool TFrmLote::insertCode() {
     qryLote.close();
     traLote.commit();
     AppendRow(std::move(row));
-    w.setFocus("eCodigo");
-    w.selectAll("eCodigo");
+    w.setFocus(eCodigo);
+    w.selectAll(eCodigo);
     return true;
 }
 

@@ -6,9 +6,12 @@
 #include "batch/files/ListFile.h"
 #include "batch/files/ListFolder.h"
 #include "batch/forms/TFrmLote.h"
+#include "controls/Lote.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::lote;
 
 namespace {
 
@@ -88,12 +91,12 @@ void TFrmLote::Abrir() {
     }
     if (newPrices) {
         CalculatePrices = true;
-        w.setEnabled("eNaoCalcular", true);
+        w.setEnabled(eNaoCalcular, true);
         ShowColumnsFor(true);
     }
     // A list a run left part-way (stopped, failed, or its program killed) is finished by
     // running the rows it has not marked.
-    w.setVisible("btContinuar", marked && unmarked);
+    w.setVisible(btContinuar, marked && unmarked);
     EnableRunWhenRows();
 }
 

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "batch/forms/TFrmLote.h"
+#include "controls/Lote.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::lote;
 
 namespace {
 
@@ -27,7 +30,7 @@ constexpr std::array<TableChoice, 6> kChoices{{
 }  // namespace
 
 void TFrmLote::TirarTabela() {
-    PopupMenu menu{"btnPromo", {}};
+    PopupMenu menu{std::string(btnPromo.name()), {}};
     for (const TableChoice& c : kChoices) menu.items.emplace_back(c.entry);
     const std::optional<int> picked = form.io.popupMenu(menu);
     if (!picked) return;

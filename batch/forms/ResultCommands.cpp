@@ -7,9 +7,12 @@
 #include "batch/export/ListWorkbook.h"
 #include "batch/files/ListFolder.h"
 #include "batch/forms/TFrmLote.h"
+#include "controls/Lote.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::lote;
 
 namespace {
 
@@ -53,10 +56,9 @@ void TFrmLote::ShowAsResult(bool canContinue) {
     showsResult_ = true;
     SetRunEnabled(false);
     // The result has no store to import for, and its list is the run's record.
-    for (const char* command : {"Button1", "Button8", "btnPromo", "Button2"})
-        w.setEnabled(command, false);
-    w.setVisible("btExportar", true);
-    w.setVisible("btContinuar", canContinue);
+    for (const auto command : {Button1, Button8, btnPromo, Button2}) w.setEnabled(command, false);
+    w.setVisible(btExportar, true);
+    w.setVisible(btContinuar, canContinue);
 }
 
 void TFrmLote::ShowResults(std::vector<ShownResult> results, bool prices) {

@@ -9,6 +9,7 @@
 //   }
 
 #include "batch/forms/TFrmLote.h"
+#include "controls/Lote.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
@@ -17,9 +18,9 @@ class StopButtonShown {
   public:
     explicit StopButtonShown(TFrmLote& window) : window_(window) {
         window_.StopAsked = false;
-        window_.w.setVisible("btParar", true);
+        window_.w.setVisible(controls::lote::btParar, true);
     }
-    ~StopButtonShown() { window_.w.setVisible("btParar", false); }
+    ~StopButtonShown() { window_.w.setVisible(controls::lote::btParar, false); }
     StopButtonShown(const StopButtonShown&) = delete;
     StopButtonShown& operator=(const StopButtonShown&) = delete;
 

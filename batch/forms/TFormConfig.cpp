@@ -3,41 +3,23 @@
 #include <algorithm>
 
 #include "batch/list/DecimalText.h"
+#include "controls/Config.h"
 #include "model/Errors.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::batch {
 
+using namespace controls::config;
+
 namespace {
 
-constexpr std::array<ConfigColumn, kPriceGroupCount> kColumns{{
-    {PriceGroup::Normal, "Nr", "Normal"},
-    {PriceGroup::T70000, "70", "70.000"},
-    {PriceGroup::T50000, "50", "50.000"},
-    {PriceGroup::T60000, "60", "60.000"},
-    {PriceGroup::T80000, "80", "80.000"},
-    {PriceGroup::T90000, "90", "90.000"},
+constexpr std::array<ConfigColumn, kPriceGroupCount> kGroupColumns{{
+    {PriceGroup::Normal, &controls::config::kColumns[0]},
+    {PriceGroup::T70000, &controls::config::kColumns[1]},
+    {PriceGroup::T50000, &controls::config::kColumns[2]},
+    {PriceGroup::T60000, &controls::config::kColumns[3]},
+    {PriceGroup::T80000, &controls::config::kColumns[4]},
+    {PriceGroup::T90000, &controls::config::kColumns[5]},
 }};
-
-// The settings outside the grid: control, caption, where the layout keeps it.
-struct LetterField {
-    const char* name;
-    const char* caption;
-};
-constexpr LetterField kColumnLetters[] = {
-    {"eCodigo", "Código"}, {"eEmpresa", "Empresa"}, {"eOrigem", "Origem"}, {"eFlag1", "Flag 1"},
-    {"eFlag2", "Flag 2"},  {"eFlag3", "Flag 3"},    {"eFlag4", "Flag 4"},  {"eFlag5", "Flag 5"},
-    {"eFlag6", "Flag 6"},  {"eFlagAbc", "ABC"},
-};
-constexpr LetterField kPurchaseLetters[] = {
-    {"eCompras1", "Ref. Qtd. Chd."},
-    {"eCompras2", "Ref. Vlr. Chd."},
-    {"eCompras3", "S/N"},
-    {"eObs", "Obs.:"},
-};
-
-constexpr const char* kHeaderCaption = "Linha Cabeçalho";
-constexpr const char* kSheetCaption = "Número da Aba";
 
 // Where each letter of the layout sits; the order of kColumnLetters and kPurchaseLetters.
 std::array<std::string*, 10> columnLetters(ColumnLayout& l) {
@@ -48,12 +30,7 @@ std::array<std::string*, 4> purchaseLetters(ColumnLayout& l) {
     return {&l.Compras[0], &l.Compras[1], &l.Compras[2], &l.Obs};
 }
 
-std::string caption(const char* field) {
-    std::string n = field;
-    return "lbl" + n.substr(1);  // the label beside eCodigo is lblCodigo
-}
-
-int wholeNumber(const Window& w, const char* field, const char* fieldCaption) {
+int wholeNumber(const Window& w, id::Edit field, const char* fieldCaption) {
     try {
         return parseInteger32(w.text(field));
     } catch (const ConvertError& e) {
@@ -67,100 +44,33 @@ bool blank(const std::string& s) {
 
 }  // namespace
 
-std::string ConfigColumn::price(int i) const {
-    return std::string("e") + suffix + "Preco" + std::to_string(i);
-}
-std::string ConfigColumn::rule() const {
-    return std::string("eRegra") + suffix;
-}
-std::string ConfigColumn::quantity() const {
-    return std::string("eQuantidade") + suffix;
-}
-std::string ConfigColumn::tableMark() const {
-    return std::string("eEntraSaiTabela") + suffix;
-}
-std::string ConfigColumn::tableCheck() const {
-    return std::string("eEntraTabela") + suffix;
-}
-std::string ConfigColumn::clear() const {
-    return std::string("btLimpar") + suffix;
-}
-
 const std::array<ConfigColumn, kPriceGroupCount>& configColumns() {
-    return kColumns;
+    return kGroupColumns;
 }
 
 const ConfigColumn& configColumn(PriceGroup group) {
-    for (const ConfigColumn& c : kColumns)
+    for (const ConfigColumn& c : kGroupColumns)
         if (c.group == group) return c;
-    return kColumns.front();
+    return kGroupColumns.front();
 }
 
 TFormConfig::TFormConfig(Interaction& io, std::filesystem::path file)
-    : w("TFormConfig"), io_(io), file_(std::move(file)) {
+    : w(controls::config::table()), io_(io), file_(std::move(file)) {
     // Ok may have to keep the dialog open: it closes itself.
     w.genericButtonRoles = false;
-    build();
     bindKeys();
     bindRules();
 }
 
-void TFormConfig::build() {
-    controls::Builder b(w);
-    const auto letters = [&](const std::string& name, int maxLength) -> Control& {
-        Control& c = b.edit(name);
-        c.upperCase = true;
-        c.maxLength = maxLength;
-        return c;
-    };
-    b.label("lblBanner", "[  Informar as letras das colunas  ]");
-    b.label(caption("eCabecalho"), kHeaderCaption);
-    letters("eCabecalho", 0);
-    b.label(caption("eAba"), kSheetCaption);
-    letters("eAba", 0);
-    for (const LetterField& f : kColumnLetters) {
-        b.label(caption(f.name), f.caption);
-        letters(f.name, 4);
-    }
-    b.group("GroupBox1", " Flags Compras ");
-    b.in("GroupBox1");
-    for (const LetterField& f : kPurchaseLetters) {
-        b.label(caption(f.name), f.caption);
-        letters(f.name, 4);
-    }
-    b.in("");
-    b.label("lblRegra", "Regra de Preços");
-    for (int i = 1; i <= 6; ++i)
-        b.label("lblPreco" + std::to_string(i), "Preço " + std::to_string(i));
-    b.label("lblQuantidade", "Quantidade");
-    b.label("lblTabela", "Tabela S/N");
-    for (const ConfigColumn& col : kColumns) {
-        b.label(std::string("lblColuna") + col.suffix, col.heading);
-        Control& rule = b.combo(col.rule(), {kRuleNames[0], kRuleNames[1], kRuleNames[2]});
-        rule.itemIndex = -1;
-        for (int i = 1; i <= 6; ++i) letters(col.price(i), 4);
-        if (col.hasQuantity()) letters(col.quantity(), 4);
-        if (col.hasTableMark()) {
-            letters(col.tableMark(), 4);
-            Control& mark = b.check(col.tableCheck(), "");
-            mark.fontColour = colour::Red;
-            mark.tabStop = false;
-        }
-        b.button(col.clear(), "Limpar");
-    }
-    b.button("btOk", "Ok");
-    b.button("Button2", "Cancelar");
-}
-
 void TFormConfig::Fill(const ColumnLayout& source) {
     ColumnLayout l = source;
-    w.setText("eCabecalho", std::to_string(l.Cabecalho));
-    w.setText("eAba", std::to_string(l.Aba));
+    w.setText(eCabecalho, std::to_string(l.Cabecalho));
+    w.setText(eAba, std::to_string(l.Aba));
     const auto columns = columnLetters(l);
-    for (std::size_t i = 0; i < columns.size(); ++i) w.setText(kColumnLetters[i].name, *columns[i]);
+    for (std::size_t i = 0; i < columns.size(); ++i) w.setText(kColumnLetters[i], *columns[i]);
     const auto purchases = purchaseLetters(l);
     for (std::size_t i = 0; i < purchases.size(); ++i)
-        w.setText(kPurchaseLetters[i].name, *purchases[i]);
+        w.setText(kPurchaseLetters[i], *purchases[i]);
 
     // The normal rule first: it resets every table's rule, which the tables then override.
     const ConfigColumn& normal = configColumn(PriceGroup::Normal);
@@ -186,14 +96,13 @@ void TFormConfig::Fill(const ColumnLayout& source) {
 
 ColumnLayout TFormConfig::Layout() const {
     ColumnLayout l;
-    l.Cabecalho = wholeNumber(w, "eCabecalho", kHeaderCaption);
-    l.Aba = wholeNumber(w, "eAba", kSheetCaption);
+    l.Cabecalho = wholeNumber(w, eCabecalho, kHeaderCaption);
+    l.Aba = wholeNumber(w, eAba, kSheetCaption);
     const auto columns = columnLetters(l);
-    for (std::size_t i = 0; i < columns.size(); ++i) *columns[i] = w.text(kColumnLetters[i].name);
+    for (std::size_t i = 0; i < columns.size(); ++i) *columns[i] = w.text(kColumnLetters[i]);
     const auto purchases = purchaseLetters(l);
-    for (std::size_t i = 0; i < purchases.size(); ++i)
-        *purchases[i] = w.text(kPurchaseLetters[i].name);
-    for (const ConfigColumn& col : kColumns) {
+    for (std::size_t i = 0; i < purchases.size(); ++i) *purchases[i] = w.text(kPurchaseLetters[i]);
+    for (const ConfigColumn& col : kGroupColumns) {
         TTabela& t = l.group(col.group);
         for (int i = 1; i <= 6; ++i)
             t.Preco[static_cast<std::size_t>(i - 1)] = w.text(col.price(i));
@@ -212,7 +121,7 @@ void TFormConfig::Confirm() {
     } catch (const ConvertError& e) {
         io_.showMessage({e.what(), "", MessageIcon::Error, MessageButtons::Ok});
         const std::string what = e.what();
-        w.setFocus(what.rfind(kSheetCaption, 0) == 0 ? "eAba" : "eCabecalho");
+        w.setFocus(what.rfind(kSheetCaption, 0) == 0 ? eAba : eCabecalho);
         return;
     }
     SaveColumnLayout(file_, layout);

@@ -10,30 +10,31 @@
 #include <string>
 
 #include "batch/list/ColumnLayout.h"
+#include "controls/Config.h"
 #include "model/Interaction.h"
 #include "model/Window.h"
 
 namespace valtriq::batch {
 
-// A column of the dialog's grid of price groups, left to right on screen.
+// A column of the dialog's grid of price groups, left to right on screen: its price group
+// and its controls.
 struct ConfigColumn {
     PriceGroup group;
-    const char* suffix;   // of the control names: "Nr", "70", "50" ...
-    const char* heading;  // "Normal", "70.000" ...
-    bool hasTableMark() const { return group != PriceGroup::Normal; }
-    bool hasQuantity() const { return group != PriceGroup::Normal && group != PriceGroup::T90000; }
-    std::string price(int i) const;  // "eNrPreco1" .. "e90Preco6"
-    std::string rule() const;        // "eRegraNr"
-    std::string quantity() const;    // "eQuantidade70"
-    std::string tableMark() const;   // "eEntraSaiTabela70"
-    std::string tableCheck() const;  // "eEntraTabela70"
-    std::string clear() const;       // "btLimpar70"
+    const controls::config::Column* controls;
+    bool hasTableMark() const { return controls->tableMark.has_value(); }
+    bool hasQuantity() const { return controls->quantity.has_value(); }
+    id::Edit price(int i) const { return controls->prices[static_cast<std::size_t>(i - 1)]; }
+    id::Combo rule() const { return controls->rule; }
+    id::Edit quantity() const { return *controls->quantity; }
+    id::Edit tableMark() const { return *controls->tableMark; }
+    id::Check tableCheck() const { return *controls->tableCheck; }
+    id::Button clear() const { return controls->clear; }
 };
 const std::array<ConfigColumn, kPriceGroupCount>& configColumns();
 const ConfigColumn& configColumn(PriceGroup group);
 
 // The entries of a rule box, by rule value.
-inline constexpr const char* kRuleNames[] = {"Cálculo", "Individual", "Preço Anterior"};
+using controls::config::kRuleNames;
 
 class TFormConfig {
   public:
@@ -61,7 +62,6 @@ class TFormConfig {
     void Confirm();
 
   private:
-    void build();
     void bindKeys();
     void bindRules();
 

@@ -1,47 +1,48 @@
 // The behaviour of the column-layout dialog: the rule boxes, "Limpar", the keys, the buttons.
 
-#include <map>
-#include <string>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "batch/forms/TFormConfig.h"
+#include "controls/Config.h"
 
 namespace valtriq::batch {
+
+using namespace controls::config;
 
 namespace {
 
 // Enter moves along a fixed chain; from a first price field it skips a disabled second one
 // (to the column the buyer fills next), or goes nowhere.
 struct EnterStep {
-    std::string next;
-    std::string whenNextDisabled;  // empty: the step goes to `next` or nowhere
+    id::Focusable from;
+    id::Focusable next;
+    std::optional<id::Focusable> whenNextDisabled;  // none: the step goes to `next` or nowhere
 };
 
-std::map<std::string, EnterStep> enterChain() {
-    std::map<std::string, EnterStep> chain;
-    const auto link = [&](const std::string& from, const std::string& to) {
-        chain[from] = {to, {}};
-    };
-    const auto run = [&](std::initializer_list<std::string> names) {
-        const std::string* previous = nullptr;
-        for (const std::string& n : names) {
-            if (previous) link(*previous, n);
+std::vector<EnterStep> enterChain() {
+    std::vector<EnterStep> chain;
+    const auto run = [&](std::initializer_list<id::Focusable> names) {
+        const id::Focusable* previous = nullptr;
+        for (const id::Focusable& n : names) {
+            if (previous) chain.push_back({*previous, n, std::nullopt});
             previous = &n;
         }
     };
-    run({"eCabecalho", "eAba", "eCodigo", "eEmpresa", "eOrigem", "eFlag1", "eFlag2", "eFlag3",
-         "eFlag4", "eFlag5", "eFlag6", "eFlagAbc", "eRegraNr", "eNrPreco1"});
-    run({"eNrPreco2", "eNrPreco3", "eNrPreco4", "eNrPreco5", "eNrPreco6", "eRegra70", "e70Preco1"});
-    run({"e70Preco2", "e70Preco3", "e70Preco4", "e70Preco5", "e70Preco6", "eQuantidade70",
-         "eEntraSaiTabela70", "eRegra50", "e50Preco1"});
-    run({"e50Preco2", "e50Preco3", "e50Preco4", "e50Preco5", "e50Preco6", "eQuantidade50",
-         "eEntraSaiTabela50"});
-    run({"eCompras1", "eCompras2", "eCompras3", "eObs"});
-    chain["eNrPreco1"] = {"eNrPreco2", "e70Preco1"};
-    chain["e70Preco1"] = {"e70Preco2", "e50Preco2"};
-    chain["e50Preco1"] = {"e50Preco2", "e60Preco2"};
-    chain["e60Preco1"] = {"e60Preco2", "e80Preco2"};
-    chain["e80Preco1"] = {"e80Preco2", "e90Preco2"};
-    chain["e90Preco1"] = {"e50Preco2", {}};
+    run({eCabecalho, eAba, eCodigo, eEmpresa, eOrigem, eFlag1, eFlag2, eFlag3, eFlag4, eFlag5,
+         eFlag6, eFlagAbc, eRegraNr, eNrPreco1});
+    run({eNrPreco2, eNrPreco3, eNrPreco4, eNrPreco5, eNrPreco6, eRegra70, e70Preco1});
+    run({e70Preco2, e70Preco3, e70Preco4, e70Preco5, e70Preco6, eQuantidade70, eEntraSaiTabela70,
+         eRegra50, e50Preco1});
+    run({e50Preco2, e50Preco3, e50Preco4, e50Preco5, e50Preco6, eQuantidade50, eEntraSaiTabela50});
+    run({eCompras1, eCompras2, eCompras3, eObs});
+    chain.push_back({eNrPreco1, eNrPreco2, e70Preco1});
+    chain.push_back({e70Preco1, e70Preco2, e50Preco2});
+    chain.push_back({e50Preco1, e50Preco2, e60Preco2});
+    chain.push_back({e60Preco1, e60Preco2, e80Preco2});
+    chain.push_back({e80Preco1, e80Preco2, e90Preco2});
+    chain.push_back({e90Preco1, e50Preco2, std::nullopt});
     return chain;
 }
 
@@ -60,23 +61,23 @@ void TFormConfig::bindKeys() {
         k.discard();
         w.closeModal(Answer::Cancel);
     });
-    for (const char* field : {"eCabecalho", "eAba"})
+    for (const auto field : {eCabecalho, eAba})
         w.onKeyPress(field, [](Key& k) {
             if (!numberKey(k)) k.discard();
         });
-    for (const auto& [from, step] : enterChain()) {
-        w.onKeyPress(from, [this, step](Key& k) {
+    for (const EnterStep& step : enterChain()) {
+        w.onKeyPress(step.from, [this, step](Key& k) {
             if (k.code != Key::Enter) return;
             k.discard();
             if (w.isEnabledChain(step.next)) {
                 w.setFocus(step.next);
-            } else if (!step.whenNextDisabled.empty()) {
-                w.setFocus(step.whenNextDisabled);
+            } else if (step.whenNextDisabled) {
+                w.setFocus(*step.whenNextDisabled);
             }
         });
     }
-    w.onClick("btOk", [this] { Confirm(); });
-    w.onClick("Button2", [this] { w.closeModal(Answer::Cancel); });
+    w.onClick(btOk, [this] { Confirm(); });
+    w.onClick(Button2, [this] { w.closeModal(Answer::Cancel); });
 }
 
 void TFormConfig::bindRules() {

@@ -1,27 +1,23 @@
 #include "batch/forms/TFrmLote.h"
 
 #include "batch/forms/ImportCommand.h"
+#include "controls/Lote.h"
 #include "model/NumberText.h"
 #include "workbench/TFormPrincipal.h"
 #include "workbench/VariationLimit.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::batch {
 
-namespace {
-// The insert panel stands over the grid: it needs a background of its own.
-constexpr int kPanelColour = 0xF0F0F0;
-}  // namespace
+using namespace controls::lote;
 
 TFrmLote::TFrmLote(TFormPrincipal& f)
-    : w("TFrmLote"), form(f), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
+    : w(controls::lote::table()), form(f), traLote(f.AIBQZV), qryLote(f.AIBQZV, traLote) {
     w.caption = "Calculo em Lote";
     // Button2 empties the list and Esc belongs to the insert panel: the window closes
     // only by "Fechar", "Executar" or its close box.
     w.genericButtonRoles = false;
     w.setErrorHandler([&f](const std::exception& e) { f.HandleException(e); });
-    build();
-    w.attachGrid("DBGrid1", grid);
+    w.attachGrid(DBGrid1, grid);
     grid.afterChange = [this] { showCount(); };
     grid.refused = [this](const std::string& why) {
         form.io.showMessage({why, "", MessageIcon::Error, MessageButtons::Ok});
@@ -31,77 +27,29 @@ TFrmLote::TFrmLote(TFormPrincipal& f)
 }
 
 TFrmLote::~TFrmLote() {
-    w.detachGrid("DBGrid1");
-}
-
-void TFrmLote::build() {
-    controls::Builder b(w);
-    b.button("Button1", "Importar Excel");
-    b.button("btnPromo", "Tirar Tabela");
-    b.check("eNaoCalcular", "Não calcular").enabled = false;
-    b.check("eLucroNegativo", "Permitir Lucro Negavito");
-    b.check("eSalvarPrecos", "Guardar Preço Anterior");
-    b.check("eMaiorValor", "Considerar o maior valor (P3 / P4)");
-    b.check("eTodasEmpresas", "Todas as empresas");
-    b.label("lblAumentar", "Aumentar");
-    Control spin;
-    spin.name = "eValor";
-    spin.kind = ControlKind::SpinEdit;
-    spin.text = '0';
-    spin.colour = colour::White;
-    w.add(std::move(spin));
-    b.label("lblPercentual", "%");
-    b.button("Button1111", "Todos");
-    Control gridControl;
-    gridControl.name = "DBGrid1";
-    gridControl.kind = ControlKind::Grid;
-    w.add(std::move(gridControl));
-    b.button("Button2", "Limpar Lista");
-    b.button("Button3", "Salvar");
-    b.button("Button4", "Abrir");
-    b.button("Button6", "Deletar Item");
-    b.button("Button8", "Inserir Item");
-    b.label("eQtd", "Qtd.: ");
-    b.label("lblProgresso", "").visible = false;  // how far an import is
-    b.button("btParar", "Parar").visible = false;
-    b.button("btFechar", "Fechar");
-    b.button("btSimular", "Simular");
-    b.button("btCalcular", "Executar");
-    // Only the window that shows a run's result has these.
-    b.button("btExportar", "Exportar Excel").visible = false;
-    b.button("btContinuar", "Continuar").visible = false;
-    Control& panel = b.panel("Panel2", false);
-    panel.text = "Digite o código e tecle ENTER   ";
-    panel.colour = kPanelColour;
-    b.in("Panel2");
-    b.label("lblCodigo", "Código ");
-    Control& code = b.edit("eCodigo", "0");
-    code.rightToLeft = true;
-    b.button("Button9", "Fechar (esc)");
-    b.in("");
+    w.detachGrid(DBGrid1);
 }
 
 void TFrmLote::bind() {
-    w.onClick("Button1", [this] { ImportSpreadsheet(*this); });
-    w.onClick("btnPromo", [this] { TirarTabela(); });
-    w.onClick("eNaoCalcular",
-              [this] { w.setEnabled("eLucroNegativo", !w.checked("eNaoCalcular")); });
-    w.onClick("eTodasEmpresas", [this] { ShowPercColumn(w.checked("eTodasEmpresas")); });
-    w.onClick("Button1111", [this] { Todos(); });
-    w.onClick("Button2", [this] { LimparLista(); });
-    w.onClick("Button3", [this] { Salvar(); });
-    w.onClick("Button4", [this] { Abrir(); });
-    w.onClick("Button6", [this] { DeletarItem(); });
-    w.onClick("Button8", [this] { InserirItem(); });
-    w.onClick("btParar", [this] { StopAsked = true; });
-    w.onClick("btFechar", [this] { Fechar(); });
-    w.onClick("btCalcular", [this] { Executar(); });
-    w.onClick("btSimular", [this] { Simular(); });
-    w.onClick("btExportar", [this] { ExportarExcel(); });
-    w.onClick("btContinuar", [this] { Continuar(); });
-    w.onClick("Button9", [this] { HideInsertPanel(); });
-    w.onKeyPress("eCodigo", [this](Key& k) { InsertKey(k); });
-    w.onEnter("DBGrid1", [this] { w.setVisible("Panel2", false); });
+    w.onClick(Button1, [this] { ImportSpreadsheet(*this); });
+    w.onClick(btnPromo, [this] { TirarTabela(); });
+    w.onClick(eNaoCalcular, [this] { w.setEnabled(eLucroNegativo, !w.checked(eNaoCalcular)); });
+    w.onClick(eTodasEmpresas, [this] { ShowPercColumn(w.checked(eTodasEmpresas)); });
+    w.onClick(Button1111, [this] { Todos(); });
+    w.onClick(Button2, [this] { LimparLista(); });
+    w.onClick(Button3, [this] { Salvar(); });
+    w.onClick(Button4, [this] { Abrir(); });
+    w.onClick(Button6, [this] { DeletarItem(); });
+    w.onClick(Button8, [this] { InserirItem(); });
+    w.onClick(btParar, [this] { StopAsked = true; });
+    w.onClick(btFechar, [this] { Fechar(); });
+    w.onClick(btCalcular, [this] { Executar(); });
+    w.onClick(btSimular, [this] { Simular(); });
+    w.onClick(btExportar, [this] { ExportarExcel(); });
+    w.onClick(btContinuar, [this] { Continuar(); });
+    w.onClick(Button9, [this] { HideInsertPanel(); });
+    w.onKeyPress(eCodigo, [this](Key& k) { InsertKey(k); });
+    w.onEnter(DBGrid1, [this] { w.setVisible(Panel2, false); });
     w.onClose([this] { SaveWorkingList(); });
 }
 
@@ -146,7 +94,7 @@ void TFrmLote::ShowPercColumn(bool shown) {
 }
 
 long long TFrmLote::Percentage() const {
-    return integerOr0(w.text("eValor"));
+    return integerOr0(w.text(eValor));
 }
 
 void TFrmLote::EnableRunWhenRows() {
@@ -155,8 +103,8 @@ void TFrmLote::EnableRunWhenRows() {
 
 void TFrmLote::SetRunEnabled(bool enabled) {
     enabled = enabled && !showsResult_;
-    w.setEnabled("btCalcular", enabled);
-    w.setEnabled("btSimular", enabled);
+    w.setEnabled(btCalcular, enabled);
+    w.setEnabled(btSimular, enabled);
 }
 
 std::size_t TFrmLote::AppendRow(BatchList::Row values) {
@@ -181,16 +129,16 @@ ListWindowResult TFrmLote::optionsResult() const {
     ListWindowResult r;
     r.closedBy = ClosedBy;
     r.options.calculatePrices = CalculatePrices;
-    r.options.apply.noRecalculation = w.checked("eNaoCalcular");
-    r.options.apply.keepPreviousPrices = w.checked("eSalvarPrecos");
-    r.options.apply.allowNegativeProfit = w.checked("eLucroNegativo");
-    r.options.apply.higherOfNewAndCurrent = w.checked("eMaiorValor");
-    r.options.apply.allStores = w.checked("eTodasEmpresas");
+    r.options.apply.noRecalculation = w.checked(eNaoCalcular);
+    r.options.apply.keepPreviousPrices = w.checked(eSalvarPrecos);
+    r.options.apply.allowNegativeProfit = w.checked(eLucroNegativo);
+    r.options.apply.higherOfNewAndCurrent = w.checked(eMaiorValor);
+    r.options.apply.allStores = w.checked(eTodasEmpresas);
     return r;
 }
 
 void TFrmLote::showCount() {
-    w.setText("eQtd", "Qtd.: " + std::to_string(csDados.size()));
+    w.setText(eQtd, "Qtd.: " + std::to_string(csDados.size()));
 }
 
 }  // namespace valtriq::batch

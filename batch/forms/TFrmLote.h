@@ -116,7 +116,6 @@ class TFrmLote {
 
   private:
     ListWindowResult optionsResult() const;
-    void build();
     void bind();
     void showCount();
     bool insertCode();

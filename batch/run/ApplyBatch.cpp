@@ -9,10 +9,14 @@
 #include "batch/run/BatchStore.h"
 #include "batch/run/RunJournal.h"
 #include "batch/run/StoreConnection.h"
+#include "controls/Lote.h"
+#include "controls/Principal.h"
 #include "product/Reset.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -21,7 +25,7 @@ constexpr int kErrorBeep = 16;
 
 void endCommand(FormContext& f, BatchRunningScope& running) {
     running.release();
-    f.w.setFocus("eCodigo");
+    f.w.setFocus(eCodigo);
 }
 
 bool confirmed(FormContext& f, std::size_t rows, const RunOptions& options, bool dryRun) {
@@ -40,7 +44,7 @@ bool confirmed(FormContext& f, std::size_t rows, const RunOptions& options, bool
 }
 
 void showProgressBar(FormContext& f, std::size_t rows) {
-    f.w.modify("eProgressBar", [rows](Control& c) {
+    f.w.modify(eProgressBar, [rows](Control& c) {
         c.visible = true;
         c.position = 0;
         c.maxPosition = static_cast<int>(rows);
@@ -50,8 +54,8 @@ void showProgressBar(FormContext& f, std::size_t rows) {
 // "Parar" stands beside the progress bar while rows run.
 class StopButtonOnMainWindow {
   public:
-    explicit StopButtonOnMainWindow(FormContext& f) : f_(f) { f_.w.setVisible("btParar", true); }
-    ~StopButtonOnMainWindow() { f_.w.setVisible("btParar", false); }
+    explicit StopButtonOnMainWindow(FormContext& f) : f_(f) { f_.w.setVisible(btParar, true); }
+    ~StopButtonOnMainWindow() { f_.w.setVisible(btParar, false); }
     StopButtonOnMainWindow(const StopButtonOnMainWindow&) = delete;
     StopButtonOnMainWindow& operator=(const StopButtonOnMainWindow&) = delete;
 
@@ -142,7 +146,7 @@ bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options
     if (end.dryRun) result.w.caption += " (simulação: nada foi gravado)";
     result.ShowColumnsFor(options.calculatePrices);
     result.CalculatePrices = options.calculatePrices;
-    result.w.setChecked("eTodasEmpresas", options.apply.allStores);
+    result.w.setChecked(controls::lote::eTodasEmpresas, options.apply.allStores);
     if (end.listNotKept)
         result.csDados = working;
     else
@@ -157,14 +161,14 @@ bool showResult(TFormPrincipal& f, BatchList& working, const RunOptions& options
 
 void finishCommand(FormContext& f, BatchRunningScope& running) {
     running.release();
-    f.w.setEnabled("btGravar", false);
+    f.w.setEnabled(btGravar, false);
     f.state.BatchAutomatico = false;
     f.state.BatchSaving = false;
-    f.w.setChecked("eRodape", true);
-    f.w.setFocus("eCodigo");
+    f.w.setChecked(eRodape, true);
+    f.w.setFocus(eCodigo);
     // Entering the code field cleared the form of the last row's product; its code (a
     // promotional code, say) and the header of its reference product go with it.
-    f.w.setText("eCodigo", "");
+    f.w.setText(eCodigo, "");
     product::ClearProductHeader(f);
 }
 
@@ -198,7 +202,7 @@ BatchCommandResult ApplyBatch(TFormPrincipal& f, const BatchSession& session) {
     f.state.BatchFile = f.state.LastSpreadsheet;
     if (chosen.rows.empty() || chosen.closedBy == ListWindowClose::Fechar) {
         result.list = std::move(chosen.rows);
-        f.w.setFocus("eCodigo");
+        f.w.setFocus(eCodigo);
         return result;
     }
     BatchCommandResult run =
@@ -226,7 +230,7 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
     }
     result.list = working;
     try {
-        f.w.setChecked("eRodape", false);
+        f.w.setChecked(eRodape, false);
         f.state.BatchSaving = true;
         RunMode mode;
         mode.dryRun = how == ListWindowClose::Simular;
@@ -240,9 +244,9 @@ BatchCommandResult RunBatchList(TFormPrincipal& f, BatchRunningScope& running,
             const RunEnd end = runRows(f, working, options, mode, result.shown);
             result.ran = true;
             result.failedRow = end.failedRow;
-            f.w.setVisible("eProgressBar", false);
+            f.w.setVisible(eProgressBar, false);
             f.io.beep(kErrorBeep);
-            f.w.setText("Label8", "");
+            f.w.setText(Label8, "");
             running.release();
             if (end.summary) f.io.showMessage(*end.summary);
             const bool again = showResult(f, working, options, end, result.shown);

@@ -3,9 +3,12 @@
 #include "batch/apply/ApplyRow.h"
 #include "batch/run/RowFailure.h"
 #include "batch/run/StoreConnection.h"
+#include "controls/Principal.h"
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batch {
+
+using namespace controls::principal;
 
 BatchRun::BatchRun(TFormPrincipal& f, BatchList& list, const RunOptions& options,
                    const RunMode& mode)
@@ -116,7 +119,7 @@ void BatchRun::showProgress(std::size_t row, const std::string& note) {
         TimeLeft(std::chrono::steady_clock::now() - started_, counts.done, pending_.size());
     std::string text = ProgressText(row + 1, list_.size(), counts, left, mode_.dryRun);
     if (!note.empty()) text += " · " + note;
-    f_.w.modify("StatusBar1", [&](Control& c) { c.text = text; });
+    f_.w.modify(StatusBar1, [&](Control& c) { c.text = text; });
 }
 
 void BatchRun::stop() {

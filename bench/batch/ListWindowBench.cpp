@@ -18,10 +18,10 @@
 
 #include "batch/forms/ImportProgress.h"
 #include "batch/forms/TFrmLote.h"
+#include "layout/Layouts.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/support/TempDir.h"
 #include "ui/view/Binder.h"
-#include "ui/view/Placement.h"
 #include "ui/view/QtInteraction.h"
 #include "ui/view/WindowView.h"
 #include "workbench/TFormPrincipal.h"
@@ -78,7 +78,7 @@ void BM_ListWindowFilledOnScreen(benchmark::State& s) {
         TFrmLote lote(wb.form);
         QDialog box;
         io.setOwner(&box);
-        ui::WindowView view(lote.w, &box, ui::dialogLayout(lote.w.name()));
+        ui::WindowView view(lote.w, &box, layout::dialogLayout(lote.w.name()));
         ui::Binder binder(view, io.refreshes());
         box.show();
         lote.w.dispatch([&] {
@@ -104,7 +104,7 @@ void BM_ListWindowFilledOnScreenPaintedEvery100Rows(benchmark::State& s) {
     for (auto _ : s) {
         TFrmLote lote(wb.form);
         QDialog box;
-        ui::WindowView view(lote.w, &box, ui::dialogLayout(lote.w.name()));
+        ui::WindowView view(lote.w, &box, layout::dialogLayout(lote.w.name()));
         ui::Binder binder(view);
         box.show();
         for (int r = 0; r < kRows; ++r) {
@@ -126,7 +126,7 @@ void BM_ListWindowOpenedAndScrolled(benchmark::State& s) {
     lote.ShowColumnsFor(true);
     for (auto _ : s) {
         QDialog box;
-        ui::WindowView view(lote.w, &box, ui::dialogLayout(lote.w.name()));
+        ui::WindowView view(lote.w, &box, layout::dialogLayout(lote.w.name()));
         ui::Binder binder(view);
         box.show();
         QCoreApplication::processEvents();

@@ -37,7 +37,7 @@ struct ColumnDialog : ::testing::Test {
     std::vector<std::string> priceFields() const {
         std::vector<std::string> r;
         for (const ConfigColumn& c : configColumns())
-            for (int i = 1; i <= 6; ++i) r.push_back(c.price(i));
+            for (int i = 1; i <= 6; ++i) r.emplace_back(c.price(i).name());
         return r;
     }
     std::vector<std::string> letterFields() const {

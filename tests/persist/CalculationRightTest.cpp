@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "controls/Principal.h"
 #include "persist/PromoTables.h"
 #include "persist/PromotionFlags.h"
 #include "persist/Quantities.h"
@@ -132,14 +133,14 @@ const std::vector<Action>& writerCalls() {
          [](UserWorkbench& wb) {
              wb.w().modify("cb70000", [](Control& c) { c.checked = true; });
              wb.form->flags.PromoTablesReady = true;
-             PromoBoxClick(*wb.form, promoBlock("cb70000"));
+             PromoBoxClick(*wb.form, promoBlock(controls::principal::cb70000));
          },
          "SELECT COUNT(*) FROM TABELA WHERE CODIGO = 7000001"},
         {"box removal",
          [](UserWorkbench& wb) {
              wb.w().modify("cb90000", [](Control& c) { c.checked = false; });
              wb.form->flags.PromoTablesReady = true;
-             PromoBoxClick(*wb.form, promoBlock("cb90000"));
+             PromoBoxClick(*wb.form, promoBlock(controls::principal::cb90000));
          },
          "SELECT COUNT(*) FROM TABELA WHERE CODIGO = 9000001"},
         {"quantities", [](UserWorkbench& wb) { SetTableQuantities(*wb.form, 6000001, 8, 8, 8, 8); },

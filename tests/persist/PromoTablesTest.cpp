@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/Principal.h"
 #include "tests/persist/PersistFixture.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::test {
 namespace {
@@ -245,7 +245,7 @@ TEST_F(Strip, ACodeLabelPutsItsCodeIntoTheCodeField) {
 
 TEST_F(Strip, TheCopyInTheSummaryPanelActsOnTheMainStrip) {
     Window& w = wb.w();
-    const std::string copy = controls::blockCell("ZOBERANI", "cb50000");
+    const std::string copy = controls::principal::blockCopyName("ZOBERANI", "cb50000");
     w.setVisible("panCompras", true);
     w.setEnabled(copy, true);
     wb.f().flags.PromoTablesReady = false;
@@ -254,9 +254,9 @@ TEST_F(Strip, TheCopyInTheSummaryPanelActsOnTheMainStrip) {
     EXPECT_TRUE(w.checked("cb50000"));
     EXPECT_TRUE(w.checked(copy));
 
-    const std::string q = controls::blockCell("ZOBERANI", "eQde503");
+    const std::string q = controls::principal::blockCopyName("ZOBERANI", "eQde503");
     for (const char* f : {"eQde501", "eQde502", "eQde503"})
-        w.setEnabled(controls::blockCell("ZOBERANI", f), true);
+        w.setEnabled(controls::principal::blockCopyName("ZOBERANI", f), true);
     w.setFocus(q);
     w.setText(q, "17");
     w.setFocus("eNF");

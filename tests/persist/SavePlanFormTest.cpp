@@ -155,7 +155,9 @@ TEST(SavePlanOfTheForm, ARefusedPlanNamesItsMessageAndFocusAndHasNoWrites) {
         ASSERT_TRUE(plan.refusal);
         EXPECT_EQ(plan.refusal->stop, c.stop);
         EXPECT_EQ(plan.refusal->message ? plan.refusal->message->text : "", c.text);
-        EXPECT_EQ(plan.refusal->focus, c.focus);
+        // Where the focus goes; none: it stays.
+        EXPECT_EQ(plan.refusal->focus ? std::string(plan.refusal->focus->name()) : std::string(),
+                  c.focus);
         EXPECT_TRUE(plan.writes.empty());
     }
 }

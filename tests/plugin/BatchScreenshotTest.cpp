@@ -10,11 +10,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include "batch/files/ListFile.h"
+#include "layout/Layouts.h"
 #include "tests/plugin/HostRun.h"
 #include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
-#include "ui/batch/BatchLayouts.h"
 
 namespace valtriq::test {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(BatchScreenshot, TheImportedListAndItsDryRunArePicturedAndTheStoreKeepsIt
     EXPECT_TRUE(run.out.contains("12 rows after the import")) << run.out.toStdString();
 
     // The list and the result are the list window at its own size; the progress is the host.
-    const ui::FormLayout layout = ui::listWindowLayout();
+    const layout::FormLayout layout = layout::listWindowLayout();
     for (const char* name : {"list.png", "result.png"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(run.out.contains(shot(name))) << run.out.toStdString();

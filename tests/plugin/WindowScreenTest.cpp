@@ -22,12 +22,12 @@
 #include "host/HostWindow.h"
 #include "hostdb/Admin.h"
 #include "hostdb/Database.h"
+#include "layout/Layouts.h"
 #include "tests/support/DemoFolder.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/TextFit.h"
 #include "ui/view/Binder.h"
-#include "ui/view/Placement.h"
 #include "ui/view/WindowView.h"
 #include "workbench/FrmLog.h"
 
@@ -263,7 +263,7 @@ TEST(DialogScreen, TheReleaseNotesFitTheirWindow) {
     Window log("TFrmLog");
     buildFrmLog(log);
     QDialog box;
-    ui::WindowView view(log, &box, ui::dialogLayout(log.name()));
+    ui::WindowView view(log, &box, layout::dialogLayout(log.name()));
     ui::Binder binder(view);
     box.show();
     settle();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PricingForm.h"
+#include "controls/Principal.h"
 #include "model/Errors.h"
 #include "pricing/CostSteps.h"
 #include "pricing/ExpenseRates.h"
@@ -135,7 +136,7 @@ TEST(StepDespesas, GeneralExpenseFromDescriptionAndKind) {
         pricing::StepDespesas(form.f);
         EXPECT_EQ(form.w.text("eDespesas"), c.rate) << c.description << " " << c.code;
         EXPECT_EQ(form.w.text("vDespesas"), c.amount) << c.description << " " << c.code;
-        EXPECT_TRUE(pricing::isLocked(form.w, "eDespesas"));
+        EXPECT_TRUE(pricing::isLocked(form.w, controls::principal::eDespesas));
     }
 }
 
@@ -161,12 +162,14 @@ TEST(StepIpiEntrada, GreaseInSomeStoresAndUsedBikesPayNoIpi) {
         form.selectStore(c.store);
         form.f.kind.IsGraxaOleo = c.grease;
         form.f.kind.IsBikeUsada = c.usedBike;
-        pricing::LockField(form.w, "eIPI_Entrada");  // every run starts by unlocking it
+        pricing::LockField(form.w,
+                           controls::principal::eIPI_Entrada);  // every run starts by unlocking it
         form.set({{"eNF", 250}, {"eIPI_Entrada", 8}});
         pricing::StepIpiEntrada(form.f);
         EXPECT_EQ(form.w.text("eIPI_Entrada"), c.rate) << c.store;
         EXPECT_EQ(form.w.text("vIPI_Entrada"), c.amount) << c.store;
-        EXPECT_EQ(pricing::isLocked(form.w, "eIPI_Entrada"), c.locked) << c.store;
+        EXPECT_EQ(pricing::isLocked(form.w, controls::principal::eIPI_Entrada), c.locked)
+            << c.store;
     }
 }
 
@@ -218,7 +221,7 @@ TEST(StepLucro, MarginAndColourFollowTheRoundedValue) {
         pricing::StepLucro(form.f);
         EXPECT_EQ(form.w.text("eLucro"), c.margin) << c.cash << " " << c.cost;
         EXPECT_EQ(form.w["eLucro"].fontColour, c.colour) << c.cash << " " << c.cost;
-        EXPECT_TRUE(pricing::isLocked(form.w, "eLucro"));
+        EXPECT_TRUE(pricing::isLocked(form.w, controls::principal::eLucro));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PricingForm.h"
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "pricing/Lock.h"
 
@@ -59,7 +60,7 @@ TEST(TrackingValues, TypedIpiOverridesTheUsedBikeRule) {
     form.w.userFocus("ePedido");
     EXPECT_EQ(form.w.text("eIPI_Entrada"), "7,00");
     EXPECT_EQ(form.w.text("vIPI_Entrada"), "7,0000");
-    EXPECT_TRUE(pricing::isLocked(form.w, "eIPI_Entrada"));
+    EXPECT_TRUE(pricing::isLocked(form.w, controls::principal::eIPI_Entrada));
 }
 
 // Entering eDataEntrada takes the ST field's value as its exit value, so a rate shown

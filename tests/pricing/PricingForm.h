@@ -53,6 +53,9 @@ struct PricingForm {
     void set(const std::vector<std::pair<const char*, double>>& values) {
         for (const auto& [name, v] : values) w.setNumber(name, v);
     }
+    void set(const std::vector<std::pair<id::Numeric, double>>& values) {
+        for (const auto& [field, v] : values) w.setNumber(field, v);
+    }
     void setStandardValues(std::vector<double> values) {
         f.tbPrecosPadrao.assign(std::move(values));
     }

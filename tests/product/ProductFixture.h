@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/Principal.h"
 #include "model/ScriptedInteraction.h"
 #include "tests/support/FixtureDatabase.h"
 #include "workbench/Stores.h"
 #include "workbench/TFormPrincipal.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::test {
 

@@ -235,18 +235,22 @@ TEST_F(StoreSwitch, SummaryPanelStopsAtAStoreThatDoesNotOpen) {
     state.StoreDatabaseName[*storeIndex("DORVALEX")] = store("DORVALEX").path() + ".missing";
     open("QUILMETA");
     load("1000001");
-    const std::string dorvalexBlock = text(controls::blockCell("DORVALEX", "Label32").c_str());
-    const std::string sirfaBlock = text(controls::blockCell("SIRFA", "Label32").c_str());
+    const std::string dorvalexBlock =
+        text(controls::principal::blockCopyName("DORVALEX", "Label32").c_str());
+    const std::string sirfaBlock =
+        text(controls::principal::blockCopyName("SIRFA", "Label32").c_str());
     form->w.userClick("Button7");
     ASSERT_EQ(io.shown.size(), 1u);
     EXPECT_NE(io.shown.front().message.text.find("DORVALEX"), std::string::npos)
         << io.shown.front().message.text;
     for (const auto& [code, n] : {std::pair{"VARENS", 1}, {"ZOBERANI", 2}, {"QUILMETA", 3}}) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(text(controls::blockCell(code, "Label32").c_str()), std::to_string(n));
+        EXPECT_EQ(text(controls::principal::blockCopyName(code, "Label32").c_str()),
+                  std::to_string(n));
     }
-    EXPECT_EQ(text(controls::blockCell("DORVALEX", "Label32").c_str()), dorvalexBlock);
-    EXPECT_EQ(text(controls::blockCell("SIRFA", "Label32").c_str()), sirfaBlock);
+    EXPECT_EQ(text(controls::principal::blockCopyName("DORVALEX", "Label32").c_str()),
+              dorvalexBlock);
+    EXPECT_EQ(text(controls::principal::blockCopyName("SIRFA", "Label32").c_str()), sirfaBlock);
     EXPECT_TRUE(form->w.checked("cDorvale"));
     EXPECT_EQ(text("Label32"), "0");
     EXPECT_EQ(connectedTo(), store("QUILMETA").path());
@@ -268,23 +272,24 @@ TEST_F(StoreSwitch, SummaryPanelFillsTheFiveBlocks) {
     for (const auto& [code, n] : sold) {
         const std::string units = std::to_string(static_cast<int>(n));
         const std::string value = std::to_string(static_cast<int>(n) * 10) + ",00";
-        if (!form->w.has(controls::blockCell(code, "Label32"))) continue;
+        if (!form->w.has(controls::principal::blockCopyName(code, "Label32"))) continue;
         SCOPED_TRACE(code);
-        EXPECT_EQ(text(controls::blockCell(code, "Label32").c_str()), units);
-        EXPECT_EQ(text(controls::blockCell(code, "Label53").c_str()), units);
-        EXPECT_EQ(text(controls::blockCell(code, "Label45").c_str()), value);
-        EXPECT_EQ(text(controls::blockCell(code, "Label55").c_str()), "40,0");
+        EXPECT_EQ(text(controls::principal::blockCopyName(code, "Label32").c_str()), units);
+        EXPECT_EQ(text(controls::principal::blockCopyName(code, "Label53").c_str()), units);
+        EXPECT_EQ(text(controls::principal::blockCopyName(code, "Label45").c_str()), value);
+        EXPECT_EQ(text(controls::principal::blockCopyName(code, "Label55").c_str()), "40,0");
     }
     // Each block's copy of the strip opens as the strip is open, its boxes ticked as the
     // strip's are, so the copy can be used as the strip is.
-    for (const Store store : controls::kSummaryBlockStores)
+    for (const Store store : controls::principal::kSummaryBlockStores)
         for (const char* cell : {"cb50000", "cb90000", "Label84", "eQde501"}) {
             const Control& main = form->w[cell];
-            const Control& copy = form->w[controls::blockCell(store, cell)];
+            const Control& copy =
+                form->w[controls::principal::blockCopyName(storeInfo(store).code, cell)];
             EXPECT_EQ(copy.enabled, main.enabled) << storeInfo(store).code << " " << cell;
             EXPECT_EQ(copy.checked, main.checked) << storeInfo(store).code << " " << cell;
         }
-    EXPECT_TRUE(form->w[controls::blockCell("SIRFA", "cb50000")].enabled);
+    EXPECT_TRUE(form->w[controls::principal::blockCopyName("SIRFA", "cb50000")].enabled);
     // The footer shows the last store of the sequence.
     EXPECT_TRUE(form->w.checked("cLTM1"));
     EXPECT_EQ(text("Label32"), "6");

@@ -16,15 +16,21 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "controls/Builder.h"
+#include "layout/Layouts.h"
 #include "tests/ui/ModalWatcher.h"
 #include "ui/view/Binder.h"
 #include "ui/view/WindowView.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::ui {
 namespace {
 
 using test::settle;
+
+// The controls the layout of the bound window places.
+VALTRIQ_CONTROL(Edit, eNome);
+VALTRIQ_CONTROL(Number, eValor);
+VALTRIQ_CONTROL(Number, eQuant);
 
 class BoundWindow : public ::testing::Test {
   protected:
@@ -57,14 +63,14 @@ class BoundWindow : public ::testing::Test {
         }
     }
 
-    static const FormLayout& layout() {
-        static const FormLayout l = [] {
-            FormLayout f;
+    static const layout::FormLayout& layout() {
+        static const layout::FormLayout l = [] {
+            layout::FormLayout f;
             f.width = 400;
             f.height = 300;
-            f.place("eNome", Placement(100, 10, 120, 22).captioned("Nome"));
-            f.place("eValor", Placement(100, 40, 120, 22));
-            f.place("eQuant", Placement(100, 70, 120, 22));
+            f.place(eNome, layout::Placement(100, 10, 120, 22).captioned("Nome"));
+            f.place(eValor, layout::Placement(100, 40, 120, 22));
+            f.place(eQuant, layout::Placement(100, 70, 120, 22));
             return f;
         }();
         return l;

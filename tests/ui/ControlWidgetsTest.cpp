@@ -26,14 +26,14 @@
 
 #include "batch/forms/TFormConfig.h"
 #include "batch/forms/TFrmLote.h"
+#include "controls/Principal.h"
+#include "layout/Layouts.h"
 #include "model/ScriptedInteraction.h"
 #include "persist/FlagsDialog.h"
 #include "ui/WorkbenchWidget.h"
-#include "ui/layout/MainLayout.h"
 #include "ui/view/Binder.h"
 #include "ui/view/WindowView.h"
 #include "workbench/FrmLog.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::ui {
 namespace {
@@ -112,7 +112,8 @@ TEST_F(WorkbenchScreen, EveryControlOfTheFormHasAWidgetOfItsNameAndKind) {
 TEST_F(WorkbenchScreen, APanelNotShownAtStartGetsItsWidgetsWhenFirstShown) {
     Window& w = screen.form().w;
     screen.show();
-    const QString blockCell = QString::fromStdString(controls::blockCell("VARENS", "Label32"));
+    const QString blockCell =
+        QString::fromStdString(controls::principal::blockCopyName("VARENS", "Label32"));
     EXPECT_EQ(screen.findChild<QWidget*>("eEmbalagem"), nullptr);
     EXPECT_EQ(screen.findChild<QWidget*>("eDolarNegociado"), nullptr);
     EXPECT_EQ(screen.findChild<QWidget*>(blockCell), nullptr);
@@ -188,7 +189,7 @@ TEST(DialogScreens, TheReleaseNotesWindowHasAWidgetPerControl) {
     Window log("TFrmLog");
     buildFrmLog(log);
     QDialog box;
-    WindowView view(log, &box, dialogLayout(log.name()));
+    WindowView view(log, &box, layout::dialogLayout(log.name()));
     expectWidgetPerControl(log, box);
     box.show();
     expectTidyLayout(log, box);
@@ -200,7 +201,7 @@ TEST(DialogScreens, TheReleaseNotesWindowHasAWidgetPerControl) {
 TEST(DialogScreens, TheFlagsDialogShowsItsCaptionedFields) {
     persist::TFormFlags flags;
     QDialog box;
-    WindowView view(flags.w, &box, dialogLayout(flags.w.name()));
+    WindowView view(flags.w, &box, layout::dialogLayout(flags.w.name()));
     expectWidgetPerControl(flags.w, box);
     box.show();
     expectTidyLayout(flags.w, box);
@@ -222,7 +223,7 @@ TEST(DialogScreens, TheColumnDialogAndTheBatchListHaveAWidgetPerControlLaidOutAp
     list.w.setVisible("Panel2", true);  // over the grid: looked at on its own
     for (Window* model : {&columns.w, &list.w}) {
         QDialog box;
-        WindowView view(*model, &box, dialogLayout(model->name()));
+        WindowView view(*model, &box, layout::dialogLayout(model->name()));
         expectWidgetPerControl(*model, box);
         box.show();
         // The insert panel stands over the grid by design.

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "layout/Layouts.h"
 #include "model/Errors.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/QtWarnings.h"
@@ -20,6 +21,9 @@
 
 namespace valtriq::ui {
 namespace {
+
+// The grid the layout places.
+VALTRIQ_CONTROL(Grid, DBGrid1);
 
 // Rows numbered from 0: column 0 the row number (read-only), column 1 a number the user
 // may change, column 2 hidden unless shown.
@@ -85,10 +89,10 @@ struct GridOnScreen : ::testing::Test {
         model.add(grid);
         model.attachGrid("DBGrid1", rows);
         model.setErrorHandler([this](const std::exception& e) { errors.push_back(e.what()); });
-        FormLayout layout;
+        layout::FormLayout layout;
         layout.width = 500;
         layout.height = 400;
-        layout.place("DBGrid1", Placement(8, 8, 484, 384));
+        layout.place(DBGrid1, layout::Placement(8, 8, 484, 384));
         view = std::make_unique<WindowView>(model, &box, &layout);
         binder = std::make_unique<Binder>(*view);
         table = box.findChild<QTableView*>("DBGrid1");

@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include "assembly/OpenWorkbench.h"
+#include "controls/Builder.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/WorkbenchHome.h"
 #include "ui/WorkbenchWidget.h"
 #include "ui/view/QtInteraction.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::ui {
 namespace {

@@ -19,11 +19,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "controls/Builder.h"
 #include "tests/ui/ModalWatcher.h"
 #include "ui/view/Binder.h"
 #include "ui/view/QtInteraction.h"
 #include "ui/view/WindowView.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::ui {
 namespace {

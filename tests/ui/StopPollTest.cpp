@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "controls/Builder.h"
 #include "tests/ui/ModalWatcher.h"
 #include "tests/ui/WaitingInput.h"
 #include "ui/view/Binder.h"
 #include "ui/view/QtInteraction.h"
 #include "ui/view/WindowView.h"
-#include "workbench/form/ControlTable.h"
 
 namespace valtriq::ui {
 namespace {

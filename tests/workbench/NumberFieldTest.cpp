@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/Builder.h"
 #include "model/Window.h"
-#include "workbench/form/ControlTable.h"
 
 using namespace valtriq;
 

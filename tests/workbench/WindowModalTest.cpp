@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "controls/Builder.h"
 #include "model/ForwardingInteraction.h"
 #include "model/ScriptedInteraction.h"
 #include "model/Window.h"
-#include "workbench/form/ControlTable.h"
 
 using namespace valtriq;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/Builder.h"
 #include "model/Errors.h"
 #include "model/Window.h"
-#include "workbench/form/ControlTable.h"
 
 using namespace valtriq;
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/Builder.h"
 #include "model/NumberText.h"
 #include "model/Window.h"
-#include "workbench/form/ControlTable.h"
 
 using namespace valtriq;
 

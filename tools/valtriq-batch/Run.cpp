@@ -16,6 +16,8 @@
 #include "batch/list/ColumnLayout.h"
 #include "batch/list/Utf8Text.h"
 #include "batch/run/ApplyBatch.h"
+#include "controls/Lote.h"
+#include "controls/Principal.h"
 #include "model/ScriptedInteraction.h"
 #include "platform/Process.h"
 #include "platform/WideText.h"
@@ -24,6 +26,8 @@
 #include "workbench/TFormPrincipal.h"
 
 namespace valtriq::batchtool {
+
+using namespace controls::lote;
 
 namespace {
 
@@ -150,10 +154,11 @@ std::string homeDatabase(const fs::path& dbconfig) {
 }
 
 // A mouse click as the window reports it; what is not on screen cannot be clicked.
-bool click(Window& w, const std::string& control) {
+bool click(Window& w, id::Any control) {
     if (!w.isShowing(control) || !w[control].enabled) return false;
     w.dispatch([&] {
-        if (w[control].canTakeFocus()) w.userFocus(control);
+        // A button or a box takes the focus as it is clicked.
+        if (w[control].canTakeFocus()) w.userFocus(control.name());
         w.userMouseDown(control);
         w.userClick(control);
         w.userMouseUp(control);
@@ -216,19 +221,20 @@ class BatchRun {
     // "Automático", as a click runs it, on a session of the run's own: without a screen the
     // rows' messages are shown as they come, each in the report.
     void pressAutomatico() {
-        if (!f_.w.isShowing("Button5") || !f_.w["Button5"].enabled) {
+        if (!f_.w.isShowing(controls::principal::Button5) ||
+            !f_.w[controls::principal::Button5].enabled) {
             fail("\"Automático\" is not available to " + o_.user + " at " + o_.store);
             return;
         }
         session_.ShowRowMessages = true;
-        f_.w.userFocus("Button5");
+        f_.w.userFocus(controls::principal::Button5);
         f_.w.dispatch([this] { command_ = batch::ApplyBatch(f_, session_); });
     }
 
     void pickStore() {
         const auto index = storeIndex(o_.store);
         if (!index) throw CannotRun("no store " + o_.store);
-        f_.w.userSelectItem("eLojas", static_cast<int>(*index));
+        f_.w.userSelectItem(controls::principal::eLojas, static_cast<int>(*index));
         if (f_.state.CurrentStore != o_.store) fail("the store " + o_.store + " was not picked");
     }
 
@@ -264,34 +270,34 @@ class BatchRun {
         listShown_ = true;
         // An error in the list window ends what it was doing: the import.
         lote.setErrorHandler([this](const std::exception& e) { report(e, true); });
-        if (o_.percent) lote.userText("eValor", std::to_string(*o_.percent));
-        click(lote, o_.sheet ? "Button1" : "Button4");
-        if (o_.all) click(lote, "Button1111");
+        if (o_.percent) lote.userText(eValor, std::to_string(*o_.percent));
+        click(lote, o_.sheet ? Button1 : Button4);
+        if (o_.all) click(lote, Button1111);
         // A list a run left with marks is finished: its unmarked rows run, none again.
         const std::size_t marks = o_.list ? markedRows(*o_.list) : 0;
         // A list whose import an error ended is not run: the window is closed as it is.
         if (failed_ && o_.finish != Finish::ImportOnly) {
-            click(lote, "btFechar");
+            click(lote, btFechar);
             return;
         }
         // "Não calcular" last: it disables "Permitir Lucro Negavito".
-        if (o_.allowNegative) click(lote, "eLucroNegativo");
-        if (o_.higherP3P4) click(lote, "eMaiorValor");
-        if (o_.allStores) click(lote, "eTodasEmpresas");
-        if (o_.noCalculate) click(lote, "eNaoCalcular");
+        if (o_.allowNegative) click(lote, eLucroNegativo);
+        if (o_.higherP3P4) click(lote, eMaiorValor);
+        if (o_.allStores) click(lote, eTodasEmpresas);
+        if (o_.noCalculate) click(lote, eNaoCalcular);
         switch (o_.finish) {
             case Finish::ImportOnly:
-                click(lote, "btFechar");
+                click(lote, btFechar);
                 break;
             case Finish::Run:
             case Finish::DryRun: {
                 if (o_.list && marks > 0 && o_.finish == Finish::Run) {
-                    click(lote, lote.isShowing("btContinuar") ? "btContinuar" : "btFechar");
+                    click(lote, lote.isShowing(btContinuar) ? btContinuar : btFechar);
                     break;
                 }
                 // The list is run as the command asks, also one opened from a file, after
                 // which the window leaves "Executar" disabled.
-                const char* button = o_.finish == Finish::Run ? "btCalcular" : "btSimular";
+                const id::Button button = o_.finish == Finish::Run ? btCalcular : btSimular;
                 lote.setEnabled(button, true);
                 click(lote, button);
                 break;
@@ -301,8 +307,8 @@ class BatchRun {
 
     void driveResultWindow(Window& result) {
         resultShown_ = true;
-        if (o_.xlsx) click(result, "btExportar");
-        click(result, "btFechar");
+        if (o_.xlsx) click(result, btExportar);
+        click(result, btFechar);
     }
 
     // An error as the window reports it (logged and shown), and in the report.

@@ -1,8 +1,12 @@
 #include "CaseFile.h"
 
+#include "controls/Principal.h"
+
 #include <stdexcept>
 
 namespace valtriq::calc {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -71,7 +75,7 @@ CaseFile parseCase(const json& j, bool needsProductRow) {
         c.standardValues.push_back(v.get<double>());
     const json options = j.value("options", json::object());
     for (const auto& [box, ticked] : options.items()) {
-        if (box != "chPrecoPadrao" && box != "chCalculado" && box != "chFora")
+        if (box != chPrecoPadrao && box != chCalculado && box != chFora)
             throw std::runtime_error("unknown option \"" + box + "\"");
         c.options[box] = ticked.get<bool>();
     }

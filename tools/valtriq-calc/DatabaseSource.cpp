@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "assembly/OpenWorkbench.h"
+#include "controls/Principal.h"
 #include "platform/WideText.h"
 #include "stores/Stores.h"
 #include "workbench/DbConfig.h"
 
 namespace valtriq::calc {
+
+using namespace controls::principal;
 
 void DatabaseSource::prepare(TFormPrincipal& f) {
     if (!std::filesystem::exists(login_.dbConfig))
@@ -35,7 +38,7 @@ void DatabaseSource::prepare(TFormPrincipal& f) {
 void DatabaseSource::pickStore(TFormPrincipal& f, const std::string& store) {
     const auto index = storeIndex(store);
     if (!index) throw std::runtime_error("no store " + store);
-    f.w.userSelectItem("eLojas", static_cast<int>(*index));
+    f.w.userSelectItem(eLojas, static_cast<int>(*index));
 }
 
 }  // namespace valtriq::calc

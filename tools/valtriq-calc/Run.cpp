@@ -1,6 +1,7 @@
 #include "Run.h"
 
 #include "assembly/InstallBehaviour.h"
+#include "controls/Principal.h"
 #include "model/NumberText.h"
 #include "model/ScriptedInteraction.h"
 #include "pricing/Lock.h"
@@ -8,15 +9,16 @@
 
 namespace valtriq::calc {
 
+using namespace controls::principal;
+
 namespace {
 
 using nlohmann::json;
 
 // The rate and result fields a calculation step may lock.
-constexpr const char* kLockable[] = {"eIPI_Entrada", "eCAT",          "eIPI_Saida", "eICMS_Saida",
-                                     "ePIS_Saida",   "eCofins_Saida", "eIRPJ",      "eCSLL",
-                                     "ePREVIDENCIA", "eDespesas",     "eCusto",     "eFilial",
-                                     "eLucro"};
+constexpr id::Number kLockable[] = {eIPI_Entrada,  eCAT,    eIPI_Saida, eICMS_Saida,  ePIS_Saida,
+                                    eCofins_Saida, eIRPJ,   eCSLL,      ePREVIDENCIA, eDespesas,
+                                    eCusto,        eFilial, eLucro};
 
 const char* colourName(int c) {
     switch (c) {
@@ -51,7 +53,7 @@ const char* iconName(MessageIcon i) {
 // click reads the promotional rows from the database.
 void setOptions(TFormPrincipal& f, const CaseFile& c) {
     for (const auto& [box, ticked] : c.options) {
-        if (box == "chFora")
+        if (box == chFora)
             f.w.modify(box, [t = ticked](Control& ctl) { ctl.checked = t; });
         else
             f.w.setChecked(box, ticked);
@@ -61,14 +63,14 @@ void setOptions(TFormPrincipal& f, const CaseFile& c) {
 // Where the source replaces the load, entering eData runs the source's load for the whole
 // run, so that every load (a reload too) reads the source as the window reads its database.
 void bindSourceLoad(TFormPrincipal& f, Source& source) {
-    if (source.replacesLoad()) f.w.on("eData").enter = [&f, &source] { source.load(f); };
+    if (source.replacesLoad()) f.w.on(eData).enter = [&f, &source] { source.load(f); };
 }
 
 // Types the code and presses Enter: the focus moves to eData, whose enter runs the load.
 void typeCodeAndLoad(TFormPrincipal& f, const CaseFile& c) {
-    f.w.userFocus("eCodigo");
-    f.w.userText("eCodigo", c.code);
-    f.w.userKey("eCodigo", Key::of(Key::Enter));
+    f.w.userFocus(eCodigo);
+    f.w.userText(eCodigo, c.code);
+    f.w.userKey(eCodigo, Key::of(Key::Enter));
 }
 
 // A mouse click as the window reports it: the control takes the focus, then the mouse-down,
@@ -106,7 +108,7 @@ json footer(const TFormPrincipal& f) {
     namespace cells = product::cells;
     json out = json::object();
     const auto add = [&](const auto& names) {
-        for (const char* name : names) out[name] = f.w.text(name);
+        for (const auto name : names) out[std::string(name.name())] = f.w.text(name);
     };
     for (const auto& period : cells::kQuantity) add(period);
     add(cells::kSalesValue);
@@ -126,13 +128,14 @@ json result(const TFormPrincipal& f, const ScriptedInteraction& io, const json& 
         fields[name] = {{"value", f.w.number(name)}, {"text", c.text}};
     }
     json locked = json::object();
-    for (const char* name : kLockable) locked[name] = pricing::isLocked(f.w, name);
+    for (const auto name : kLockable)
+        locked[std::string(name.name())] = pricing::isLocked(f.w, name);
     json messages = json::array();
     for (const auto& shown : io.shown)
         messages.push_back({{"text", shown.message.text}, {"icon", iconName(shown.message.icon)}});
     return {{"fields", fields},
             {"locked", locked},
-            {"eLucroColour", colourName(f.w["eLucro"].fontColour)},
+            {"eLucroColour", colourName(f.w[eLucro].fontColour)},
             {"footer", footer(f)},
             {"messages", messages},
             {"errors", errors}};

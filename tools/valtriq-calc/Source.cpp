@@ -1,14 +1,17 @@
 #include "Source.h"
 
+#include "controls/Principal.h"
 #include "product/LoadFromRows.h"
 #include "stores/Stores.h"
 
 namespace valtriq::calc {
 
+using namespace controls::principal;
+
 // The store pick without its database: what ConnectStore leaves in the state.
 void Source::pickStore(TFormPrincipal& f, const std::string& store) {
     const auto index = storeIndex(store);
-    f.w.setItemIndex("eLojas", index ? static_cast<int>(*index) : -1);
+    f.w.setItemIndex(eLojas, index ? static_cast<int>(*index) : -1);
     f.state.CurrentStore = store;
     f.state.IsBikeStore = isBikeStoreCode(store);
 }

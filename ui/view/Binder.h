@@ -9,6 +9,7 @@
 // outside any event shows at once.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -46,6 +47,10 @@ class Binder : public QObject, public WindowObserver {
     // These controls are refreshed at every change, also in the middle of an event: what a
     // person must see while a long operation runs.
     void refreshAtOnce(std::set<std::string> names) { atOnce_ = std::move(names); }
+    void refreshAtOnce(std::initializer_list<id::Any> controls) {
+        atOnce_.clear();
+        for (const id::Any c : controls) atOnce_.emplace(c.name());
+    }
     // How long the text of a transient control (a passing message) stays before the
     // binder clears it in the model; each write starts the while anew.
     void setMessageLifetime(int milliseconds) { messageLifetimeMs_ = milliseconds; }

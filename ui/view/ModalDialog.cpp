@@ -4,8 +4,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 
+#include "layout/Layouts.h"
+#include "model/ButtonRoles.h"
 #include "ui/view/Binder.h"
-#include "ui/view/Placement.h"
 #include "ui/view/WindowView.h"
 
 namespace valtriq::ui {
@@ -33,14 +34,6 @@ class ModelDialog : public QDialog {
 
 }  // namespace
 
-Answer dialogButtonRole(const Control& c) {
-    if (c.kind != ControlKind::Button) return Answer::None;
-    if (c.name == "btOk" || c.text == "Ok" || c.text == "OK") return Answer::Ok;
-    if (c.name == "Button2" || c.name == "btCancelar" || c.text == "Cancelar")
-        return Answer::Cancel;
-    return Answer::None;
-}
-
 Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors,
                       PendingRefreshes* refreshes) {
     if (errors) dialog.setErrorHandler(errors);
@@ -51,7 +44,7 @@ Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler
     // application's name in its place.
     box.setWindowTitle(dialog.caption.empty() ? QStringLiteral(" ")
                                               : QString::fromStdString(dialog.caption));
-    const FormLayout* layout = dialogLayout(dialog.name());
+    const layout::FormLayout* layout = layout::dialogLayout(dialog.name());
     WindowView view(dialog, &box, layout);
     PendingRefreshes own;
     Binder binder(view, refreshes ? *refreshes : own);

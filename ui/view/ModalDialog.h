@@ -24,7 +24,4 @@ namespace valtriq::ui {
 Answer runModalDialog(Window& dialog, QWidget* owner, const Window::ErrorHandler& errors = {},
                       PendingRefreshes* refreshes = nullptr);
 
-// What a click on the named button of a dialog means: Ok, Cancel, or None (stays open).
-Answer dialogButtonRole(const Control& button);
-
 }  // namespace valtriq::ui

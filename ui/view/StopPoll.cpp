@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "model/ButtonRoles.h"
+
 namespace valtriq::ui {
 
 namespace {
@@ -41,7 +43,10 @@ QWidget* windowInFront() {
 
 bool isStopButton(QObject* watched) {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->objectName() != QLatin1String(kStopButton) || !w->isVisible() || !w->isEnabled())
+    if (!w ||
+        w->objectName() !=
+            QLatin1String(kStopButton.data(), static_cast<qsizetype>(kStopButton.size())) ||
+        !w->isVisible() || !w->isEnabled())
         return false;
     QWidget* front = windowInFront();
     return !front || w->window() == front;

@@ -1,7 +1,7 @@
 #pragma once
 // Input while a long operation runs. The operation asks between its steps; the input that
 // waits is then delivered with a filter over the whole application: a click (press and
-// release of the mouse) on the widget named "btParar" of the window in front gets through,
+// release of the mouse) on the stop button (kStopButton) of the window in front gets through,
 // and so does whatever is no user input (painting, timers). Every other key, click, wheel
 // turn or close request of the user is dropped, not kept for later: the user cannot pick a
 // store, type a code or close a window under a running operation, only stop it.
@@ -9,8 +9,6 @@
 #include <QObject>
 
 namespace valtriq::ui {
-
-inline constexpr const char* kStopButton = "btParar";
 
 class StopPoll : public QObject {
   public:

@@ -10,6 +10,11 @@
 
 namespace valtriq::ui {
 
+using layout::CaptionSide;
+using layout::Decoration;
+using layout::FormLayout;
+using layout::Placement;
+
 namespace {
 
 constexpr int kMargin = 8;
@@ -73,10 +78,10 @@ void WindowView::followResize(QSize size) {
     const int dy = size.height() - startSize_.height();
     for (const Anchored& a : anchored_) {
         QRect g = a.start;
-        if (a.anchors & GrowWidth) g.setWidth(std::max(1, g.width() + dx));
-        if (a.anchors & GrowHeight) g.setHeight(std::max(1, g.height() + dy));
-        if (a.anchors & FollowRight) g.moveLeft(g.left() + dx);
-        if (a.anchors & FollowBottom) g.moveTop(g.top() + dy);
+        if (a.anchors & layout::GrowWidth) g.setWidth(std::max(1, g.width() + dx));
+        if (a.anchors & layout::GrowHeight) g.setHeight(std::max(1, g.height() + dy));
+        if (a.anchors & layout::FollowRight) g.moveLeft(g.left() + dx);
+        if (a.anchors & layout::FollowBottom) g.moveTop(g.top() + dy);
         widgets_.at(a.name)->setGeometry(g);
         if (a.caption)
             a.caption->move(a.captionStart.topLeft() + (g.topLeft() - a.start.topLeft()));
@@ -115,9 +120,7 @@ void WindowView::placeCaption(QWidget* parent, QWidget* field, const Placement& 
 }
 
 const Placement* WindowView::placement(const std::string& name) const {
-    if (!layout_) return nullptr;
-    auto it = layout_->places.find(name);
-    return it == layout_->places.end() ? nullptr : &it->second;
+    return layout_ ? layout_->placement(name) : nullptr;
 }
 
 bool WindowView::placedThroughout(const std::string& container) const {
@@ -186,7 +189,7 @@ void WindowView::makeWidget(const std::string& name, std::map<std::string, int>&
         if (p && p->fontColour) m.fontColour = *p->fontColour;
     });
     if (p && !p->caption.empty() && p->side != CaptionSide::None) placeCaption(parent, w, *p);
-    if (p && p->anchors != AnchorNone && c.parent.empty()) {
+    if (p && p->anchors != layout::AnchorNone && c.parent.empty()) {
         auto* caption = root_->findChild<QLabel*>(QStringLiteral("caption:") + w->objectName(),
                                                   Qt::FindDirectChildrenOnly);
         anchored_.push_back(

@@ -18,8 +18,8 @@
 
 #include <QWidget>
 
+#include "layout/Placement.h"
 #include "model/Window.h"
-#include "ui/view/Placement.h"
 
 namespace valtriq::ui {
 
@@ -33,12 +33,14 @@ class WindowView {
     // Builds the widgets; the model's positions are set from the layout, so that the model
     // and the screen agree where each control stands. With Build::WhenShown the layout
     // outlives the view.
-    WindowView(Window& model, QWidget* root, const FormLayout* layout, Build build = Build::Now);
+    WindowView(Window& model, QWidget* root, const layout::FormLayout* layout,
+               Build build = Build::Now);
 
     QWidget* root() const { return root_; }
     // The widget of a control; nullptr for a name the window does not have, or for a
     // control inside a container whose widgets are made when it is shown, until then.
     QWidget* widget(const std::string& name) const;
+    QWidget* widget(id::Any control) const { return widget(std::string(control.name())); }
     const std::map<std::string, QWidget*>& widgets() const { return widgets_; }
     Window& model() const { return model_; }
 
@@ -71,14 +73,14 @@ class WindowView {
     void placeInModel(const std::string& name);
     void fitContainers(const std::vector<std::string>& made, const std::set<std::string>& toFit);
     void decorate(const std::set<std::string>& parents);
-    const Placement* placement(const std::string& name) const;
+    const layout::Placement* placement(const std::string& name) const;
     void followResize(QSize size);
-    void placeCaption(QWidget* parent, QWidget* field, const Placement& p);
+    void placeCaption(QWidget* parent, QWidget* field, const layout::Placement& p);
     QWidget* areaOf(const std::string& parentName) const;
 
     Window& model_;
     QWidget* root_;
-    const FormLayout* layout_;
+    const layout::FormLayout* layout_;
     Build build_;
     std::map<std::string, QWidget*> widgets_;
     std::set<std::string> waiting_;  // containers whose insides are still to be made

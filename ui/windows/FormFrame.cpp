@@ -97,9 +97,9 @@ void FormFrame::show() {
     layout();
 }
 
-void FormFrame::hold(WinView& view, const std::string& statusLine) {
+void FormFrame::hold(WinView& view, id::Label statusLine) {
     view_ = &view;
-    statusLine_ = statusLine;
+    statusLine_ = std::string(statusLine.name());
     HWND line = view.window(statusLine);
     if (line == nullptr) return;
     strip_ = CreateWindowExW(0, containerClass(), L"TFormPrincipal_strip",

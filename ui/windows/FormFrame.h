@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "model/ControlId.h"
+
 namespace valtriq::win {
 
 class WinView;
@@ -27,7 +29,7 @@ class FormFrame {
     HWND viewport() const { return viewport_; }
     // The form's view, made inside viewport(); its status line is taken into the strip under
     // it, spanning the strip's width.
-    void hold(WinView& view, const std::string& statusLine);
+    void hold(WinView& view, id::Label statusLine);
     // Shows the frame (and the window of its own, if it has one).
     void show();
     // Lays the form out anew (the view's size or dpi changed).

@@ -19,7 +19,7 @@ HWND make(DWORD exStyle, const wchar_t* cls, DWORD style, HWND parent, int id) {
     return w;
 }
 
-DWORD labelStyle(const ui::Placement* p) {
+DWORD labelStyle(const layout::Placement* p) {
     DWORD style = SS_NOTIFY | SS_NOPREFIX;
     if (p != nullptr && p->wrapped) return style | SS_LEFT;  // SS_LEFT breaks long lines
     if (p != nullptr && p->alignRight) return style | SS_RIGHT;
@@ -49,8 +49,8 @@ void initControls() {
     (void)done;
 }
 
-ControlWindows createControlWindow(const Control& c, const ui::Placement* p, HWND parent, int id,
-                                   const wchar_t* containerClassName) {
+ControlWindows createControlWindow(const Control& c, const layout::Placement* p, HWND parent,
+                                   int id, const wchar_t* containerClassName) {
     initControls();
     ControlWindows w;
     switch (c.kind) {

@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
+#include "layout/Layouts.h"
 #include "model/Control.h"
-#include "ui/view/Placement.h"
 
 namespace valtriq::win {
 
@@ -25,7 +25,7 @@ void initControls();
 
 // Makes the control's windows, hidden, inside the parent, with the id. A container's window
 // is of the view's container class (containerClass()), which the caller binds to its view.
-ControlWindows createControlWindow(const Control& c, const ui::Placement* p, HWND parent, int id,
-                                   const wchar_t* containerClassName);
+ControlWindows createControlWindow(const Control& c, const layout::Placement* p, HWND parent,
+                                   int id, const wchar_t* containerClassName);
 
 }  // namespace valtriq::win

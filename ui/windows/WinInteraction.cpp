@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "controls/TextQuery.h"
+#include "model/ButtonRoles.h"
 #include "platform/WideTextWindows.h"
 #include "ui/windows/MessageBox.h"
 #include "ui/windows/WinView.h"
@@ -57,14 +59,6 @@ std::wstring filterOf(const std::vector<std::string>& filters) {
 }
 
 }  // namespace
-
-Answer dialogButtonRole(const Control& c) {
-    if (c.kind != ControlKind::Button) return Answer::None;
-    if (c.name == "btOk" || c.text == "Ok" || c.text == "OK") return Answer::Ok;
-    if (c.name == "Button2" || c.name == "btCancelar" || c.text == "Cancelar")
-        return Answer::Cancel;
-    return Answer::None;
-}
 
 void WinInteraction::addView(WinView& view) {
     views_.push_back(&view);
@@ -152,7 +146,7 @@ void WinInteraction::processPendingMessages() {
 bool WinInteraction::isStopButton(HWND window) const {
     for (const WinView* v : views_) {
         const std::string* name = v->controlOf(window);
-        if (name == nullptr || *name != "btParar") continue;
+        if (name == nullptr || *name != kStopButton) continue;
         if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return false;
         return GetAncestor(window, GA_ROOT) == front();
     }
@@ -230,28 +224,20 @@ std::optional<std::string> WinInteraction::chooseFileToSave(const FileChoice& ch
 
 std::optional<std::string> WinInteraction::askText(const TextQuery& query) {
     // A small window model of its own, shown as the model's dialogs are.
-    Window box("textQuery");
+    using namespace controls::textquery;
+    Window box(table());
     box.caption = query.caption;
-    const auto control = [&box](std::string name, ControlKind kind, std::string text) {
-        Control c;
-        c.name = std::move(name);
-        c.kind = kind;
-        c.text = std::move(text);
-        box.add(std::move(c));
-    };
-    control("lblPrompt", ControlKind::Label, query.prompt);
-    control("eTexto", ControlKind::Edit, query.initial);
-    control("btOk", ControlKind::Button, "Ok");
-    control("Button2", ControlKind::Button, "Cancelar");
-    box.onKeyPress("eTexto", [&box](Key& key) {
+    box.setText(lblPrompt, query.prompt);
+    box.setText(eTexto, query.initial);
+    box.onKeyPress(eTexto, [&box](Key& key) {
         if (key.code == Key::Enter) {
             key.discard();
             box.closeModal(Answer::Ok);
         }
     });
-    box.setFocus("eTexto");
+    box.setFocus(eTexto);
     if (showModal(box) != Answer::Ok) return std::nullopt;
-    return box.text("eTexto");
+    return box.text(eTexto);
 }
 
 std::optional<int> WinInteraction::popupMenu(const PopupMenu& menu) {

@@ -77,8 +77,4 @@ class WinInteraction : public Interaction {
     bool unpainted_ = false;
 };
 
-// The button that closes a dialog of generic roles: Ok for btOk or a button captioned "Ok",
-// Cancel for Button2, btCancelar or a button captioned "Cancelar"; None for any other.
-Answer dialogButtonRole(const Control& c);
-
 }  // namespace valtriq::win

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-#include "ui/view/Placement.h"
+#include "layout/Layouts.h"
+#include "model/ButtonRoles.h"
 #include "ui/windows/WinControls.h"
 #include "ui/windows/WinInteraction.h"
 #include "ui/windows/WinView.h"
@@ -96,7 +97,7 @@ Answer WinInteraction::showModal(Window& dialog) {
     const Refreshes::NestedLoop nested(refreshes_);
     if (errors_) dialog.setErrorHandler(errors_);
     const HWND owner = front();
-    const ui::FormLayout* layout = ui::dialogLayout(dialog.name());
+    const layout::FormLayout* layout = layout::dialogLayout(dialog.name());
     const bool resizable = layout != nullptr && layout->resizable;
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
                         (resizable ? WS_THICKFRAME | WS_MAXIMIZEBOX : 0);

@@ -79,7 +79,7 @@ const wchar_t* containerClass() {
     return name;
 }
 
-WinView::WinView(Window& model, HWND parent, const ui::FormLayout* layout, Refreshes& refreshes)
+WinView::WinView(Window& model, HWND parent, const layout::FormLayout* layout, Refreshes& refreshes)
     : model_(model), parent_(parent), layout_(layout), refreshes_(refreshes) {
     initControls();
     scale_.dpi = dpiOf(parent);
@@ -146,7 +146,7 @@ HWND WinView::areaOf(const std::string& parentName) const {
     return parent.area != nullptr ? parent.area : parent.hwnd;
 }
 
-HFONT WinView::fontOf(const ui::Placement* p) {
+HFONT WinView::fontOf(const layout::Placement* p) {
     if (p == nullptr) return fonts_->get();
     return fonts_->get(p->bold, p->pointSize);
 }
@@ -195,7 +195,7 @@ void WinView::makeWindow(const std::string& name, std::map<std::string, int>& ne
         auto p = layout_->places.find(name);
         if (p != layout_->places.end()) item.placement = &p->second;
     }
-    const ui::Placement* p = item.placement;
+    const layout::Placement* p = item.placement;
     const int id = kFirstControlId + static_cast<int>(byWindow_.size());
     const ControlWindows made = createControlWindow(c, p, parent, id, containerClass());
     if (made.hwnd == nullptr) throw std::runtime_error("the window of " + name + " failed");
@@ -248,13 +248,14 @@ void WinView::makeWindow(const std::string& name, std::map<std::string, int>& ne
         if (p && p->fontColour) m.fontColour = *p->fontColour;
     });
     place(item, model_[name]);
-    if (p && !p->caption.empty() && p->side != ui::CaptionSide::None) makeCaption(item, parent, *p);
-    if (p && p->anchors != ui::AnchorNone && c.parent.empty())
+    if (p && !p->caption.empty() && p->side != layout::CaptionSide::None)
+        makeCaption(item, parent, *p);
+    if (p && p->anchors != layout::AnchorNone && c.parent.empty())
         anchored_.push_back(
             {name, RECT{at.x, at.y, at.x + item.size.cx, at.y + item.size.cy}, p->anchors});
 }
 
-void WinView::makeCaption(Item& item, HWND parent, const ui::Placement& p) {
+void WinView::makeCaption(Item& item, HWND parent, const layout::Placement& p) {
     item.caption = makeLabel(parent, fonts_->get(), wide(p.caption), SS_NOTIFY);
     SetPropW(item.caption, L"ValtriqCaption", reinterpret_cast<HANDLE>(&item.name));
     captions_.push_back(item.caption);
@@ -270,12 +271,12 @@ void WinView::makeCaption(Item& item, HWND parent, const ui::Placement& p) {
 
 void WinView::placeCaption(Item& item, const Control& c) {
     if (item.caption == nullptr) return;
-    const ui::Placement& p = *item.placement;
+    const layout::Placement& p = *item.placement;
     const SIZE text = textSize(fonts_->get(), wide(p.caption));
     const int w = scale_.logical(text.cx) + 1;
     const int h = scale_.logical(text.cy);
     RECT r{};
-    if (p.side == ui::CaptionSide::Above) {
+    if (p.side == layout::CaptionSide::Above) {
         r = {c.left, c.top - h - 1, c.left + std::max<int>(w, item.size.cx), c.top - 1};
     } else {
         const int width = p.captionWidth > 0 ? p.captionWidth : w;
@@ -363,7 +364,7 @@ void WinView::scrollBox(Item& item, int bar, WORD request) {
 
 void WinView::decorate() {
     if (!layout_) return;
-    for (const ui::Decoration& d : layout_->decorations) {
+    for (const layout::Decoration& d : layout_->decorations) {
         if (!d.parent.empty() && !items_.count(d.parent)) continue;
         HWND label = makeLabel(areaOf(d.parent), fonts_->get(d.bold), wide(d.text),
                                SS_NOPREFIX | (d.w > 0 ? SS_CENTER : SS_LEFTNOWORDWRAP));
@@ -451,10 +452,10 @@ void WinView::followResize() {
     const int dy = size_.cy - startSize_.cy;
     for (const Anchored& a : anchored_) {
         RECT g = a.start;
-        if (a.anchors & ui::GrowWidth) g.right = std::max(g.left + 1, g.right + dx);
-        if (a.anchors & ui::GrowHeight) g.bottom = std::max(g.top + 1, g.bottom + dy);
-        if (a.anchors & ui::FollowRight) OffsetRect(&g, dx, 0);
-        if (a.anchors & ui::FollowBottom) OffsetRect(&g, 0, dy);
+        if (a.anchors & layout::GrowWidth) g.right = std::max(g.left + 1, g.right + dx);
+        if (a.anchors & layout::GrowHeight) g.bottom = std::max(g.top + 1, g.bottom + dy);
+        if (a.anchors & layout::FollowRight) OffsetRect(&g, dx, 0);
+        if (a.anchors & layout::FollowBottom) OffsetRect(&g, 0, dy);
         Item& item = items_.at(a.name);
         item.size = {g.right - g.left, g.bottom - g.top};
         model_.modify(a.name, [&](Control& m) {

@@ -12,14 +12,15 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "layout/Layouts.h"
 #include "model/Window.h"
-#include "ui/view/Placement.h"
 #include "ui/windows/Refreshes.h"
 #include "ui/windows/Screen.h"
 
@@ -37,7 +38,7 @@ class WinView : public WindowObserver, public Refreshable {
   public:
     // Builds the windows inside the parent at the parent's dpi; the model's positions are set
     // from the layout, so that the model and the screen agree where each control stands.
-    WinView(Window& model, HWND parent, const ui::FormLayout* layout, Refreshes& refreshes);
+    WinView(Window& model, HWND parent, const layout::FormLayout* layout, Refreshes& refreshes);
     ~WinView() override;
     WinView(const WinView&) = delete;
     WinView& operator=(const WinView&) = delete;
@@ -47,6 +48,7 @@ class WinView : public WindowObserver, public Refreshable {
     HWND root() const { return root_; }
     // The window of a control; nullptr for a name the model does not have.
     HWND window(const std::string& name) const;
+    HWND window(id::Any control) const { return window(std::string(control.name())); }
     // The control a window of this view shows; nullptr for any other window.
     const std::string* controlOf(HWND window) const;
     // The root's size in the layout's pixels.
@@ -60,7 +62,10 @@ class WinView : public WindowObserver, public Refreshable {
     void resize(SIZE logical);
 
     // These controls are refreshed at every change, also in the middle of an event.
-    void refreshAtOnce(std::set<std::string> names) { atOnce_ = std::move(names); }
+    void refreshAtOnce(std::initializer_list<id::Any> controls) {
+        atOnce_.clear();
+        for (const id::Any c : controls) atOnce_.emplace(c.name());
+    }
     void refreshAll();
     void refreshPending() override;
     // Gives the model's focused control the keyboard focus (a window just shown).
@@ -90,7 +95,7 @@ class WinView : public WindowObserver, public Refreshable {
         HWND area = nullptr;     // a scroll box's inside, which holds its controls
         HWND caption = nullptr;  // the field's caption label
         HWND spin = nullptr;     // a spin edit's arrows
-        const ui::Placement* placement = nullptr;
+        const layout::Placement* placement = nullptr;
         SIZE size{};  // layout pixels
         SIZE areaSize{};
         POINT scrolled{};        // a scroll box's inside, how far it is scrolled (layout pixels)
@@ -134,7 +139,7 @@ class WinView : public WindowObserver, public Refreshable {
     void build();
     void makeWindow(const std::string& name, std::map<std::string, int>& nextY,
                     std::set<std::string>& toFit);
-    void makeCaption(Item& item, HWND parent, const ui::Placement& p);
+    void makeCaption(Item& item, HWND parent, const layout::Placement& p);
     void decorate();
     void fitContainers(const std::vector<std::string>& made, const std::set<std::string>& toFit);
     SIZE naturalSize(const Control& c) const;
@@ -144,7 +149,7 @@ class WinView : public WindowObserver, public Refreshable {
     void refresh(const std::string& name);
     void apply(Item& item, const Control& c);
     void applyText(Item& item, const Control& c);
-    HFONT fontOf(const ui::Placement* p);
+    HFONT fontOf(const layout::Placement* p);
     void layoutScrollBox(Item& item);
     void scrollBox(Item& item, int bar, WORD request);
     void followResize();
@@ -165,7 +170,7 @@ class WinView : public WindowObserver, public Refreshable {
 
     Window& model_;
     HWND parent_;
-    const ui::FormLayout* layout_;
+    const layout::FormLayout* layout_;
     Refreshes& refreshes_;
     Scale scale_;
     std::unique_ptr<Fonts> fonts_;
@@ -176,7 +181,7 @@ class WinView : public WindowObserver, public Refreshable {
     SIZE startSize_{};
     std::map<std::string, Item, std::less<>> items_;
     std::map<HWND, Item*> byWindow_;
-    std::vector<std::pair<HWND, const ui::Decoration*>> decorations_;
+    std::vector<std::pair<HWND, const layout::Decoration*>> decorations_;
     std::vector<HWND> captions_;
     std::map<wchar_t, std::string> mnemonics_;  // Alt and the caption's letter: its field
     std::vector<Anchored> anchored_;

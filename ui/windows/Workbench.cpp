@@ -5,9 +5,12 @@
 #include <commctrl.h>  // after windows.h
 
 #include "assembly/InstallBehaviour.h"
-#include "ui/layout/MainLayout.h"
+#include "controls/Principal.h"
+#include "layout/Layouts.h"
 
 namespace valtriq::win {
+
+using namespace controls::principal;
 
 namespace {
 
@@ -18,13 +21,13 @@ constexpr UINT kActivate = WM_APP + 0x51;
 Workbench::Workbench(WorkbenchState& state, HWND host) : io_(host) {
     form_ = std::make_unique<TFormPrincipal>(state, io_);
     installBehaviour(*form_);
-    static const ui::FormLayout layout = ui::mainWindowLayout();
+    static const layout::FormLayout layout = layout::mainWindowLayout();
     frame_ = std::make_unique<FormFrame>(host);
     view_ = std::make_unique<WinView>(form_->w, frame_->viewport(), &layout, io_.refreshes());
     io_.addView(*view_);
     // The status a person must see while a long operation runs is on screen at once: the
     // status panel, the status line and the run's status label.
-    view_->refreshAtOnce({"Panel1", kStatusLine, "Label8"});
+    view_->refreshAtOnce({Panel1, kStatusLine, Label8});
     SetWindowTextW(view_->root(), L"TFormPrincipal");
     ShowWindow(view_->root(), SW_SHOWNA);
     frame_->hold(*view_, kStatusLine);
@@ -76,7 +79,7 @@ Workbench::~Workbench() {
 }
 
 LaidOutWidths Workbench::laidOut() const {
-    HWND grupo = view_->window("Grupo");
+    HWND grupo = view_->window(Grupo);
     RECT r{};
     GetWindowRect(grupo, &r);
     return LaidOutWidths{view_->logicalSize().cx, view_->scale().logical(r.right - r.left)};

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "assembly/OpenWorkbench.h"
+#include "controls/Principal.h"
 #include "ui/windows/FormFrame.h"
 #include "ui/windows/WinInteraction.h"
 #include "ui/windows/WinView.h"
@@ -45,7 +46,7 @@ class Workbench {
     // The host's window is gone, and the form closed with it.
     std::function<void()> onGone;
 
-    static constexpr const char* kStatusLine = "StatusBar1";
+    static constexpr id::Label kStatusLine = controls::principal::StatusBar1;
 
   private:
     WinInteraction io_;

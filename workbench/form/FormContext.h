@@ -19,7 +19,7 @@ namespace valtriq {
 
 class FormContext {
   public:
-    // Builds the window's controls.
+    // Builds the window's controls from its table (controls/Principal.h).
     FormContext(WorkbenchState& state, Interaction& io);
     FormContext(const FormContext&) = delete;
     FormContext& operator=(const FormContext&) = delete;

@@ -24,7 +24,7 @@ using namespace valtriq::batch;
 // The six price fields as the window shows them.
 std::string priceFields(const Window& w) {
     std::string s;
-    for (const char* field : kPriceFields) s += (s.empty() ? "" : " ") + w.text(field);
+    for (const id::Number field : kPriceFields) s += (s.empty() ? "" : " ") + w.text(field);
     return s;
 }
 
@@ -147,7 +147,7 @@ TEST_F(MainWindowPrices, ARowOfRuleCalculoGetsTheWindowsOwnPricesFromItsCashPric
     BatchWindow buyer;
     LoadProductIntoMainWindow(buyer.f(), 1000001);
     buyer.w().userText("VlCalculado1", "41,00");
-    for (const char* field : kPriceFields) buyer.w().userFocus(field);
+    for (const id::Number field : kPriceFields) buyer.w().userFocus(field);
 
     BatchWindow bw;
     const double d = choose(bw, 1000001, {RuleCalculo, {}, {41, 99, 98, 97, 96, 95}}, {});

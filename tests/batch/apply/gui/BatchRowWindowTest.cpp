@@ -69,8 +69,9 @@ TEST(BatchRowWindow, ThePricesOfARowAppearInTheWidgetsAndAreSaved) {
     QApplication::processEvents();
 
     std::string shown;
-    for (const char* field : kPriceFields) {
-        auto* edit = widget.findChild<QLineEdit*>(field);
+    for (const id::Number field : kPriceFields) {
+        auto* edit =
+            widget.findChild<QLineEdit*>(QString::fromStdString(std::string(field.name())));
         ASSERT_NE(edit, nullptr) << field;
         if (!shown.empty()) shown += ' ';
         shown += edit->text().toStdString();
