@@ -49,10 +49,15 @@ LRESULT CALLBACK controlProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return CallWindowProcW(own, h, m, w, l);
 }
 
-HWND makeLabel(HWND parent, HFONT font, const std::wstring& text, DWORD style) {
-    HWND label =
-        CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style, 0,
-                        0, 0, 0, parent, nullptr, viewModule(), nullptr);
+// A field's caption shows its "&" as the underlined letter of its key, as the Qt view's
+// buddy labels do; every other text is shown as it stands.
+enum class Ampersand { AsText, UnderlinesItsKey };
+
+HWND makeLabel(HWND parent, HFONT font, const std::wstring& text, DWORD style,
+               Ampersand ampersand = Ampersand::AsText) {
+    if (ampersand == Ampersand::AsText) style |= SS_NOPREFIX;
+    HWND label = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
+                                 0, 0, parent, nullptr, viewModule(), nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return label;
 }
@@ -256,7 +261,8 @@ void WinView::makeWindow(const std::string& name, std::map<std::string, int>& ne
 }
 
 void WinView::makeCaption(Item& item, HWND parent, const layout::Placement& p) {
-    item.caption = makeLabel(parent, fonts_->get(), wide(p.caption), SS_NOTIFY);
+    item.caption =
+        makeLabel(parent, fonts_->get(), wide(p.caption), SS_NOTIFY, Ampersand::UnderlinesItsKey);
     SetPropW(item.caption, L"ValtriqCaption", reinterpret_cast<HANDLE>(&item.name));
     captions_.push_back(item.caption);
     // "&Nota Fiscal": Alt+N goes to the field, as the caption underlines.
