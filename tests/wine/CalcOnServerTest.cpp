@@ -23,28 +23,13 @@
 #include "tests/support/DemoFolder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TempDir.h"
+#include "tests/wine/WineProgram.h"
 
 namespace valtriq::test {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string required(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0')
-        throw std::runtime_error(std::string(name) +
-                                 " is not set: this test is run by a Windows build's CTest");
-    return value;
-}
-
-// A Linux path as the Windows program names it: Wine's drive Z: is the root.
-std::string windowsPath(const fs::path& path) {
-    std::string p = "Z:" + fs::absolute(path).string();
-    for (char& c : p)
-        if (c == '/') c = '\\';
-    return p;
-}
 
 class CalcOnServer : public ::testing::Test {
   protected:

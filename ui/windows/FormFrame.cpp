@@ -172,34 +172,8 @@ void FormFrame::followViewport() {
 void FormFrame::scroll(int bar, WORD request) {
     SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
     GetScrollInfo(viewport_, bar, &si);
-    int pos = si.nPos;
     const int line = view_ != nullptr ? view_->scale().px(24) : 24;
-    switch (request) {
-        case SB_LINEUP:
-            pos -= line;
-            break;
-        case SB_LINEDOWN:
-            pos += line;
-            break;
-        case SB_PAGEUP:
-            pos -= static_cast<int>(si.nPage);
-            break;
-        case SB_PAGEDOWN:
-            pos += static_cast<int>(si.nPage);
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            pos = si.nTrackPos;
-            break;
-        case SB_TOP:
-            pos = 0;
-            break;
-        case SB_BOTTOM:
-            pos = si.nMax;
-            break;
-        default:
-            break;
-    }
+    const int pos = scrollRequestPosition(si, request, line);
     (bar == SB_HORZ ? scrolled_.x : scrolled_.y) = pos;
     followViewport();
 }

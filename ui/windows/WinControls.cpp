@@ -118,4 +118,35 @@ ControlWindows createControlWindow(const Control& c, const layout::Placement* p,
     return w;
 }
 
+int scrollRequestPosition(const SCROLLINFO& si, WORD request, int line) {
+    int pos = si.nPos;
+    switch (request) {
+        case SB_LINEUP:
+            pos -= line;
+            break;
+        case SB_LINEDOWN:
+            pos += line;
+            break;
+        case SB_PAGEUP:
+            pos -= static_cast<int>(si.nPage);
+            break;
+        case SB_PAGEDOWN:
+            pos += static_cast<int>(si.nPage);
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            pos = si.nTrackPos;
+            break;
+        case SB_TOP:
+            pos = 0;
+            break;
+        case SB_BOTTOM:
+            pos = si.nMax;
+            break;
+        default:
+            break;
+    }
+    return pos;
+}
+
 }  // namespace valtriq::win

@@ -28,4 +28,8 @@ void initControls();
 ControlWindows createControlWindow(const Control& c, const layout::Placement* p, HWND parent,
                                    int id, const wchar_t* containerClassName);
 
+// Where a scroll bar's request (WM_HSCROLL/WM_VSCROLL's code) moves its position: a line, a
+// page, the thumb, an end; not yet kept within the bar's range.
+int scrollRequestPosition(const SCROLLINFO& si, WORD request, int line);
+
 }  // namespace valtriq::win

@@ -334,34 +334,7 @@ void WinView::layoutScrollBox(Item& item) {
 void WinView::scrollBox(Item& item, int bar, WORD request) {
     SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
     GetScrollInfo(item.hwnd, bar, &si);
-    int pos = si.nPos;
-    const int line = scale_.px(20);
-    switch (request) {
-        case SB_LINEUP:
-            pos -= line;
-            break;
-        case SB_LINEDOWN:
-            pos += line;
-            break;
-        case SB_PAGEUP:
-            pos -= static_cast<int>(si.nPage);
-            break;
-        case SB_PAGEDOWN:
-            pos += static_cast<int>(si.nPage);
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            pos = si.nTrackPos;
-            break;
-        case SB_TOP:
-            pos = 0;
-            break;
-        case SB_BOTTOM:
-            pos = si.nMax;
-            break;
-        default:
-            break;
-    }
+    int pos = scrollRequestPosition(si, request, scale_.px(20));
     pos = std::clamp(pos, 0, std::max(0, si.nMax - static_cast<int>(si.nPage) + 1));
     LONG& scrolled = bar == SB_HORZ ? item.scrolled.x : item.scrolled.y;
     scrolled = scale_.logical(pos);
